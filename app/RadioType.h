@@ -1,0 +1,21 @@
+#pragma once
+// The radio type code names the radio's market version ("600", "682", "E20"...). Which bands, menu
+// rows and comment font apply all follow from three values derived from it.
+#include <string>
+#include <string_view>
+
+namespace larkspur {
+
+// At most this many characters of a type code are kept; a longer one is cut.
+inline constexpr std::size_t kRadioTypeCapacity = 4;
+
+// The market code from the type code's second and third characters: "K", "K2", "M", "X", "E",
+// "E2" ... "E5" when the third is '0', "J" for any other third character.
+std::string MarketCode(std::string_view typeCode);
+
+// Bit 3 and bit 1 of the first character read as one upper-case hexadecimal digit (other
+// characters count as 0).
+bool TypeBit3Clear(std::string_view typeCode);
+bool TypeBit1Clear(std::string_view typeCode);
+
+}  // namespace larkspur

@@ -1,0 +1,1 @@
+// Keeps a layer library buildable while its folders add no sources of their own yet.

@@ -1,0 +1,25 @@
+# Shared by scripts/test, scripts/run and scripts/screenshots: the Debian 12 packages that the
+# build, the tests and the program need, installed when missing (as root or through sudo).
+LARKSPUR_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils
+  fonts-liberation fonts-ipafont-mincho
+  poppler-utils
+)
+
+ensure_packages() {
+  local missing=() p
+  for p in "${LARKSPUR_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_jobs() { nproc 2>/dev/null || echo 2; }
