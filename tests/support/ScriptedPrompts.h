@@ -1,0 +1,158 @@
+#pragma once
+// Prompts for widget tests: each test scripts the prompts it expects, in order, with the answer
+// to give. Every prompt shown is recorded; a prompt that was not scripted (or of another kind than
+// the next scripted one) fails the test and is answered as if cancelled. Prompts still scripted
+// when the object goes away fail the test too.
+//
+//   ScriptedPrompts prompts;                       // installs itself, restores the real ones after
+//   prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes)
+//          .ExpectSaveFile("/tmp/x.lkp")
+//          .Expect(PromptKind::Error);
+//   ... run the command ...
+//   EXPECT_EQ(prompts.Texts(), QStringList{...});
+#include "app/Prompts.h"
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+namespace larkspur::test {
+
+enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer };
+
+inline const char* PromptKindName(PromptKind kind)
+{
+    switch (kind) {
+    case PromptKind::Inform: return "Inform";
+    case PromptKind::Warn: return "Warn";
+    case PromptKind::Error: return "Error";
+    case PromptKind::YesNo: return "AskYesNo";
+    case PromptKind::YesNoCancel: return "AskYesNoCancel";
+    case PromptKind::OpenFile: return "AskOpenFileName";
+    case PromptKind::SaveFile: return "AskSaveFileName";
+    case PromptKind::Printer: return "ChoosePrinter";
+    }
+    return "?";
+}
+
+// One prompt as it was shown. For file dialogs `text` is the shown name and `folder` the folder.
+struct ShownPrompt {
+    PromptKind kind;
+    QString text;
+    QString folder;
+};
+
+class ScriptedPrompts final : public Prompts {
+public:
+    ScriptedPrompts() { InstallPrompts(this); }
+    ~ScriptedPrompts() override
+    {
+        InstallPrompts(nullptr);
+        for (const Step& step : script_)
+            ADD_FAILURE() << "scripted prompt never shown: " << PromptKindName(step.kind);
+    }
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    // A message box or question; `answer` is what the user clicks (ignored for plain messages).
+    ScriptedPrompts& Expect(PromptKind kind, PromptAnswer answer = PromptAnswer::Ok)
+    {
+        script_.push_back(Step{kind, answer, std::nullopt, true});
+        return *this;
+    }
+    // The open dialog; nullopt = the user cancels.
+    ScriptedPrompts& ExpectOpenFile(std::optional<QString> chosen)
+    {
+        script_.push_back(Step{PromptKind::OpenFile, PromptAnswer::Ok, std::move(chosen), true});
+        return *this;
+    }
+    // The save dialog; nullopt = the user cancels.
+    ScriptedPrompts& ExpectSaveFile(std::optional<QString> chosen)
+    {
+        script_.push_back(Step{PromptKind::SaveFile, PromptAnswer::Ok, std::move(chosen), true});
+        return *this;
+    }
+    // The print dialog; false = the user cancels.
+    ScriptedPrompts& ExpectPrinter(bool accept)
+    {
+        script_.push_back(Step{PromptKind::Printer, PromptAnswer::Ok, std::nullopt, accept});
+        return *this;
+    }
+
+    const std::vector<ShownPrompt>& Shown() const { return shown_; }
+    // The texts of all prompts shown so far, in order (file dialogs give their shown name).
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const ShownPrompt& prompt : shown_)
+            texts << prompt.text;
+        return texts;
+    }
+    bool Done() const { return script_.empty(); }
+    void ClearShown() { shown_.clear(); }
+
+    void Inform(const QString& text) override { Next(PromptKind::Inform, text); }
+    void Warn(const QString& text) override { Next(PromptKind::Warn, text); }
+    void Error(const QString& text) override { Next(PromptKind::Error, text); }
+    PromptAnswer AskYesNo(const QString& text) override
+    {
+        const Step* step = Next(PromptKind::YesNo, text);
+        return step ? step->answer : PromptAnswer::No;
+    }
+    PromptAnswer AskYesNoCancel(const QString& text) override
+    {
+        const Step* step = Next(PromptKind::YesNoCancel, text);
+        return step ? step->answer : PromptAnswer::Cancel;
+    }
+    std::optional<QString> AskOpenFileName(const QString& folder, const QString& shownName) override
+    {
+        const Step* step = Next(PromptKind::OpenFile, shownName, folder);
+        return step ? step->file : std::nullopt;
+    }
+    std::optional<QString> AskSaveFileName(const QString& folder, const QString& shownName) override
+    {
+        const Step* step = Next(PromptKind::SaveFile, shownName, folder);
+        return step ? step->file : std::nullopt;
+    }
+    bool ChoosePrinter(QPrinter&) override
+    {
+        const Step* step = Next(PromptKind::Printer, QString());
+        return step && step->accept;
+    }
+
+private:
+    struct Step {
+        PromptKind kind;
+        PromptAnswer answer;
+        std::optional<QString> file;
+        bool accept;
+    };
+
+    // Records the prompt and takes the next scripted step; nullptr (and a failure) when the
+    // prompt was not the one expected.
+    const Step* Next(PromptKind kind, const QString& text, const QString& folder = QString())
+    {
+        shown_.push_back(ShownPrompt{kind, text, folder});
+        if (script_.empty()) {
+            ADD_FAILURE() << "unexpected prompt " << PromptKindName(kind) << ": " << text.toStdString();
+            return nullptr;
+        }
+        if (script_.front().kind != kind) {
+            ADD_FAILURE() << "expected prompt " << PromptKindName(script_.front().kind) << ", got "
+                          << PromptKindName(kind) << ": " << text.toStdString();
+            return nullptr;
+        }
+        current_ = script_.front();
+        script_.pop_front();
+        return &current_;
+    }
+
+    std::deque<Step> script_;
+    std::vector<ShownPrompt> shown_;
+    Step current_{};
+};
+
+}  // namespace larkspur::test
