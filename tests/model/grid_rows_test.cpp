@@ -1,0 +1,139 @@
+// The texts of the channel grid and the status panels, from records as the radio stores them.
+#include "memory/GridRows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace larkspur {
+namespace {
+
+struct RecordFields {
+    const char* frequency = "00014195000";
+    char mode = '2';
+    char lockOut = '0';
+    char toneType = '0';
+    const char* toneNumber = "08";
+    const char* ctcssNumber = "08";
+    const char* dcsCode = "000";
+    char reverse = '0';
+    char shift = '0';
+    const char* offset = "000600000";
+    const char* step = "00";
+    char group = '0';
+    const char* name = "";
+};
+
+// A record in the radio's layout, field after field.
+std::string Record(char kind, int channel, const RecordFields& f)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", channel);
+    return std::string(1, kind) + number + f.frequency + f.mode + f.lockOut + f.toneType + f.toneNumber +
+           f.ctcssNumber + f.dcsCode + f.reverse + f.shift + f.offset + f.step + f.group + f.name;
+}
+
+TEST(GridRows, RowsShowWhatEachKindOfChannelHolds)
+{
+    ChannelStore store;
+    RecordFields simplex;
+    simplex.group = '3';
+    simplex.name = "HOME";
+    store.SetRecord(0, ChannelSide::Receive, Record('0', 0, simplex));
+
+    RecordFields splitRx;
+    splitRx.frequency = "00145500000";
+    splitRx.mode = '4';
+    RecordFields splitTx = splitRx;
+    splitTx.frequency = "00435000000";
+    splitTx.mode = '5';
+    store.SetRecord(10, ChannelSide::Receive, Record('0', 10, splitRx));
+    store.SetRecord(10, ChannelSide::Transmit, Record('1', 10, splitTx));
+
+    RecordFields lockedOut;
+    lockedOut.lockOut = '1';
+    lockedOut.mode = '8';  // not a mode: shown as LSB
+    store.SetRecord(20, ChannelSide::Receive, Record('0', 20, lockedOut));
+
+    RecordFields open, close;
+    open.frequency = "00144000000";
+    close.frequency = "00146000000";
+    store.SetRecord(295, ChannelSide::Receive, Record('0', 295, open));
+    store.SetRecord(295, ChannelSide::Transmit, Record('1', 295, close));
+
+    // Only a transmit record: not in use, so nothing but the number shows.
+    store.SetRecord(30, ChannelSide::Transmit, Record('1', 30, splitTx));
+
+    struct Case {
+        int channel;
+        ChannelGridRow expected;
+    };
+    const Case cases[] = {
+        {0, {"", "000", "3", "14.195000", "USB", "", "", "HOME"}},
+        {10, {"", "010", "0", "145.500000", "FM", "435.000000", "AM", ""}},
+        {20, {"*", "020", "0", "14.195000", "LSB", "", "", ""}},
+        {295, {"", "295", "0", "144.000000", "USB", "146.000000", "USB", ""}},
+        {30, {"", "030", "", "", "", "", "", ""}},
+        {299, {"", "299", "", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatChannelGridRow(store, c.channel), c.expected) << "channel " << c.channel;
+}
+
+TEST(GridRows, ANameLongerThanSevenCharactersIsCutAtTheField)
+{
+    ChannelStore store;
+    RecordFields f;
+    f.name = "ABCDEFGHIJ";
+    store.SetRecord(5, ChannelSide::Receive, Record('0', 5, f));
+    EXPECT_EQ(FormatChannelGridRow(store, 5)[kNameColumn], "ABCDEFG");
+}
+
+TEST(GridRows, StatusPanelsDescribeShiftReverseAndTone)
+{
+    struct Case {
+        const char* what;
+        RecordFields fields;
+        std::array<std::string, 3> expected;
+    };
+    auto with = [](auto change) {
+        RecordFields f;
+        change(f);
+        return f;
+    };
+    const Case cases[] = {
+        {"simplex, no tone", RecordFields{}, {"", "", ""}},
+        {"plus shift", with([](RecordFields& f) { f.shift = '1'; }), {"Offset : 600kHz", "+", ""}},
+        {"minus shift, reverse, tone",
+         with([](RecordFields& f) { f.shift = '2'; f.reverse = '1'; f.toneType = '1'; f.offset = "005000000"; }),
+         {"Offset : 5000kHz", "- R", "T : 88.5Hz"}},
+        {"special minus shift hides the offset", with([](RecordFields& f) { f.shift = '3'; }), {"", "- -", ""}},
+        {"reverse on simplex", with([](RecordFields& f) { f.reverse = '1'; }), {"", " R", ""}},
+        {"tone burst", with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "39"; }), {"", "", "T : 1750Hz"}},
+        {"ctcss", with([](RecordFields& f) { f.toneType = '2'; f.ctcssNumber = "38"; }), {"", "", "CT : 250.3Hz"}},
+        {"dcs", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "103"; }), {"", "", "DCS : 754"}},
+        // Numbers the radio never stores must not read outside a table.
+        {"tone 00", with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "00"; }), {"", "", "T : ?"}},
+        {"ctcss 39", with([](RecordFields& f) { f.toneType = '2'; f.ctcssNumber = "39"; }), {"", "", "CT : ?"}},
+        {"dcs 104", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "104"; }), {"", "", "DCS : ?"}},
+        {"dcs garbage", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "1x3"; }), {"", "", "DCS : ?"}},
+    };
+    for (const Case& c : cases) {
+        ChannelStore store;
+        store.SetRecord(7, ChannelSide::Receive, Record('0', 7, c.fields));
+        EXPECT_EQ(FormatChannelStatus(store, 7), c.expected) << c.what;
+    }
+}
+
+TEST(GridRows, ShortRecordsGiveEmptyPanelsWithoutReadingPastTheirEnd)
+{
+    ChannelStore store;
+    EXPECT_EQ(FormatChannelStatus(store, 0), (std::array<std::string, 3>{"", "", ""}));
+    // A record cut off inside the offset: a plus shift with a one-digit offset shows no offset.
+    store.SetRecord(1, ChannelSide::Receive, std::string("0001") + "00014195000" + "2" "0" "0" "08" "08" "000" "0" "1" "0");
+    EXPECT_EQ(FormatChannelStatus(store, 1), (std::array<std::string, 3>{"", "+", ""}));
+}
+
+}  // namespace
+}  // namespace larkspur
