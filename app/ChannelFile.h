@@ -1,0 +1,30 @@
+#pragma once
+// The channel file (".lkp"): 8-bit text with CR LF line ends in four sections: the comment, the
+// used channel records, and every value of Menu A and Menu B in the order of the menu walk.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace larkspur {
+
+class Document;
+
+inline constexpr char kChannelFileExtension[] = ".lkp";
+
+// Writes the document's lines, each ending in CR LF. Clears doc.changed first.
+void WriteChannelFile(Document& doc, std::ostream& out);
+
+// Reads a channel file into the document, as far as it goes; it clears nothing itself (channels not
+// named keep their records, menu values without a line keep theirs). Never rejects the input: lines
+// that fit no rule are ignored, and every text is cut to its field's capacity.
+void ReadChannelFile(Document& doc, std::istream& in);
+
+// The path ends in ".lkp", letter case ignored.
+bool HasChannelFileExtension(std::string_view path);
+
+// Writes the document to a temporary file beside `path` and renames it over `path` once complete.
+// On failure the old file is untouched, no temporary file is left, doc.changed keeps its value and
+// false is returned.
+bool SaveChannelFile(Document& doc, const std::string& path);
+
+}  // namespace larkspur

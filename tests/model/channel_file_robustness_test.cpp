@@ -1,0 +1,94 @@
+#include "app/ChannelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/Document.h"
+#include "menu/MenuWalk.h"
+#include "tests/model/channel_file_helpers.h"
+
+namespace larkspur {
+namespace {
+
+using testing::ReadText;
+using testing::ResetForType;
+using testing::SavedText;
+
+// Pieces that steer random input into the reader's interesting corners.
+const std::string kPieces[] = {
+    "MEMORY DATA", "MENU A DATA", "MENU B DATA", "COMMENT", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
+    "\x1a",        "0123",        "1299",        "0299",    "0300", "2000", std::string(300, '7'),
+};
+
+std::string RandomInput(std::mt19937& random)
+{
+    std::string text;
+    const int parts = static_cast<int>(random() % 400);
+    for (int i = 0; i < parts; ++i) {
+        switch (random() % 4) {
+        case 0: text += kPieces[random() % std::size(kPieces)]; break;
+        case 1: text += std::string(random() % 80, static_cast<char>(random())); break;
+        default: text += static_cast<char>(random()); break;
+        }
+    }
+    return text;
+}
+
+void ExpectEverythingWithinCapacity(const Document& doc)
+{
+    EXPECT_LE(doc.comment.size(), kCommentCapacity);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        EXPECT_LE(doc.channels.Record(channel, ChannelSide::Receive).size(), kSlotCapacity);
+        EXPECT_LE(doc.channels.Record(channel, ChannelSide::Transmit).size(), kSlotCapacity);
+    }
+    for (int bank = 0; bank < 2; ++bank) {
+        MenuAddress at;
+        do {
+            EXPECT_LE(doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub).size(), MenuValueCapacity(at));
+        } while (NextMenuAddress(at, MenuWalkKind::Radio));
+    }
+}
+
+TEST(ChannelFileRobustness, ArbitraryBytesStayWithinEveryCapacity)
+{
+    std::mt19937 random(880);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        Document doc;
+        ResetForType(doc, "600");
+        std::string text = RandomInput(random);
+        if (round % 3 == 0)  // well-formed start, so the sections are entered
+            text = "COMMENT\r\nx\r\n" + std::string(round % 2 ? "MEMORY DATA" : "MENU B DATA") + "\r\n" + text;
+        ReadText(doc, text);
+        ExpectEverythingWithinCapacity(doc);
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST(ChannelFileRobustness, HugeLinesAndATruncatedFile)
+{
+    Document source;
+    ResetForType(source, "600");
+    source.channels.SetRecord(42, ChannelSide::Receive, "0042001440000004000080800000000000000000NAME");
+    const std::string whole = SavedText(source);
+
+    const std::string huge(1 << 20, 'M');
+    Document doc;
+    ResetForType(doc, "600");
+    ReadText(doc, "COMMENT\r\n" + huge + "\r\nMEMORY DATA\r\n0001" + huge + "\r\nMENU A DATA\r\n" + huge);
+    ExpectEverythingWithinCapacity(doc);
+    EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), "0001" + huge.substr(0, kSlotCapacity - 4));
+
+    // Every cut of a real file reads without fault.
+    for (std::size_t length = 0; length <= whole.size(); length += 7) {
+        Document part;
+        ResetForType(part, "600");
+        ReadText(part, whole.substr(0, length));
+        ExpectEverythingWithinCapacity(part);
+    }
+}
+
+}  // namespace
+}  // namespace larkspur

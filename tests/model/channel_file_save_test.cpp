@@ -1,0 +1,96 @@
+#include "app/ChannelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/Document.h"
+#include "tests/model/channel_file_helpers.h"
+
+namespace larkspur {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ResetForType;
+using testing::SavedText;
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> Entries(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path());
+    return entries;
+}
+
+class SaveChannelFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  ("larkspur-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        ResetForType(doc_, "600");
+        doc_.SetComment("saved");
+        doc_.channels.SetRecord(0, ChannelSide::Receive, "0000001419500020000000000000000000000000");
+        doc_.changed = true;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(folder_, fs::perms::owner_all, ec);
+        fs::remove_all(folder_, ec);
+    }
+
+    fs::path folder_;
+    Document doc_;
+};
+
+TEST_F(SaveChannelFileTest, WritesExactlyTheFormatsBytesAndReplacesTheOldFile)
+{
+    const fs::path target = folder_ / "list.lkp";
+    std::ofstream(target) << "old contents";
+    ASSERT_TRUE(SaveChannelFile(doc_, target.string()));
+    EXPECT_FALSE(doc_.changed);
+    EXPECT_EQ(FileBytes(target), SavedText(doc_));
+    EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
+}
+
+TEST_F(SaveChannelFileTest, FailureLeavesTheOldFileTheFolderAndTheChangedFlag)
+{
+    const fs::path directory = folder_ / "folder.lkp";
+    fs::create_directory(directory);
+    EXPECT_FALSE(SaveChannelFile(doc_, directory.string()));
+    EXPECT_TRUE(fs::is_directory(directory));
+    EXPECT_TRUE(fs::is_empty(directory));
+
+    EXPECT_FALSE(SaveChannelFile(doc_, (folder_ / "missing" / "list.lkp").string()));
+    EXPECT_FALSE(SaveChannelFile(doc_, ""));
+    EXPECT_EQ(Entries(folder_), std::vector<fs::path>{directory});
+    EXPECT_TRUE(doc_.changed);
+}
+
+TEST_F(SaveChannelFileTest, UnwritableFolderKeepsTheOldFile)
+{
+    const fs::path target = folder_ / "list.lkp";
+    std::ofstream(target) << "old contents";
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder_ / "probe"))
+        GTEST_SKIP() << "this user writes into read-only folders";
+    EXPECT_FALSE(SaveChannelFile(doc_, target.string()));
+    EXPECT_EQ(FileBytes(target), "old contents");
+    EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
+    EXPECT_TRUE(doc_.changed);
+}
+
+}  // namespace
+}  // namespace larkspur
