@@ -1,0 +1,180 @@
+#include "radio/ReadEngine.h"
+
+#include "app/Document.h"
+#include "radio/CommandSet.h"
+
+namespace larkspur {
+
+std::string ReadEngine::CommandFor(int step)
+{
+    switch (step) {
+    case 1:
+    case 5:
+    case 6: return std::string(kTransceiverControlCommand);
+    case 17:
+    case 18:
+    case 19: return std::string(kPresetBurst);
+    case 2: return std::string(kAutoInformationOffCommand);
+    case 3: return std::string(kIdentityQuery);
+    case 4: return std::string(kTypeQuery);
+    case 16: return std::string(kBandGroupVuCommand);
+    case 15: return std::string(kBandGroupHfCommand);
+    case 20:
+    case 22: return std::string(kScanStateQuery);
+    case 21:
+    case 23: return std::string(kScanStopCommand);
+    case 25: return ReadChannelCommand(0, state_.Counter);
+    case 26: return ReadChannelCommand(1, state_.Counter);
+    case 30: return std::string(kMenuBankQuery);
+    case 32: return MenuBankSelectCommand(0);
+    case 33: return MenuBankSelectCommand(1);
+    case kSingleMenuStep:
+    case kTwoSubItemStep:
+    case kFiveSubItemStep:
+    case kSixSubItemStep:
+    case kDtmfMemoryStep: return MenuReadCommand({state_.Counter, state_.SubItem, state_.Entry});
+    case 31: return RestoreMenuBankCommand(state_.SavedBank).value_or(std::string());
+    default: return {};
+    }
+}
+
+bool ReadEngine::IsPaced(int step) const
+{
+    switch (step) {
+    case 1: case 17: case 2: case 16: case 21: case 15: case 23:
+    case 32: case 5: case 18: case 33: case 6: case 19: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReadEngine::IgnoresEvent(int step) const
+{
+    switch (step) {
+    case 1: case 2: case 5: case 6: case 31: case 32: case 33:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::size_t ReadEngine::DropCountFor(int step) const
+{
+    if (step == 30) return kDropNothing;
+    if (step >= kSingleMenuStep && step <= kDtmfMemoryStep) return kDropMenuAddress;
+    return kDropCommandName;
+}
+
+void ReadEngine::OnAnswer(const std::string& answer)
+{
+    switch (state_.CurrentStep) {
+    case 3:
+        CheckIdentity(answer, 4);
+        return;
+    case 4:
+        doc_.SetRadioType(answer);  // the document keeps at most four characters
+        SendCommand(16);
+        return;
+    case 20:
+        SendCommand(answer == "0" ? 15 : 21);
+        return;
+    case 22:
+        if (answer == "0")
+            StartDataPhase();
+        else
+            SendCommand(23);
+        return;
+    case 25:
+        if (IsEmptyChannel(answer)) {
+            io_.AdvanceProgress(2);
+            NextChannel();
+            return;
+        }
+        doc_.channels.SetRecord(state_.Counter, ChannelSide::Receive, answer);
+        io_.AdvanceProgress(1);
+        SendCommand(26);
+        return;
+    case 26:
+        if (IsSplitChannel(answer, doc_.channels.GetField(state_.Counter, ChannelField::RxRecord), state_.Counter))
+            doc_.channels.SetRecord(state_.Counter, ChannelSide::Transmit, answer);
+        io_.AdvanceProgress(1);
+        NextChannel();
+        return;
+    case 30:
+        ReceiveSavedBank(answer);
+        SendCommand(32);
+        return;
+    case kSingleMenuStep:
+    case kTwoSubItemStep:
+    case kFiveSubItemStep:
+    case kSixSubItemStep:
+    case kDtmfMemoryStep:
+        doc_.menus.SetMenuValue(state_.Bank, state_.Counter, state_.Entry, state_.SubItem, answer);
+        io_.AdvanceProgress(1);
+        MenuValueDone();
+        return;
+    default:
+        // An answer during a pause: dropped, the pause goes on.
+        return;
+    }
+}
+
+void ReadEngine::OnPauseEnd()
+{
+    switch (state_.CurrentStep) {
+    case 1: SendCommand(17); return;
+    case 17: SendCommand(2); return;
+    case 2: SendCommand(3); return;
+    case 16: SendCommand(20); return;
+    case 21: SendCommand(15); return;
+    case 15: SendCommand(22); return;
+    case 23: StartDataPhase(); return;
+    case 32: SendCommand(5); return;
+    case 5: SendCommand(18); return;
+    case 18: StartBank(0); return;
+    case 33: SendCommand(6); return;
+    case 6: SendCommand(19); return;
+    case 19: StartBank(1); return;
+    default: Finish(TransferResult::Completed); return;  // step 31: the bank is restored
+    }
+}
+
+void ReadEngine::OnCancelTimer()
+{
+    io_.RefreshAfterCancel();
+}
+
+void ReadEngine::StartDataPhase()
+{
+    state_.Counter = 0;
+    switch (mode_) {
+    case TransferMode::Menu:
+        io_.SetProgressRange(kReadProgressMenu);
+        SendCommand(30);
+        return;
+    case TransferMode::Memory:
+        io_.SetProgressRange(kReadProgressMemory);
+        break;
+    case TransferMode::All:
+        io_.SetProgressRange(kReadProgressAll);
+        break;
+    }
+    doc_.channels.ClearAllChannels();
+    SendCommand(25);
+}
+
+void ReadEngine::NextChannel()
+{
+    ++state_.Counter;
+    if (state_.Counter < kChannelCount) {
+        SendCommand(25);
+        return;
+    }
+    if (mode_ == TransferMode::Memory)
+        Finish(TransferResult::Completed);
+    else
+        SendCommand(30);
+}
+
+}  // namespace larkspur

@@ -1,0 +1,385 @@
+// Reading the radio on a virtual clock: the commands on the line, what lands in the document, the
+// progress, and every way a read can end early.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/Document.h"
+#include "radio/ReadEngine.h"
+#include "tests/support/RadioDouble.h"
+#include "tests/support/TransferScript.h"
+#include "tests/support/VirtualTransferLine.h"
+
+namespace larkspur {
+namespace {
+
+using test::ChannelRecord;
+using test::Digits;
+using test::kBurst;
+using test::MenuAddresses;
+using test::RadioDouble;
+using test::VirtualTransferLine;
+
+struct ReadRig {
+    RadioDouble radio;
+    Document doc;
+    VirtualTransferLine line{[this](std::string_view bytes) { return radio(bytes); }};
+    ReadEngine engine{doc, line};
+
+    ReadRig()
+    {
+        line.Bind(engine);
+        // Channel 0 simplex, 5 split, 7 a transmit answer equal to receive, 295 a program-scan edge
+        // whose sides agree, 299 split; everything else empty.
+        radio.receive[0] = ChannelRecord('0', 0, 14'195'000, "HOME");
+        radio.receive[5] = ChannelRecord('0', 5, 145'500'000);
+        radio.transmit[5] = ChannelRecord('1', 5, 145'000'000);
+        radio.receive[7] = ChannelRecord('0', 7, 430'000'000, "UHF");
+        radio.transmit[7] = ChannelRecord('1', 7, 430'000'000, "UHF");
+        radio.receive[295] = ChannelRecord('0', 295, 50'000'000);
+        radio.receive[299] = ChannelRecord('0', 299, 28'000'000);
+        radio.transmit[299] = ChannelRecord('1', 299, 29'000'000);
+        const auto addresses = MenuAddresses();
+        for (int bank = 0; bank < 2; ++bank)
+            for (std::size_t i = 0; i < addresses.size(); ++i)
+                radio.menus[bank][addresses[i]] = std::to_string((i + bank) % 9 + 1);
+        radio.bank = 1;
+        radio.type = "682";
+    }
+
+    TransferResult Read(TransferMode mode)
+    {
+        doc.transferMode = mode;
+        return line.Start();
+    }
+};
+
+std::vector<std::string> Preparation(const RadioDouble& radio)
+{
+    std::vector<std::string> out{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "DC11;", "SC;"};
+    if (radio.scanState[1] != "0") out.push_back("SC0;");
+    out.push_back("DC00;");
+    out.push_back("SC;");
+    if (radio.scanState[0] != "0") out.push_back("SC0;");
+    return out;
+}
+
+std::vector<std::string> ChannelReads(const RadioDouble& radio)
+{
+    std::vector<std::string> out;
+    for (int channel = 0; channel < 300; ++channel) {
+        out.push_back("MR0" + Digits(channel, 3) + ";");
+        if (!radio.receive[channel].empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
+    }
+    return out;
+}
+
+std::vector<std::string> MenuReads(const std::string& savedBank)
+{
+    std::vector<std::string> out{"MF;", "MF0;", "TC 1;", kBurst};
+    for (const auto& address : MenuAddresses()) out.push_back("EX" + address + ";");
+    out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
+    for (const auto& address : MenuAddresses()) out.push_back("EX" + address + ";");
+    out.push_back(savedBank + ";");
+    return out;
+}
+
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
+{
+    struct Case {
+        TransferMode mode;
+        bool channels;
+        bool menus;
+        int range;
+    };
+    for (const Case c : {Case{TransferMode::All, true, true, 820}, Case{TransferMode::Memory, true, false, 600},
+                         Case{TransferMode::Menu, false, true, 220}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ReadRig rig;
+        rig.radio.scanState = {"1", "0"};  // the 144/430 group scans, HF does not
+        const RadioDouble before = rig.radio;
+        rig.doc.channels.SetRecord(100, ChannelSide::Receive, ChannelRecord('0', 100, 7'000'000));
+
+        EXPECT_EQ(rig.Read(c.mode), TransferResult::Completed);
+
+        std::vector<std::string> expected = Preparation(before);
+        if (c.channels) Append(expected, ChannelReads(before));
+        if (c.menus) Append(expected, MenuReads("MF1"));
+        EXPECT_EQ(rig.line.Commands(), expected);
+        EXPECT_EQ(rig.line.progressMax, c.range);
+        EXPECT_EQ(rig.line.progress, c.range);
+        EXPECT_TRUE(rig.line.messages.empty());
+        EXPECT_FALSE(rig.line.portOpen);
+        EXPECT_FALSE(rig.line.AnyTimerRunning());
+        EXPECT_EQ(rig.doc.RadioType(), "682");
+        EXPECT_EQ(rig.radio.bank, 1) << "the radio's bank selection is restored only by a menu read";
+
+        if (c.channels) {
+            for (int channel = 0; channel < 300; ++channel) {
+                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.receive[channel]) << channel;
+            }
+            EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Transmit), "") << "simplex";
+            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.transmit[5]) << "split";
+            EXPECT_EQ(rig.doc.channels.Record(7, ChannelSide::Transmit), "") << "sides agree after the prefix";
+            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.receive[295].substr(1))
+                << "program-scan edges keep both sides";
+            EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.transmit[299]);
+        } else {
+            EXPECT_EQ(rig.doc.channels.Record(100, ChannelSide::Receive), ChannelRecord('0', 100, 7'000'000))
+                << "a menu read leaves the channels alone";
+        }
+
+        if (c.menus) {
+            const auto addresses = MenuAddresses();
+            for (int bank = 0; bank < 2; ++bank) {
+                MenuAddress at;
+                for (const auto& address : addresses) {
+                    // The radio's own values, as they stand after the preset burst.
+                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.menus[bank][address])
+                        << bank << " " << address;
+                    NextMenuAddress(at, MenuWalkKind::Radio);
+                }
+                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 61, 0, 0), "0");
+                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 62, 0, 4), "0");
+            }
+        }
+    }
+}
+
+TEST(ReadTransfer, NoScanStopWhenBothGroupsAreIdle)
+{
+    ReadRig rig;
+    EXPECT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    const auto commands = rig.line.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "SC0;"), 0);
+}
+
+TEST(ReadTransfer, PausesAreFiftyMillisecondsAndAnswersAreTakenAtOnce)
+{
+    ReadRig rig;
+    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    const auto& t = rig.line.transcript;
+    ASSERT_GE(t.size(), 5u);
+    EXPECT_EQ(t[1].at - t[0].at, 50);  // "TC 1;" then the burst
+    EXPECT_EQ(t[4].at, t[3].at) << "TY; follows the identity answer at once";
+}
+
+TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
+{
+    struct Case {
+        const char* silent;  // the command the radio leaves unanswered
+        TransferMode mode;
+    };
+    for (const Case c : {Case{"ID", TransferMode::All}, Case{"TY", TransferMode::All}, Case{"SC", TransferMode::All},
+                         Case{"MR0005", TransferMode::Memory}, Case{"MR1005", TransferMode::Memory},
+                         Case{"MF", TransferMode::Menu}, Case{"EX0070000", TransferMode::Menu},
+                         Case{"EX0060200", TransferMode::Menu}, Case{"EX0280300", TransferMode::Menu},
+                         Case{"EX0500600", TransferMode::Menu}, Case{"EX0450131", TransferMode::Menu}}) {
+        SCOPED_TRACE(c.silent);
+        ReadRig rig;
+        rig.radio.silentPrefixes = {c.silent};
+        EXPECT_EQ(rig.Read(c.mode), TransferResult::TimedOut);
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
+        EXPECT_FALSE(rig.line.portOpen);
+        EXPECT_FALSE(rig.line.AnyTimerRunning());
+        ASSERT_FALSE(rig.line.transcript.empty());
+        const auto& last = rig.line.transcript.back();
+        EXPECT_EQ(last.bytes.rfind(c.silent, 0), 0u) << last.bytes;
+        EXPECT_EQ(rig.line.now - last.at, 2000);
+    }
+}
+
+TEST(ReadTransfer, TimeoutKeepsWhatWasReadAndLeavesTheRestCleared)
+{
+    ReadRig rig;
+    rig.radio.silentPrefixes = {"MR1005"};
+    rig.doc.channels.SetRecord(299, ChannelSide::Receive, ChannelRecord('0', 299, 7'000'000));
+    ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.receive[0]);
+    EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.receive[5]);
+    EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Receive), "");
+}
+
+TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
+{
+    for (const std::string answer : {"ID020;", "ID019;TY600;", "IDX;"}) {
+        SCOPED_TRACE(answer);
+        ReadRig rig;
+        rig.radio.replaced["ID"] = answer;
+        rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
+        EXPECT_EQ(rig.Read(TransferMode::All), TransferResult::InvalidRadio);
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
+        EXPECT_EQ(rig.line.Commands().back(), "ID;");
+        EXPECT_EQ(rig.doc.RadioType(), "600");
+        EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), ChannelRecord('0', 3, 7'000'000));
+        EXPECT_FALSE(rig.line.portOpen);
+    }
+}
+
+TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
+{
+    ReadRig rig;
+    rig.radio.type = "68212345";
+    const std::string longName(60, 'N');
+    rig.radio.receive[9] = ChannelRecord('0', 9, 7'000'000) + longName;
+    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    EXPECT_EQ(rig.doc.RadioType(), "6821");
+    EXPECT_EQ(rig.doc.channels.Record(9, ChannelSide::Receive), rig.radio.receive[9].substr(0, 49));
+    // Compared on the 46 characters a whole record carries, the long transmit answer differs and is kept.
+    EXPECT_EQ(rig.doc.channels.Record(9, ChannelSide::Transmit), rig.radio.receive[9].substr(0, 49).replace(0, 1, "1"));
+}
+
+TEST(ReadTransfer, ShortChannelAnswerCountsAsEmpty)
+{
+    ReadRig rig;
+    rig.radio.replaced["MR0004"] = "MR0;";
+    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    EXPECT_EQ(rig.doc.channels.Record(4, ChannelSide::Receive), "");
+    const auto commands = rig.line.Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "MR1004;"), 0);
+    EXPECT_EQ(rig.line.progress, 600);
+}
+
+TEST(ReadTransfer, AnswersThatComeLateOrInPiecesAreAssembled)
+{
+    struct Case {
+        long delay;
+        std::size_t piece;
+        long gap;
+    };
+    for (const Case c : {Case{1900, 0, 0}, Case{0, 1, 0}, Case{5, 3, 40}, Case{0, 30, 1500}}) {
+        SCOPED_TRACE(std::to_string(c.delay) + "/" + std::to_string(c.piece) + "/" + std::to_string(c.gap));
+        ReadRig rig;
+        rig.line.answerDelayMs = c.delay;
+        rig.line.answerPieceSize = c.piece;
+        rig.line.pieceGapMs = c.gap;
+        ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+        EXPECT_EQ(rig.doc.RadioType(), "682");
+        EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.transmit[5]);
+    }
+}
+
+TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
+{
+    ReadRig rig;
+    rig.radio.silentPrefixes = {"ID"};
+    rig.doc.transferMode = TransferMode::Memory;
+    rig.engine.FormShow();
+    rig.line.Run(160);  // "ID;" is out and waits for its answer
+    ASSERT_EQ(rig.engine.State().CurrentStep, 3);
+    // An event left over from bytes a pause has discarded finds nothing, then the start of the answer.
+    rig.engine.KComm1CommEvent();
+    rig.line.Arrive(200, "ID0");
+    rig.line.At(201, [&] { rig.engine.KComm1CommEvent(); });
+    rig.line.Arrive(300, "19;");
+    rig.line.Run();
+    EXPECT_EQ(rig.line.closedWith, TransferResult::Completed);
+    EXPECT_TRUE(rig.line.messages.empty());
+}
+
+TEST(ReadTransfer, StrayBytesDuringAPauseNeverReachTheNextAnswer)
+{
+    ReadRig rig;
+    rig.doc.transferMode = TransferMode::Memory;
+    // Garbage without an event character arrives during the pause after "AI0;".
+    rig.line.Arrive(110, "XX");
+    rig.line.Start();
+    EXPECT_EQ(rig.line.closedWith, TransferResult::Completed);
+}
+
+TEST(ReadTransfer, CancelDuringAPauseEndsAtThePauseEnd)
+{
+    ReadRig rig;
+    rig.doc.transferMode = TransferMode::All;
+    rig.line.At(20, [&] { rig.engine.Button1Click(); });  // during the pause after "TC 1;"
+    EXPECT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    EXPECT_EQ(rig.line.Commands(), std::vector<std::string>{"TC 1;"});
+    EXPECT_EQ(rig.line.now, 50);
+    EXPECT_FALSE(rig.line.portOpen);
+    EXPECT_FALSE(rig.line.AnyTimerRunning());
+}
+
+TEST(ReadTransfer, CancelWhileAnAnswerNeverComesClosesAfterTheCancelDelay)
+{
+    ReadRig rig;
+    rig.radio.silentPrefixes = {"MR0003"};
+    rig.doc.transferMode = TransferMode::Memory;
+    long asked = -1;
+    rig.line.At(1000, [&] {
+        asked = rig.line.transcript.back().at;
+        rig.engine.Button1Click();
+    });
+    ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    EXPECT_LT(1000 - asked, 2000);
+    EXPECT_EQ(rig.line.now, 1300);
+    EXPECT_TRUE(rig.line.messages.empty()) << "no time-out after Cancel";
+    EXPECT_EQ(rig.line.refreshes, 1);
+    EXPECT_EQ(rig.line.Commands().back(), "MR0003;");
+}
+
+TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
+{
+    ReadRig rig;
+    rig.line.answerDelayMs = 100;
+    rig.doc.transferMode = TransferMode::Memory;
+    rig.line.At(160, [&] { rig.engine.Button1Click(); });  // "ID;" went out at 150
+    ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    EXPECT_EQ(rig.line.now, 250);
+    EXPECT_EQ(rig.line.Commands().back(), "ID;");
+    EXPECT_EQ(rig.doc.RadioType(), "600");
+}
+
+TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
+{
+    ReadRig rig;
+    rig.radio.hangUpAfter = 40;
+    ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
+    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.receive[0]);
+    EXPECT_FALSE(rig.line.portOpen);
+}
+
+TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
+{
+    {
+        ReadRig rig;
+        rig.line.portValid = false;
+        rig.doc.transferMode = TransferMode::All;
+        rig.engine.FormShow();
+        rig.line.Run();
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
+        EXPECT_TRUE(rig.engine.AwaitingCancel()) << "the window stays until Cancel";
+        rig.line.At(rig.line.now + 10, [&] { rig.engine.Button1Click(); });
+        rig.line.Run();
+        EXPECT_EQ(rig.line.closedWith, TransferResult::PortInvalid);
+        EXPECT_TRUE(rig.line.transcript.empty());
+    }
+    {
+        ReadRig rig;
+        rig.line.openError = "CommOpen Error,invalid HANDLE:0xFFFFFFFF";
+        EXPECT_EQ(rig.Read(TransferMode::All), TransferResult::CommError);
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:0xFFFFFFFF"});
+        EXPECT_TRUE(rig.line.transcript.empty());
+        EXPECT_FALSE(rig.line.portOpen);
+    }
+}
+
+TEST(ReadTransfer, TheSameWindowReadsAgainFromTheStart)
+{
+    ReadRig rig;
+    rig.radio.silentPrefixes = {"MR0002"};
+    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::TimedOut);
+    rig.radio.silentPrefixes.clear();
+    rig.line.transcript.clear();
+    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    EXPECT_EQ(rig.line.Commands().front(), "TC 1;");
+    EXPECT_EQ(rig.line.progress, 600);
+}
+
+}  // namespace
+}  // namespace larkspur

@@ -1,0 +1,51 @@
+#pragma once
+// The command sequences a read and a write must put on the line, spelled out from the radio's
+// command table rather than from the engines, plus a channel record maker for test documents.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace larkspur::test {
+
+inline const std::string kBurst = "EX06101000;EX06105000;EX06205000;";
+
+inline std::string Digits(int value, int width)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%0*d", width, value);
+    return text;
+}
+
+// The seven-character addresses of one bank's 110 values in walk order.
+inline std::vector<std::string> MenuAddresses()
+{
+    std::vector<std::string> out;
+    for (int menu = 0; menu <= 62; ++menu) {
+        const std::string number = Digits(menu, 3);
+        int subItems = 0;
+        if (menu == 6 || menu == 19 || menu == 29 || menu == 49) subItems = 2;
+        if (menu == 28 || menu == 51 || menu == 61 || menu == 62) subItems = 5;
+        if (menu == 50) subItems = 6;
+        if (menu == 45) {
+            for (int k = 0; k < 10; ++k) out.push_back(number + "01" + Digits(k, 1) + "0");
+            for (int k = 0; k < 10; ++k) out.push_back(number + "01" + Digits(k, 1) + "1");
+            for (int sub = 2; sub <= 4; ++sub) out.push_back(number + Digits(sub, 2) + "00");
+        } else if (subItems == 0) {
+            out.push_back(number + "0000");
+        } else {
+            for (int sub = 1; sub <= subItems; ++sub) out.push_back(number + Digits(sub, 2) + "00");
+        }
+    }
+    return out;
+}
+
+// One side of a channel as the radio reports it: side digit, channel number, 11-digit frequency,
+// the fixed fields (FM, no tone, 600 kHz offset) and a name of up to 7 characters.
+inline std::string ChannelRecord(char side, int channel, long long hz, const std::string& name = "")
+{
+    return std::string(1, side) + Digits(channel, 3) + Digits(static_cast<int>(hz / 1000), 8) +
+           Digits(static_cast<int>(hz % 1000), 3) + "4" + "0" + "0" + "00" + "00" + "000" + "0" + "0" +
+           "000600000" + "00" + "0" + name;
+}
+
+}  // namespace larkspur::test
