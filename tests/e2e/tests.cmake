@@ -1,1 +1,7 @@
 # End-to-end tests: they run the real executables. Each block passes the executable paths it needs.
+
+# larkspur-cli resave: a channel file through the command line and back, and the refusals.
+larkspur_add_tests(NAME cli_resave_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_resave_test.cpp
+                   LIBS GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_resave_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+add_dependencies(cli_resave_tests larkspur-cli)

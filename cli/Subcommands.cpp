@@ -1,0 +1,74 @@
+#include "cli/Subcommands.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "cli/Resave.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+// One line per subcommand.
+const Subcommand kSubcommands[] = {
+    {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
+};
+
+const Subcommand* Find(std::string_view name)
+{
+    for (const Subcommand& command : kSubcommands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+bool AsksForHelp(const std::vector<std::string>& args)
+{
+    return std::find_if(args.begin(), args.end(), [](const std::string& arg) {
+               return arg == "--help" || arg == "-h";
+           }) != args.end();
+}
+
+}  // namespace
+
+std::span<const Subcommand> Subcommands() { return kSubcommands; }
+
+void PrintHelp(std::ostream& out)
+{
+    out << "usage:\n";
+    for (const Subcommand& command : kSubcommands)
+        out << "  " << kProgramName << ' ' << command.usage << '\n';
+}
+
+int UsageError(std::string_view command, std::string_view reason)
+{
+    const Subcommand* found = Find(command);
+    std::cerr << kProgramName << ": " << reason;
+    if (found)
+        std::cerr << "; usage: " << kProgramName << ' ' << found->usage;
+    else
+        std::cerr << "; see " << kProgramName << " --help";
+    std::cerr << '\n';
+    return kUsageExit;
+}
+
+int RunCli(const std::vector<std::string>& args)
+{
+    if (args.empty())
+        return UsageError("", "no command given");
+    if (args[0] == "--help" || args[0] == "-h") {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    const Subcommand* command = Find(args[0]);
+    if (!command)
+        return UsageError("", "unknown command '" + args[0] + "'");
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (AsksForHelp(rest)) {
+        std::cout << "usage: " << kProgramName << ' ' << command->usage << '\n';
+        return 0;
+    }
+    return command->run(rest);
+}
+
+}  // namespace larkspur::cli

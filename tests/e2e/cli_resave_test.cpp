@@ -1,0 +1,152 @@
+// larkspur-cli resave run as a separate process: a channel file goes through it unchanged, and every
+// refusal exits with its code and message and leaves no output file behind.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CliResave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  (std::string("larkspur-cli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Runs larkspur-cli with the arguments; its output is collected in files beside the test folder.
+    RunResult Run(const std::vector<std::string>& args)
+    {
+        const std::string outPath = folder_.string() + ".stdout", errPath = folder_.string() + ".stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> argStore{LARKSPUR_CLI};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argStore)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        RunResult result;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = FileBytes(outPath);
+        result.err = FileBytes(errPath);
+        fs::remove(outPath);
+        fs::remove(errPath);
+        return result;
+    }
+
+    fs::path folder_;
+    const fs::path fixture_ = fs::path(LARKSPUR_FIXTURES) / "field_day.lkp";
+};
+
+TEST_F(CliResave, FileWrittenByTheProgramComesBackByteForByte)
+{
+    const fs::path out = folder_ / "copy.LKP";
+    const RunResult run = Run({"resave", fixture_.string(), out.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(FileBytes(out), FileBytes(fixture_));
+}
+
+TEST_F(CliResave, RadioTypeDecidesTheMenuLines)
+{
+    // A Japanese-market type writes 61A and 61B only and no 62: eight lines fewer per bank.
+    const fs::path out = folder_ / "japan.lkp";
+    ASSERT_EQ(Run({"resave", "--type", "682", "--unit1200", "1", fixture_.string(), out.string()}).exitCode, 0);
+    const std::string original = FileBytes(fixture_), resaved = FileBytes(out);
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    EXPECT_EQ(lines(resaved), lines(original) - 16);
+    EXPECT_EQ(resaved.substr(0, resaved.find("MENU A DATA")), original.substr(0, original.find("MENU A DATA")));
+}
+
+TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
+{
+    const fs::path text = folder_ / "list.txt";
+    fs::copy_file(fixture_, text);
+    const fs::path out = folder_ / "out.lkp";
+    const fs::path folderNamedLikeAFile = folder_ / "folder.lkp";
+    fs::create_directory(folderNamedLikeAFile);
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+        const char* err;  // the whole of standard error, or "" for a one-line usage hint
+    } cases[] = {
+        {"input of another extension", {"resave", text.string(), out.string()}, 1, "File Open error.\n"},
+        {"missing input", {"resave", (folder_ / "none.lkp").string(), out.string()}, 1, "File Open error.\n"},
+        {"output of another extension", {"resave", fixture_.string(), (folder_ / "out.txt").string()}, 1,
+         "File Open error.\n"},
+        {"output folder missing", {"resave", fixture_.string(), (folder_ / "no" / "out.lkp").string()}, 1,
+         "File Open error.\n"},
+        {"output is a folder", {"resave", fixture_.string(), folderNamedLikeAFile.string()}, 1, "File Open error.\n"},
+        {"one file only", {"resave", fixture_.string()}, 2, ""},
+        {"bad unit flag", {"resave", "--unit1200", "yes", fixture_.string(), out.string()}, 2, ""},
+        {"unknown option", {"resave", "--colour", "red", fixture_.string(), out.string()}, 2, ""},
+        {"unknown command", {"resafe", fixture_.string(), out.string()}, 2, ""},
+        {"no command", {}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.exitCode == 1) {
+            EXPECT_EQ(run.err, c.err);
+        } else {
+            ASSERT_FALSE(run.err.empty());
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
+        std::vector<fs::path> left;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            left.push_back(entry.path());
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text}));
+        EXPECT_TRUE(fs::is_empty(folderNamedLikeAFile));
+    }
+}
+
+TEST_F(CliResave, HelpListsEverySubcommand)
+{
+    const RunResult run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("larkspur-cli resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp\n"), std::string::npos)
+        << run.out;
+}
+
+}  // namespace
