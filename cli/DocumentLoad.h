@@ -3,6 +3,9 @@
 // ".lkp" files.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "cli/CliArgs.h"
 
 namespace larkspur {
 class Document;
@@ -15,6 +18,14 @@ inline constexpr char kFileOpenError[] = "File Open error.";
 
 // A document as the program starts one for the radio type: menu defaults of its market, no channels.
 void StartDocument(Document& doc, std::string_view typeCode, bool unit1200);
+
+// The arguments of a subcommand that works on a new document: `--type CODE` (default "600") and
+// `--unit1200 0|1` besides its own options in `extra`, and exactly `files` positional arguments
+// (`filesHint` names them in the usage hint). Starts `doc` for the type and returns 0; on a usage
+// fault prints the one-line hint and returns the usage exit.
+int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& args, std::size_t files,
+                      std::string_view filesHint, CliArgs& parsed, Document& doc,
+                      const std::vector<std::string_view>& extra = {});
 
 // Reads the channel file at `path` into the document as the program's Open does (channels cleared,
 // menu values the file does not carry kept, file name set, changed flag cleared). false, with the
