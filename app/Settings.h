@@ -1,0 +1,59 @@
+#pragma once
+// The five per-user settings (folder of the file dialogs, serial port, port speed, radio type code,
+// 1200 MHz unit) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
+// for each access and closed right after it, so two running copies never hold it.
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace larkspur {
+
+inline constexpr int kPortCount = 20;  // Port Select items Com1 ... Com20
+inline constexpr int kSpeedCount = 4;  // Port Speed items 9600 ... 57600 bit/s
+
+// "COM1" ... "COM9" for ports 1 to 9, "\\.\COM10" ... "\\.\COM20" for ports 10 to 20.
+QString PortDeviceName(int port);
+// The port's name as the user reads it, without the "\\.\" prefix: "COM12".
+QString PortShownName(int port);
+// The port number of a stored port name; anything that is not one of the twenty names is port 1.
+int CommPortNumber(const QString& portName);
+// "9600bps", "19200bps", "38400bps", "57600bps" for speeds 1 to 4.
+QString SpeedName(int speed);
+// The speed number of a stored speed name; anything unknown is 1 (9600 bit/s).
+int CommSpeedNumber(const QString& speedName);
+
+// One value of the store; a missing value reads as the empty text.
+QString ReadSetting(const QString& name);
+void WriteSetting(const QString& name, const QString& value);
+
+// What the region window chose on a first run.
+struct RegionChoice {
+    std::string radioType;
+    bool unit1200 = false;
+};
+
+// The settings as the program starts with them.
+struct UserSettings {
+    QString folder;     // initial folder of the file dialogs
+    QString portName;   // "COM1", "\\.\COM12" ...
+    QString speedName;  // "9600bps" ...
+    std::string radioType;
+    bool unit1200 = false;
+};
+
+// Reads the store, writing back the defaults of missing values. When the radio type or the unit
+// flag is missing, `askRegion` (the region window) chooses both and both are written.
+UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion);
+
+void SavePortSetting(const QString& portName);
+void SaveSpeedSetting(const QString& speedName);
+void SaveTypeSetting(const std::string& radioType);
+void SaveUnitSetting(bool unit1200);
+
+// The folder part of a file name, with its closing separator ("/home/ann/radio/" for
+// "/home/ann/radio/club.lkp"); empty when the name has no folder.
+QString FolderOf(const QString& fileName);
+// Stores the folder of `fileName` as the folder of the file dialogs and returns it.
+QString RememberFolder(const QString& fileName);
+
+}  // namespace larkspur
