@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Document.h"
+#include "memory/DocumentRuleInputs.h"
+
 namespace larkspur {
 namespace {
 
@@ -167,6 +170,22 @@ TEST(FrequencyRules, FmAmRasterAndNineKilohertzBroadcastSteps)
         {"145.0074", kWideK, kFm, -1, "00145005000", true},
         {"145.0074", kWideK, kUsb, 10, "00145007400", false},
     }, false);
+}
+
+// Only the menu bank selected on the Menu page decides whether the broadcast band uses 9 kHz steps.
+TEST(FrequencyRules, NineKilohertzStepsFollowTheSelectedMenuBank)
+{
+    Document doc;
+    doc.SetRadioType("600");
+    doc.menus.SetMenuValue(0, 5, 0, 0, "0");
+    doc.menus.SetMenuValue(1, 5, 0, 0, "1");
+    const auto hz = ParseFrequencyText("1.0025");
+    ASSERT_TRUE(hz.has_value());
+    struct Case { int bank; const char* expected; };
+    for (const Case c : {Case{0, "00001002500"}, Case{1, "00000999000"}}) {
+        const FrequencyRuleInputs in = FrequencyRuleInputsOf(doc, c.bank);
+        EXPECT_EQ(LimitReceiveFrequency(*hz, BandOf(*hz, in), kAm, 0, in).frequency, c.expected) << c.bank;
+    }
 }
 
 TEST(FrequencyRules, ProgramScanCloseEdgeTakesTheOpenEdgesBand)
