@@ -1,0 +1,25 @@
+#pragma once
+// The document holds its texts (comment, channel names) as the radio's bytes. On screen and on
+// paper they read as Windows-1252, or as Shift_JIS for the Japanese market version.
+#include <QString>
+#include <QStringDecoder>
+#include <string_view>
+
+namespace larkspur {
+
+// One decoder for many short texts (a grid refresh decodes 300 names): plain ASCII takes a fast path
+// and the converter is opened once.
+class DocumentTextDecoder {
+public:
+    explicit DocumentTextDecoder(std::string_view marketCode);
+    // A byte sequence the encoding does not know shows as the replacement character; it never cuts
+    // the text short, and an unfinished sequence at the end does not spill into the next text.
+    QString Decode(std::string_view bytes);
+
+private:
+    QStringDecoder decoder_;
+};
+
+QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode);
+
+}  // namespace larkspur

@@ -1,0 +1,61 @@
+#pragma once
+// The Memory page's channel grid (StringGrid1): a fixed heading row, a lock-out marker column and one
+// row per memory channel, whole-row selection, sixteen rows in view. It shows the document and holds
+// nothing of its own; the main window turns its signals into the editor, the clipboard commands and
+// the status bar.
+#include <QStringList>
+#include <QTableView>
+
+namespace larkspur {
+
+class Document;
+class ChannelGridModel;
+
+class ChannelGrid : public QTableView {
+    Q_OBJECT
+public:
+    // Heading row plus one row per channel, as the radio's own grid counts them.
+    static constexpr int kGridRows = 301;
+    static constexpr int kVisibleRows = 16;  // heading included
+
+    explicit ChannelGrid(Document& doc, QWidget* parent = nullptr);
+
+    // Rebuilds every channel row from the document, then announces the status texts again.
+    void RefreshChannelGrid();
+    int CurrentChannel() const;  // 0..299
+    void SelectChannel(int channel);
+    // The first channel row in view.
+    int TopChannel() const;
+    // Panels 0..2 of the status bar for the current channel: offset, shift and reverse, tone.
+    QStringList ChannelStatusTexts() const;
+    // The text shown in a cell of a channel row (columns 0..7).
+    QString CellText(int channel, int column) const;
+
+    QSize sizeHint() const override;
+
+signals:
+    void channelActivated(int channel);  // double click or Enter
+    void channelStatusChanged();         // the status panels should show ChannelStatusTexts()
+    void gridEntered();                  // click or focus entry: time to check the clipboard
+    void contextMenuWanted(const QPoint& globalPos);  // after a right-button row selection
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitColumnsAndRows();
+    void NotifyEntered();
+    void SelectForPopup(int channel, const QPoint& globalPos);
+
+    Document& doc_;
+    ChannelGridModel* model_;
+    int rowHeight_ = 1;
+};
+
+}  // namespace larkspur

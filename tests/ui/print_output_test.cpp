@@ -1,0 +1,193 @@
+// The print-out drawn on a PDF printer: each page's text and line positions read back with
+// pdftotext and compared with the model's page layout; and the Print command's prompts.
+#include "menu/PrintOutput.h"
+
+#include "app/Document.h"
+#include "menu/PrintLayout.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace larkspur {
+namespace {
+
+using test::PromptKind;
+using test::ScriptedPrompts;
+
+constexpr int kResolution = 600;
+
+struct PdfLine {
+    double xMin;
+    double yMin;
+    double yMax;
+    QString text;  // words joined by single blanks
+};
+using PdfPage = std::vector<PdfLine>;
+
+QString Unescape(QString text)
+{
+    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+}
+
+// The lines of every page with their boxes in points, as pdftotext finds them.
+std::vector<PdfPage> ReadPdf(const QString& pdf)
+{
+    QProcess tool;
+    tool.start("pdftotext", {"-bbox-layout", pdf, "-"});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (poppler-utils) did not run: " << tool.errorString().toStdString();
+        return {};
+    }
+    const QString html = QString::fromUtf8(tool.readAllStandardOutput());
+    std::vector<PdfPage> pages;
+    static const QRegularExpression pageOrLine(
+        R"re(<page\b|<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">(.*?)</line>)re",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(R"re(<word[^>]*>(.*?)</word>)re");
+    for (auto it = pageOrLine.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(0).startsWith("<page")) {
+            pages.emplace_back();
+            continue;
+        }
+        QStringList words;
+        for (auto w = word.globalMatch(match.captured(4)); w.hasNext();)
+            words << Unescape(w.next().captured(1));
+        if (!pages.empty())
+            // Typesetting may join letters into ligatures ("fi"); compatibility form splits them.
+            pages.back().push_back({match.captured(1).toDouble(), match.captured(2).toDouble(),
+                                    match.captured(3).toDouble(),
+                                    words.join(' ').normalized(QString::NormalizationForm_KC)});
+    }
+    return pages;
+}
+
+void UsePdf(QPrinter& printer, const QString& path)
+{
+    printer.setResolution(kResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
+std::string Record(char kind, int channel, const std::string& name)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%c%03d%011d4000080800000000600000061", kind, channel, 144000000 + channel * 12500);
+    return text + name;
+}
+
+class PrintOutputTest : public ::testing::Test {
+protected:
+    PrintOutputTest()
+    {
+        doc.menus.LoadMenuDefaults(doc.Market());
+        doc.SetFileName("/tmp/field day.lkp");
+    }
+
+    QString PdfPath() const { return dir.filePath("out.pdf"); }
+
+    QTemporaryDir dir;
+    Document doc;
+};
+
+TEST_F(PrintOutputTest, PagesCarryTheLayoutsLinesAtTheirPositions)
+{
+    doc.SetComment("Club station \xE9t\xE9");  // Windows-1252 bytes
+    for (int channel = 0; channel < kChannelCount; channel += 2)
+        doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, channel == 4 ? "Caf\xE9" : "CH"));
+    doc.channels.SetRecord(0, ChannelSide::Transmit, Record('1', 0, ""));
+
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, PdfPath());
+    ASSERT_TRUE(PrintDocument(doc, printer));
+
+    const std::vector<PrintPage> expected = LayOutPrintPages(doc, doc.Caption());
+    const std::vector<PdfPage> pages = ReadPdf(PdfPath());
+    ASSERT_GT(expected.size(), 2u);
+    ASSERT_EQ(pages.size(), expected.size());
+
+    const double pitch = (printer.height() / kPrintLinesPerPage) * 72.0 / kResolution;
+    const double left = printer.pageLayout().paintRect(QPageLayout::Point).left() + kPrintLeftPixels * 72.0 / kResolution;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PrintPage& layout = expected[p];
+        const PdfPage& page = pages[p];
+        ASSERT_EQ(page.size(), layout.size()) << "page " << p;
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            const QString want = QString::fromLatin1(layout[i].text.data(), static_cast<qsizetype>(layout[i].text.size()))
+                                     .simplified();
+            EXPECT_EQ(page[i].text.toStdString(),
+                      (i == 0 && layout[i].line == 0 ? QStringLiteral("LARKSPUR [/tmp/field day.lkp]") : want).toStdString())
+                << "page " << p << " line " << layout[i].line;
+            // Each text sits on its own line slot, a sixtieth of the page apart, at the same left edge.
+            EXPECT_EQ(std::lround((page[i].yMin - page[0].yMin) / pitch), layout[i].line) << "page " << p << " item " << i;
+            EXPECT_NEAR(page[i].xMin, left, 1.5) << "page " << p << " item " << i;
+            EXPECT_LT(page[i].yMax - page[i].yMin, pitch);
+        }
+    }
+}
+
+TEST_F(PrintOutputTest, TheJobIsTitledAfterTheProgram)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, PdfPath());
+    ASSERT_TRUE(PrintDocument(doc, printer));
+    EXPECT_EQ(printer.docName(), "LARKSPUR");
+
+    QProcess info;
+    info.start("pdfinfo", {PdfPath()});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title:\\s+LARKSPUR\\n")));
+}
+
+TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)
+{
+    ScriptedPrompts prompts;
+    prompts.Expect(PromptKind::Warn);
+    bool prepared = false;
+    PrintCommand command(doc, {[] { return false; }, [&](QPrinter&) { prepared = true; }});
+    command.Print1Click();
+    EXPECT_EQ(prompts.Texts(), QStringList{"There is no default printer."});
+    EXPECT_FALSE(prepared);
+}
+
+TEST_F(PrintOutputTest, TheDialogDecidesWhetherAnythingIsPrinted)
+{
+    const QString path = PdfPath();
+    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { UsePdf(printer, path); }});
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectPrinter(false);
+        command.Print1Click();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    {
+        ScriptedPrompts prompts;
+        prompts.ExpectPrinter(true);
+        command.Print1Click();
+        EXPECT_EQ(ReadPdf(path).size(), LayOutPrintPages(doc, doc.Caption()).size());
+    }
+}
+
+TEST_F(PrintOutputTest, AJobThePrinterRefusesIsReported)
+{
+    ScriptedPrompts prompts;
+    prompts.ExpectPrinter(true).Expect(PromptKind::Error);
+    const QString unwritable = dir.filePath("no such folder/out.pdf");
+    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { UsePdf(printer, unwritable); }});
+    command.Print1Click();
+    EXPECT_EQ(prompts.Texts().last(), "The print job could not be started.");
+}
+
+}  // namespace
+}  // namespace larkspur
