@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/PrintCommand.h"
 #include "cli/Resave.h"
 
 namespace larkspur::cli {
@@ -12,6 +13,7 @@ namespace {
 // One line per subcommand.
 const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
+    {"print", "print [--type CODE] [--unit1200 0|1] FILE.lkp", RunPrint},
 };
 
 const Subcommand* Find(std::string_view name)

@@ -5,3 +5,9 @@ larkspur_add_tests(NAME cli_resave_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e
                    LIBS GTest::gtest_main LABELS e2e)
 target_compile_definitions(cli_resave_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_resave_tests larkspur-cli)
+
+# larkspur-cli print: the print-out of a channel file as text pages, and the refusals.
+larkspur_add_tests(NAME cli_print_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_print_test.cpp
+                   LIBS larkspur_model GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_print_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+add_dependencies(cli_print_tests larkspur-cli)

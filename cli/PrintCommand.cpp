@@ -1,0 +1,37 @@
+#include "cli/PrintCommand.h"
+
+#include <iostream>
+
+#include "app/Document.h"
+#include "cli/CliArgs.h"
+#include "cli/DocumentLoad.h"
+#include "cli/Subcommands.h"
+#include "menu/PrintLayout.h"
+
+namespace larkspur::cli {
+
+int RunPrint(const std::vector<std::string>& args)
+{
+    CliArgs parsed;
+    std::string error;
+    if (!ParseCliArgs(args, {"--type", "--unit1200"}, parsed, error))
+        return UsageError("print", error);
+    if (parsed.positional.size() != 1)
+        return UsageError("print", "needs FILE.lkp");
+    const std::string unit = parsed.Option("--unit1200", "0");
+    if (unit != "0" && unit != "1")
+        return UsageError("print", "--unit1200 takes 0 or 1");
+
+    Document doc;
+    StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
+    if (!OpenChannelFileInto(doc, parsed.positional[0])) {
+        std::cerr << kFileOpenError << '\n';
+        return 1;
+    }
+    // The file name is kept as given, so the heading is the caption the window would show.
+    WritePrintPagesAsText(LayOutPrintPages(doc, doc.Caption()), std::cout);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+}
+
+}  // namespace larkspur::cli

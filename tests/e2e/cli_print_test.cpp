@@ -1,0 +1,234 @@
+// larkspur-cli print run as a separate process: a full document prints every line on the page and
+// slot the line counter gives it, and a file that cannot be opened prints nothing.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/ChannelFile.h"
+#include "app/Document.h"
+#include "menu/PrintLines.h"
+
+extern char** environ;
+
+namespace larkspur {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Digits(int value, std::size_t width)
+{
+    std::string text = std::to_string(value);
+    return std::string(width - std::min(width, text.size()), '0') + text;
+}
+
+// A receive record in the radio's layout: FM with a tone on 145 MHz, or USB on 14 MHz.
+std::string Record(char side, int channel, int kHz, bool fm, const std::string& name)
+{
+    return std::string(1, side) + Digits(channel, 3) + Digits(kHz, 8) + "000" + (fm ? "4" : "2") +
+           (channel % 7 == 0 ? "1" : "0") + (fm ? "1" : "0") + "0808000" + "0" + (fm ? "2" : "0") +
+           "000600000" + (fm ? "06" : "00") + Digits(channel % 10, 1) + name;
+}
+
+class CliPrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  (std::string("larkspur-print-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    RunResult Run(const std::vector<std::string>& args)
+    {
+        const std::string outPath = folder_.string() + ".stdout", errPath = folder_.string() + ".stderr";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        std::vector<std::string> argStore{LARKSPUR_CLI};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argStore)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        RunResult result;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = FileBytes(outPath);
+        result.err = FileBytes(errPath);
+        fs::remove(outPath);
+        fs::remove(errPath);
+        return result;
+    }
+
+    fs::path folder_;
+};
+
+// The output split at its form feed lines into pages, each a list of slot texts.
+std::vector<std::vector<std::string>> Pages(const std::string& out)
+{
+    std::vector<std::vector<std::string>> pages(1);
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (line == "\f")
+            pages.emplace_back();
+        else
+            pages.back().push_back(line);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return pages;
+}
+
+void Put(std::vector<std::vector<std::string>>& pages, std::size_t page, std::size_t slot, const std::string& text)
+{
+    if (pages.size() <= page)
+        pages.resize(page + 1);
+    if (pages[page].size() <= slot)
+        pages[page].resize(slot + 1);
+    pages[page][slot] = text;
+}
+
+TEST_F(CliPrint, FullDocumentPrintsEveryLineWhereTheCounterPutsIt)
+{
+    Document doc;
+    doc.SetComment("Club station, 300 channels");
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const bool fm = channel % 2 == 1;
+        const int kHz = fm ? 145000 + channel * 25 : 14000 + channel;
+        doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, kHz, fm, "C" + Digits(channel, 3)));
+        if (channel >= kFirstProgramScanChannel || channel % 50 == 3)
+            doc.channels.SetRecord(channel, ChannelSide::Transmit, Record('1', channel, kHz + 500, fm, ""));
+    }
+    const fs::path file = folder_ / "club.lkp";
+    ASSERT_TRUE(SaveChannelFile(doc, file.string()));
+
+    const RunResult run = Run({"print", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    // Where the rules put each text: the comment block on lines 2 to 3 and "Memory Channel" on 5, so
+    // the first page takes channels 000..053 on lines 6..59; each later page 58 channels on lines
+    // 2..59. 300 = 54 + 4 x 58 + 14: page 5 holds 14 channels (lines 2..15), "Menu A" on 17 and its
+    // first 42 lines on 18..59; page 6 the other 58. The counter then stands at 60, so "Menu B" opens
+    // page 7 on line 2, its first 57 lines on 3..59 and the last 43 on page 8, lines 2..44.
+    const std::string heading = "LARKSPUR [" + file.string() + "]";
+    std::vector<std::vector<std::string>> expected;
+    for (std::size_t page = 0; page < 9; ++page)
+        Put(expected, page, 0, heading);
+    Put(expected, 0, 2, "Comment");
+    Put(expected, 0, 3, "Club station, 300 channels");
+    Put(expected, 0, 5, "Memory Channel");
+    for (int k = 0; k < kChannelCount; ++k) {
+        const std::string line = FormatChannelPrintLine(doc.channels, k);
+        if (k < 54)
+            Put(expected, 0, 6 + k, line);
+        else
+            Put(expected, 1 + (k - 54) / 58, 2 + (k - 54) % 58, line);
+    }
+    Put(expected, 5, 17, "Menu A");
+    for (int row = 0; row < kMenuPrintRows; ++row) {
+        const std::string line = FormatMenuPrintLine(doc.menus, "600", 0, row);
+        if (row < 42)
+            Put(expected, 5, 18 + row, line);
+        else
+            Put(expected, 6, 2 + row - 42, line);
+    }
+    Put(expected, 7, 2, "Menu B");
+    for (int row = 0; row < kMenuPrintRows; ++row) {
+        const std::string line = FormatMenuPrintLine(doc.menus, "600", 1, row);
+        if (row < 57)
+            Put(expected, 7, 3 + row, line);
+        else
+            Put(expected, 8, 2 + row - 57, line);
+    }
+
+    const auto pages = Pages(run.out);
+    ASSERT_EQ(pages.size(), expected.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        EXPECT_LE(pages[page].size(), 60u);
+        EXPECT_EQ(pages[page], expected[page]) << "page " << page;
+    }
+    // Spot checks on the texts themselves: a locked-out simplex channel, a split channel, and a
+    // program-scan edge pair.
+    EXPECT_EQ(expected[0][6], "000 [0] 14.000000MHz USB 1kHz C000 *");
+    EXPECT_EQ(expected[0][6 + 3], "003 [3] 145.075000MHz FM 25kHz 145.575000MHz FM 25kHz -:600kHz T:88.5Hz C003");
+    EXPECT_EQ(expected[5][2 + 299 - 286],
+              "299 [9] 152.475000MHz FM 25kHz 152.975000MHz FM 25kHz -:600kHz T:88.5Hz C299");
+}
+
+TEST_F(CliPrint, RadioTypeChoosesTheMenuRows)
+{
+    Document doc;
+    const fs::path file = folder_ / "empty.LKP";
+    ASSERT_TRUE(SaveChannelFile(doc, file.string()));
+    const RunResult run = Run({"print", "--type", "E20", "--unit1200", "1", file.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.find("61A:"), std::string::npos);
+    EXPECT_NE(run.out.find("60:DETACHABLE-PANEL DISPLAY REVERSAL : NEGATIVE\n"), std::string::npos);
+    const auto pages = Pages(run.out);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages[0][2], "Memory Channel");
+    EXPECT_EQ(pages[0][4], "Menu A");
+}
+
+TEST_F(CliPrint, RefusalsPrintNothing)
+{
+    const fs::path text = folder_ / "list.txt";
+    std::ofstream(text) << "COMMENT\r\n\r\n";
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int exitCode;
+    } cases[] = {
+        {"another extension", {"print", text.string()}, 1},
+        {"missing file", {"print", (folder_ / "none.lkp").string()}, 1},
+        {"a folder", {"print", folder_.string() + "/"}, 1},
+        {"no file", {"print"}, 2},
+        {"two files", {"print", text.string(), text.string()}, 2},
+        {"bad unit flag", {"print", "--unit1200", "2", text.string()}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.out, "");
+        if (c.exitCode == 1)
+            EXPECT_EQ(run.err, "File Open error.\n");
+        else
+            EXPECT_FALSE(run.err.empty());
+    }
+}
+
+}  // namespace
+}  // namespace larkspur
