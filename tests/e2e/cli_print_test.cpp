@@ -2,38 +2,21 @@
 // slot the line counter gives it, and a file that cannot be opened prints nothing.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/ChannelFile.h"
 #include "app/Document.h"
 #include "menu/PrintLines.h"
-
-extern char** environ;
+#include "tests/e2e/CliRun.h"
 
 namespace larkspur {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string FileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using e2e::RunResult;
 
 std::string Digits(int value, std::size_t width)
 {
@@ -60,33 +43,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    RunResult Run(const std::vector<std::string>& args)
-    {
-        const std::string outPath = folder_.string() + ".stdout", errPath = folder_.string() + ".stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> argStore{LARKSPUR_CLI};
-        argStore.insert(argStore.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : argStore)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        RunResult result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = FileBytes(outPath);
-        result.err = FileBytes(errPath);
-        fs::remove(outPath);
-        fs::remove(errPath);
-        return result;
-    }
+    RunResult Run(const std::vector<std::string>& args) { return e2e::RunProgram(LARKSPUR_CLI, args, folder_); }
 
     fs::path folder_;
 };
@@ -149,28 +106,29 @@ TEST_F(CliPrint, FullDocumentPrintsEveryLineWhereTheCounterPutsIt)
     Put(expected, 0, 2, "Comment");
     Put(expected, 0, 3, "Club station, 300 channels");
     Put(expected, 0, 5, "Memory Channel");
-    for (int k = 0; k < kChannelCount; ++k) {
-        const std::string line = FormatChannelPrintLine(doc.channels, k);
-        if (k < 54)
-            Put(expected, 0, 6 + k, line);
-        else
-            Put(expected, 1 + (k - 54) / 58, 2 + (k - 54) % 58, line);
-    }
-    Put(expected, 5, 17, "Menu A");
-    for (int row = 0; row < kMenuPrintRows; ++row) {
-        const std::string line = FormatMenuPrintLine(doc.menus, "600", 0, row);
-        if (row < 42)
-            Put(expected, 5, 18 + row, line);
-        else
-            Put(expected, 6, 2 + row - 42, line);
-    }
-    Put(expected, 7, 2, "Menu B");
-    for (int row = 0; row < kMenuPrintRows; ++row) {
-        const std::string line = FormatMenuPrintLine(doc.menus, "600", 1, row);
-        if (row < 57)
-            Put(expected, 7, 3 + row, line);
-        else
-            Put(expected, 8, 2 + row - 57, line);
+    // Texts that follow one another go down the page and continue on line 2 of the next.
+    struct Cursor {
+        std::size_t page, slot;
+    };
+    const auto placeDown = [&](Cursor& at, const std::string& text) {
+        if (at.slot >= 60)
+            at = {at.page + 1, 2};
+        Put(expected, at.page, at.slot++, text);
+    };
+    Cursor channels{0, 6};
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        placeDown(channels, FormatChannelPrintLine(doc.channels, channel));
+    EXPECT_EQ(channels.page, 5u);
+    EXPECT_EQ(channels.slot, 16u);
+    const struct {
+        const char* title;
+        Cursor titleAt, rows;
+    } banks[] = {{"Menu A", {5, 17}, {5, 18}}, {"Menu B", {7, 2}, {7, 3}}};
+    for (int bank = 0; bank < 2; ++bank) {
+        Put(expected, banks[bank].titleAt.page, banks[bank].titleAt.slot, banks[bank].title);
+        Cursor rows = banks[bank].rows;
+        for (int row = 0; row < kMenuPrintRows; ++row)
+            placeDown(rows, FormatMenuPrintLine(doc.menus, "600", bank, row));
     }
 
     const auto pages = Pages(run.out);
