@@ -92,6 +92,27 @@ TEST(ChannelFile, ChannelLinesInChannelOrderReceiveFirst)
     EXPECT_EQ(lines[8], "MENU A DATA");
 }
 
+TEST(ChannelFile, BytesThatWouldBreakALineAreNotWritten)
+{
+    // A line break or Ctrl-Z inside a text would shift or end everything after it when read back.
+    Document doc;
+    ResetForType(doc, "600");
+    doc.comment = "two\r\nlines\x1a";
+    doc.channels.SetRecord(1, ChannelSide::Receive, Record('0', 1, "A\nB\x1a"));
+    doc.channels.SetRecord(2, ChannelSide::Receive, Record('0', 2));
+    doc.menus.SetMenuValue(0, 45, 0, 0, "X\rY");
+    doc.menus.SetMenuValue(1, 0, 0, 0, "0");
+
+    Document copy;
+    ResetForType(copy, "600");
+    ReadText(copy, SavedText(doc));
+    EXPECT_EQ(copy.comment, "twolines");
+    EXPECT_EQ(copy.channels.Record(1, ChannelSide::Receive), Record('0', 1, "AB"));
+    EXPECT_EQ(copy.channels.Record(2, ChannelSide::Receive), Record('0', 2));
+    EXPECT_EQ(copy.menus.GetMenuValue(0, 45, 0, 0), "XY");
+    EXPECT_EQ(copy.menus.GetMenuValue(1, 0, 0, 0), "0");
+}
+
 TEST(ChannelFile, CommentLine)
 {
     const std::string fifty(50, 'c');
