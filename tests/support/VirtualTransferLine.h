@@ -34,7 +34,9 @@ public:
     std::optional<std::string> openError;          // OpenCommport fails with this message
     std::optional<std::string> writeError;         // the write number writeErrorAt fails with this
     std::size_t writeErrorAt = 0;
-    long answerDelayMs = 0;                        // before the radio's answer arrives
+    // Before the radio's answer arrives. With 0 (and whole answers) the answer is in the input queue
+    // as soon as the write returns, as with a fast adapter; its event follows on the event loop.
+    long answerDelayMs = 0;
     std::size_t answerPieceSize = 0;               // answers arrive in pieces of this size (0: whole)
     long pieceGapMs = 0;                           // between two pieces
     std::size_t inBuffSize = 1024;                 // bytes the input queue keeps
@@ -109,6 +111,11 @@ public:
         transcript.push_back({now, std::string(bytes)});
         std::string answer = peer_(bytes);
         if (answer.empty()) return std::nullopt;
+        if (answerDelayMs == 0 && answerPieceSize == 0) {
+            Receive(answer);
+            Schedule(now, Kind::Raise, {}, {});
+            return std::nullopt;
+        }
         const std::size_t piece = answerPieceSize == 0 ? answer.size() : answerPieceSize;
         long at = now + answerDelayMs;
         for (std::size_t pos = 0; pos < answer.size(); pos += piece, at += pieceGapMs)
@@ -137,7 +144,7 @@ public:
     bool AnyTimerRunning() const { return answerDue_ || pauseDue_ || cancelDue_; }
 
 private:
-    enum class Kind { Bytes, Action };
+    enum class Kind { Bytes, Raise, Action };
     struct Event {
         Kind kind;
         std::string bytes;
@@ -169,10 +176,19 @@ private:
             return;
         }
         if (!portOpen) return;  // the line is closed: nobody hears it
-        const std::size_t room = inBuffSize - std::min(inBuffSize, input_.size());
-        input_ += event.bytes.substr(0, room);
+        if (event.kind == Kind::Raise) {
+            engine_->KComm1CommEvent();
+            return;
+        }
+        Receive(event.bytes);
         // The component wakes on the semicolon.
         if (event.bytes.find(';') != std::string::npos) engine_->KComm1CommEvent();
+    }
+
+    void Receive(const std::string& bytes)
+    {
+        const std::size_t room = inBuffSize - std::min(inBuffSize, input_.size());
+        input_ += bytes.substr(0, room);
     }
 
     Peer peer_;

@@ -1,0 +1,431 @@
+// Writing the radio on a virtual clock: the commands and their pacing, the band-group switching,
+// what the radio holds afterwards, the refusals and every way a write can end early.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/Document.h"
+#include "radio/WriteEngine.h"
+#include "tests/support/RadioDouble.h"
+#include "tests/support/TransferScript.h"
+#include "tests/support/VirtualTransferLine.h"
+
+namespace larkspur {
+namespace {
+
+using test::ChannelRecord;
+using test::Digits;
+using test::kBurst;
+using test::MenuAddresses;
+using test::RadioDouble;
+using test::VirtualTransferLine;
+
+const std::string kClear = std::string(41, '0');
+
+struct WriteRig {
+    RadioDouble radio;
+    Document doc;
+    VirtualTransferLine line{[this](std::string_view bytes) { return radio(bytes); }};
+    WriteEngine engine{doc, line};
+
+    WriteRig()
+    {
+        line.Bind(engine);
+        radio.bank = 1;
+        // The radio holds channels the document does not: they must be cleared.
+        for (int channel : {3, 150, 296}) radio.receive[channel] = ChannelRecord('0', channel, 3'500'000);
+        // Document: HF, then receive-only 120 MHz, a split channel on 145 MHz, a 460 MHz channel
+        // straight after a cleared one, a program-scan edge (both sides), and 460 MHz after HF.
+        const auto put = [this](int channel, long long hz) {
+            doc.channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, hz));
+        };
+        put(0, 14'000'000);
+        put(1, 120'000'000);
+        put(2, 145'500'000);
+        doc.channels.SetRecord(2, ChannelSide::Transmit, ChannelRecord('1', 2, 144'900'000));
+        put(4, 460'000'000);
+        put(290, 7'000'000);
+        doc.channels.SetRecord(290, ChannelSide::Transmit, ChannelRecord('1', 290, 7'200'000));
+        put(297, 7'000'000);
+        put(298, 460'000'000);
+        const auto addresses = MenuAddresses();
+        for (int bank = 0; bank < 2; ++bank) {
+            MenuAddress at;
+            for (std::size_t i = 0; i < addresses.size(); ++i) {
+                doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i * 7 + bank) % 9 + 1));
+                NextMenuAddress(at, MenuWalkKind::Radio);
+            }
+        }
+    }
+
+    TransferResult Write(TransferMode mode)
+    {
+        doc.transferMode = mode;
+        return line.Start();
+    }
+};
+
+const std::vector<std::string> kPreparation{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "SB1;",
+                                            "DC11;", "SC0;FR0;", "DC00;", "SC0;FR0;", "FT0;"};
+
+// The channel commands of the rig's document, band-group commands included.
+std::vector<std::string> ChannelWrites()
+{
+    std::vector<std::string> out;
+    const auto clear = [&](int channel) { out.push_back("MW0" + Digits(channel, 3) + kClear + ";"); };
+    const auto put = [&](char side, int channel, long long hz) {
+        out.push_back("MW" + ChannelRecord(side, channel, hz) + ";");
+    };
+    put('0', 0, 14'000'000);
+    out.push_back("DC11;");
+    put('0', 1, 120'000'000);
+    out.push_back("DC00;");  // 145 MHz lies between the VHF ranges
+    put('0', 2, 145'500'000);
+    put('1', 2, 144'900'000);
+    clear(3);
+    put('0', 4, 460'000'000);  // straight after a cleared channel: no band-group check
+    for (int channel = 5; channel < 290; ++channel) clear(channel);
+    put('0', 290, 7'000'000);
+    put('1', 290, 7'200'000);
+    for (int channel = 291; channel < 297; ++channel) clear(channel);
+    put('0', 297, 7'000'000);
+    out.push_back("DC11;");
+    put('0', 298, 460'000'000);
+    out.push_back("DC00;");  // an empty channel reads as 0 Hz
+    clear(299);
+    out.push_back("DC00;");
+    return out;
+}
+
+std::vector<std::string> MenuWrites(const Document& doc, const std::string& savedBank)
+{
+    std::vector<std::string> out{"MF;", "MF0;", "TC 1;", kBurst};
+    for (int bank = 0; bank < 2; ++bank) {
+        if (bank == 1) out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
+        MenuAddress at;
+        for (const auto& address : MenuAddresses()) {
+            out.push_back("EX" + address + doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub) + ";");
+            NextMenuAddress(at, MenuWalkKind::Radio);
+        }
+    }
+    out.push_back(savedBank + ";");
+    return out;
+}
+
+TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
+{
+    struct Case {
+        TransferMode mode;
+        bool channels;
+        bool menus;
+        int range;
+    };
+    for (const Case c : {Case{TransferMode::All, true, true, 820}, Case{TransferMode::Memory, true, false, 600},
+                         Case{TransferMode::Menu, false, true, 220}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        WriteRig rig;
+        const RadioDouble before = rig.radio;
+        EXPECT_EQ(rig.Write(c.mode), TransferResult::Completed);
+
+        std::vector<std::string> expected = kPreparation;
+        if (c.channels) {
+            const auto channels = ChannelWrites();
+            expected.insert(expected.end(), channels.begin(), channels.end());
+        }
+        if (c.menus) {
+            const auto menus = MenuWrites(rig.doc, "MF1");
+            expected.insert(expected.end(), menus.begin(), menus.end());
+        }
+        EXPECT_EQ(rig.line.Commands(), expected);
+        EXPECT_EQ(rig.line.progressMax, c.range);
+        EXPECT_EQ(rig.line.progress, c.range);
+        EXPECT_TRUE(rig.line.messages.empty());
+        EXPECT_FALSE(rig.line.portOpen);
+        EXPECT_FALSE(rig.line.AnyTimerRunning());
+
+        for (int channel = 0; channel < 300; ++channel) {
+            SCOPED_TRACE(channel);
+            if (c.channels) {
+                EXPECT_EQ(rig.radio.receive[channel], rig.doc.channels.Record(channel, ChannelSide::Receive));
+                EXPECT_EQ(rig.radio.transmit[channel], rig.doc.channels.Record(channel, ChannelSide::Transmit));
+            } else {
+                EXPECT_EQ(rig.radio.receive[channel], before.receive[channel]);
+            }
+        }
+        if (c.menus) {
+            EXPECT_EQ(rig.radio.bank, 1) << "the saved bank selection is restored";
+            for (int bank = 0; bank < 2; ++bank) {
+                MenuAddress at;
+                for (const auto& address : MenuAddresses()) {
+                    EXPECT_EQ(rig.radio.menus[bank][address], rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
+                        << "the document's own value comes after the preset burst: " << bank << " " << address;
+                    NextMenuAddress(at, MenuWalkKind::Radio);
+                }
+            }
+        }
+        EXPECT_EQ(rig.doc.channels.Record(2, ChannelSide::Transmit), ChannelRecord('1', 2, 144'900'000))
+            << "a write leaves the document alone";
+    }
+}
+
+TEST(WriteTransfer, EveryCommandWaitsItsPauseAndTheWholeWriteTakesTheirSum)
+{
+    WriteRig rig;
+    ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::Completed);
+    const auto& t = rig.line.transcript;
+    std::vector<long> gaps;
+    for (std::size_t i = 1; i < t.size(); ++i) gaps.push_back(t[i].at - t[i - 1].at);
+    // "ID;", "TY;" and "MF;" are answered at once; "SB1;" waits 500 ms; every other command 50 ms.
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        const std::string& before = t[i].bytes;
+        const long expected = (before == "ID;" || before == "TY;" || before == "MF;") ? 0 : before == "SB1;" ? 500 : 50;
+        EXPECT_EQ(gaps[i], expected) << i << " after " << before;
+    }
+    EXPECT_EQ(rig.line.now - t.back().at, 50) << "the window closes after the last pause";
+}
+
+TEST(WriteTransfer, BandGroupFollowsTheReceiveRanges)
+{
+    struct Case {
+        long long hz;
+        const char* group;  // the band-group command in force when the channel goes out
+    };
+    // Each range includes its lower and excludes its upper edge.
+    const Case cases[] = {{14'000'000, "DC00;"},  {118'000'000, "DC11;"}, {141'999'999, "DC11;"},
+                          {142'000'000, "DC00;"}, {145'000'000, "DC00;"}, {152'000'000, "DC11;"},
+                          {174'000'000, "DC00;"}, {200'000'000, "DC11;"}, {300'000'000, "DC11;"},
+                          {419'999'999, "DC11;"}, {420'000'000, "DC00;"}, {450'000'000, "DC11;"},
+                          {460'000'000, "DC11;"}, {512'000'000, "DC00;"}, {1'240'000'000, "DC00;"}};
+    WriteRig rig;
+    for (int channel = 0; channel < 300; ++channel) rig.doc.channels.ClearChannel(channel);
+    // Consecutive channels, none empty, so every one passes the band-group check.
+    int channel = 0;
+    for (const Case& c : cases) {
+        rig.doc.channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, c.hz));
+        ++channel;
+    }
+    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Completed);
+    std::string group;
+    channel = 0;
+    std::vector<std::string> switches;
+    for (const std::string& command : rig.line.Commands()) {
+        if (command == "DC00;" || command == "DC11;") {
+            if (group == command) switches.push_back("repeated " + command);
+            group = command;
+        }
+        if (command.rfind("MW0", 0) == 0) {
+            if (channel == static_cast<int>(std::size(cases))) break;
+            EXPECT_EQ(group, cases[channel].group) << cases[channel].hz;
+            ++channel;
+        }
+    }
+    EXPECT_TRUE(switches.empty()) << "a channel in the group in force sends no band-group command";
+    EXPECT_TRUE(NeedsBandGroupOne(""));
+    EXPECT_TRUE(NeedsBandGroupOne("0000000000x"));
+}
+
+TEST(WriteTransfer, EmptyMenuValuesGoOutAsNothingOrOneBlank)
+{
+    WriteRig rig;
+    rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
+    rig.doc.menus.SetMenuValue(0, 28, 0, 2, "");
+    rig.doc.menus.SetMenuValue(0, 45, 13, 0, "");
+    ASSERT_EQ(rig.Write(TransferMode::Menu), TransferResult::Completed);
+    const auto commands = rig.line.Commands();
+    for (const char* expected : {"EX0070000;", "EX0280300 ;", "EX0450131 ;"})
+        EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
+}
+
+TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsNot)
+{
+    struct Case {
+        const char* radioType;
+        const char* documentType;
+        TransferResult result;
+    };
+    for (const Case c : {Case{"601", "600", TransferResult::Completed}, Case{"60", "600", TransferResult::Completed}, Case{"682", "600", TransferResult::InvalidRadio},
+                         Case{"700", "600", TransferResult::InvalidRadio}, Case{"6", "600", TransferResult::InvalidRadio}}) {
+        SCOPED_TRACE(c.radioType);
+        WriteRig rig;
+        rig.radio.type = c.radioType;
+        rig.doc.SetRadioType(c.documentType);
+        EXPECT_EQ(rig.Write(TransferMode::Menu), c.result);
+        if (c.result == TransferResult::InvalidRadio) {
+            EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
+            EXPECT_EQ(rig.line.Commands().back(), "TY;") << "nothing is written after the checks fail";
+            EXPECT_FALSE(rig.line.portOpen);
+        }
+    }
+}
+
+TEST(WriteTransfer, WrongIdentityAndBurstAnswersAreRefused)
+{
+    for (const std::string answer : {"ID018;", "ID019;TY600;"}) {
+        WriteRig rig;
+        rig.radio.replaced["ID"] = answer;
+        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::InvalidRadio);
+        EXPECT_EQ(rig.line.Commands().back(), "ID;");
+    }
+}
+
+TEST(WriteTransfer, AnswerTimeoutAtEachWaitingStep)
+{
+    for (const char* silent : {"ID", "TY", "MF"}) {
+        SCOPED_TRACE(silent);
+        WriteRig rig;
+        rig.radio.silentPrefixes = {silent};
+        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
+        EXPECT_EQ(rig.line.Commands().back(), std::string(silent) + ";");
+        EXPECT_EQ(rig.line.now - rig.line.transcript.back().at, 2000);
+        EXPECT_FALSE(rig.line.portOpen);
+    }
+}
+
+TEST(WriteTransfer, TextTheRadioCannotTakeRefusesTheWriteBeforeAnythingIsSent)
+{
+    struct Case {
+        TransferMode mode;
+        int channel;         // -1: none
+        int bank, menu, entry, sub;  // bank -1: none
+        const char* text;
+        const char* message;  // nullptr: the write goes ahead
+    };
+    const Case cases[] = {
+        {TransferMode::All, 12, -1, 0, 0, 0, "AB;MW0", "Channel 012 holds a character the radio cannot take."},
+        {TransferMode::Memory, 7, -1, 0, 0, 0, "A\x01", "Channel 007 holds a character the radio cannot take."},
+        {TransferMode::Menu, 12, -1, 0, 0, 0, "AB;MW0", nullptr},
+        {TransferMode::All, -1, 0, 45, 3, 0, "1;2", "Menu A 45A holds a character the radio cannot take."},
+        {TransferMode::Menu, -1, 1, 28, 0, 2, "\n", "Menu B 28C holds a character the radio cannot take."},
+        {TransferMode::Menu, -1, 1, 7, 0, 0, ";", "Menu B 07 holds a character the radio cannot take."},
+        {TransferMode::Memory, -1, 1, 7, 0, 0, ";", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message ? c.message : "goes ahead");
+        WriteRig rig;
+        if (c.channel >= 0) {
+            rig.doc.channels.SetRecord(c.channel, ChannelSide::Receive, ChannelRecord('0', c.channel, 7'000'000, "N"));
+            rig.doc.channels.SetRecord(c.channel, ChannelSide::Transmit,
+                                       ChannelRecord('1', c.channel, 7'000'000, c.text));
+        }
+        if (c.bank >= 0) rig.doc.menus.SetMenuValue(c.bank, c.menu, c.entry, c.sub, c.text);
+        const TransferResult result = rig.Write(c.mode);
+        if (c.message) {
+            EXPECT_EQ(result, TransferResult::Refused);
+            EXPECT_EQ(rig.line.messages, std::vector<std::string>{c.message});
+            EXPECT_FALSE(rig.line.everOpened);
+            EXPECT_TRUE(rig.line.transcript.empty());
+        } else {
+            EXPECT_EQ(result, TransferResult::Completed);
+        }
+    }
+}
+
+TEST(WriteTransfer, SerialFailureWhileWritingShowsItsMessageAndWaitsForCancel)
+{
+    WriteRig rig;
+    rig.line.writeError = "Too much write data";
+    rig.line.writeErrorAt = 20;
+    rig.doc.transferMode = TransferMode::All;
+    rig.engine.FormShow();
+    rig.line.Run();
+    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Too much write data"});
+    EXPECT_TRUE(rig.engine.AwaitingCancel());
+    EXPECT_FALSE(rig.line.AnyTimerRunning()) << "no timer runs after the failed write";
+    EXPECT_FALSE(rig.line.closedWith.has_value());
+    EXPECT_EQ(rig.line.transcript.size(), 20u);
+    const long stalledAt = rig.line.now;
+    rig.line.At(stalledAt + 1000, [&] { rig.engine.Button1Click(); });
+    rig.line.Run();
+    EXPECT_EQ(rig.line.closedWith, TransferResult::CommError);
+    EXPECT_EQ(rig.line.now, stalledAt + 1300);
+    EXPECT_FALSE(rig.line.portOpen);
+    EXPECT_EQ(rig.line.transcript.size(), 20u);
+}
+
+TEST(WriteTransfer, PortThatWillNotOpenEndsLikeATimeout)
+{
+    WriteRig rig;
+    rig.line.openError = "CommOpen Error,invalid HANDLE:NULL";
+    EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::CommError);
+    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:NULL"});
+    EXPECT_TRUE(rig.line.transcript.empty());
+}
+
+TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
+{
+    {
+        // During the channel phase: the pending pause ends the write, nothing more is sent.
+        WriteRig rig;
+        rig.line.At(2000, [&] { rig.engine.Button1Click(); });
+        ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::Cancelled);
+        const long lastAt = rig.line.transcript.back().at;
+        EXPECT_LE(lastAt, 2000);
+        EXPECT_EQ(rig.line.now, lastAt + 50);
+        EXPECT_FALSE(rig.line.portOpen);
+    }
+    {
+        // While "MF;" waits for an answer that never comes.
+        WriteRig rig;
+        rig.radio.silentPrefixes = {"MF"};
+        long askedAt = -1;
+        rig.line.At(1500, [&] {
+            askedAt = rig.line.transcript.back().at;
+            rig.engine.Button1Click();
+        });
+        ASSERT_EQ(rig.Write(TransferMode::Menu), TransferResult::Cancelled);
+        EXPECT_EQ(rig.line.Commands().back(), "MF;");
+        EXPECT_LT(1500 - askedAt, 2000);
+        EXPECT_EQ(rig.line.now, 1800);
+        EXPECT_TRUE(rig.line.messages.empty());
+        EXPECT_EQ(rig.line.refreshes, 0) << "a write redraws nothing";
+    }
+}
+
+TEST(WriteTransfer, StoppedInTheLongPauseTheNextWriteKeepsItUntilTheBandGroupCommand)
+{
+    WriteRig rig;
+    rig.line.At(200, [&] { rig.engine.Button1Click(); });  // "SB1;" goes out at 150
+    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Cancelled);
+    EXPECT_EQ(rig.line.Commands().back(), "SB1;");
+    EXPECT_EQ(rig.line.now, 500) << "the cancel timer ends it before the long pause does";
+
+    rig.line.transcript.clear();
+    const long start = rig.line.now;
+    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Completed);
+    const auto& t = rig.line.transcript;
+    EXPECT_EQ(t[1].at - t[0].at, 500);
+    EXPECT_EQ(t[2].at - t[1].at, 500);
+    EXPECT_EQ(t[3].at - t[2].at, 500);
+    EXPECT_EQ(t[7].at - t[6].at, 50) << "after DC11; the pause is short again";
+    EXPECT_EQ(t[0].at, start);
+}
+
+TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
+{
+    // The radio answers "AI0;" (ignored while it waits) and the empty menu 07 set, which carries
+    // the bytes of a menu read. Neither may reach the identity check or the bank query.
+    for (const long delay : {0L, 10L}) {
+        WriteRig rig;
+        rig.line.answerDelayMs = delay;
+        rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
+        rig.radio.menus[0]["0070000"] = "9";
+        rig.radio.replaced["AI0"] = "AI0;";
+        rig.radio.replaced["DC00"] = "DC00;";
+        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::Completed) << delay;
+        EXPECT_EQ(rig.radio.bank, 1);
+    }
+}
+
+TEST(WriteTransfer, RadioHangingUpMidTransferLeavesWhatWasWritten)
+{
+    WriteRig rig;
+    rig.radio.hangUpAfter = 100;  // the write never needs another answer before "MF;"
+    ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
+    EXPECT_EQ(rig.line.Commands().back(), "MF;");
+    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
+}
+
+}  // namespace
+}  // namespace larkspur
