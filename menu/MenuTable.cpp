@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "memory/ChannelTables.h"
+
 namespace larkspur {
 
 namespace {
@@ -192,6 +194,8 @@ int MenuRowCodeCount(int row)
 
 std::string MenuRowCodeWord(int row, int code)
 {
+    if (MenuRowSpecOf(row).kind == MenuRowKind::ToneList)
+        return code >= 1 && code <= kFarlinkToneCodes ? ToneName(code - 1) : std::string();
     if (code < 0 || code >= MenuRowCodeCount(row))
         return {};
     const MenuRowSpec& spec = MenuRowSpecOf(row);

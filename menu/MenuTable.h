@@ -36,12 +36,15 @@ struct MenuRowSpec {
 // The row's description; rows outside 0..90 give an empty row (label "", menu -1, no words).
 const MenuRowSpec& MenuRowSpecOf(int row);
 
+// Codes 01..38 of the tone row (62C) offered on the menu page: tone table entries 0..37.
+inline constexpr int kFarlinkToneCodes = 38;
+
 // The word the menu page shows for `code` in a choice or list row (the two-digit lists included:
-// "10s", "800Hz", "AUTO"/"2.5", "8"); "" for a code the row does not list, for the tone row (its
-// words are the tone table's) and for rows without codes.
+// "10s", "800Hz", "AUTO"/"2.5", "8"; the tone row's code n is "67.0Hz" ... for n = 1..38); "" for a
+// code the row does not list and for rows without codes.
 std::string MenuRowCodeWord(int row, int code);
 
-// Number of codes a choice or list row offers (0 for the others and for the tone row).
+// Number of codes 0..n-1 a choice or list row offers (0 for the other rows, the tone row included).
 int MenuRowCodeCount(int row);
 
 }  // namespace larkspur
