@@ -1,0 +1,72 @@
+#include "sim/RadioContents.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/ChannelFile.h"
+#include "app/Document.h"
+#include "app/RadioType.h"
+#include "sim/RadioModel.h"
+
+namespace larkspur {
+
+namespace {
+
+template <typename Visit>
+void ForEachMenuValue(Visit visit)
+{
+    for (int bank = 0; bank < RadioModel::kBanks; ++bank) {
+        MenuAddress at;
+        do visit(bank, at);
+        while (NextMenuAddress(at, MenuWalkKind::Radio));
+    }
+}
+
+}  // namespace
+
+void LoadRadioContents(RadioModel& radio, const Document& doc)
+{
+    for (int channel = 0; channel < RadioModel::kChannels; ++channel) {
+        radio.SetChannel(channel, 0, doc.channels.Record(channel, ChannelSide::Receive));
+        radio.SetChannel(channel, 1, doc.channels.Record(channel, ChannelSide::Transmit));
+    }
+    ForEachMenuValue([&](int bank, const MenuAddress& at) {
+        radio.SetMenuValue(bank, at, doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
+    });
+}
+
+void StoreRadioContents(const RadioModel& radio, Document& doc)
+{
+    doc.SetRadioType(radio.Type());
+    doc.channels.ClearAllChannels();
+    for (int channel = 0; channel < RadioModel::kChannels; ++channel) {
+        doc.channels.SetRecord(channel, ChannelSide::Receive, radio.Channel(channel, 0));
+        doc.channels.SetRecord(channel, ChannelSide::Transmit, radio.Channel(channel, 1));
+    }
+    ForEachMenuValue([&](int bank, const MenuAddress& at) {
+        doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, radio.MenuValue(bank, at));
+    });
+}
+
+bool LoadRadioFile(RadioModel& radio, const std::string& path)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    Document doc;
+    doc.SetRadioType(radio.Type());
+    doc.menus.LoadMenuDefaults(MarketCode(radio.Type()));
+    ReadChannelFile(doc, in);
+    LoadRadioContents(radio, doc);
+    return true;
+}
+
+bool SaveRadioFile(const RadioModel& radio, const std::string& path)
+{
+    Document doc;
+    StoreRadioContents(radio, doc);
+    return SaveChannelFile(doc, path);
+}
+
+}  // namespace larkspur
