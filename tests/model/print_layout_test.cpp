@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -164,6 +165,34 @@ TEST(PrintLayout, ABreakBeforeRowsThatPrintNothingLeavesAHeadingOnlyPage)
     const PrintPage& before = pages[pages.size() - 2];
     EXPECT_EQ(before.back().line, 59);
     EXPECT_EQ(before.back().text, FormatMenuPrintLine(doc.menus, "E20", 1, 89));
+}
+
+TEST(PrintLayout, ArbitraryRecordsAndMenuValuesNeverBreakThePrintOut)
+{
+    // Records and values from a file written by hand may hold any bytes of any length the slots
+    // keep; every code outside its table prints a fall-back and nothing reads outside a field.
+    std::mt19937 random(880);
+    const auto text = [&](std::size_t maxLength) {
+        std::string bytes(random() % (maxLength + 1), '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random() % 3 == 0 ? '0' + random() % 10 : 1 + random() % 255);
+        return bytes;
+    };
+    for (int round = 0; round < 20; ++round) {
+        Document doc;
+        doc.SetRadioType(round % 2 ? "682" : "600");
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            doc.channels.SetRecord(channel, ChannelSide::Receive, text(kSlotCapacity));
+            doc.channels.SetRecord(channel, ChannelSide::Transmit, text(kSlotCapacity));
+        }
+        for (int bank = 0; bank < 2; ++bank) {
+            MenuAddress at;
+            do {
+                doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, text(20));
+            } while (NextMenuAddress(at, MenuWalkKind::Radio));
+        }
+        ExpectWellFormed(LayOutPrintPages(doc, kHeading));
+    }
 }
 
 TEST(PrintLayout, TextPagesHaveOneLinePerSlotAndFormFeedsBetween)
