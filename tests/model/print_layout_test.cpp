@@ -149,6 +149,13 @@ TEST(PrintLayout, ChannelsBreakPagesAndSkipEmptyRecords)
     for (const PrintPage& page : pages)
         for (const PrintLine& l : page)
             EXPECT_NE(l.text.rfind("057 ", 0), 0u);
+
+    // The empty channels after a full page still test the counter: the new page begins there, so
+    // "Menu A" follows its heading one line further down than a break before the title would put it.
+    doc.channels.ClearChannel(120);
+    const Place title = Find(LayOutPrintPages(doc, kHeading), "Menu A");
+    EXPECT_EQ(title.page, 1);
+    EXPECT_EQ(title.line, 3);
 }
 
 TEST(PrintLayout, ABreakBeforeRowsThatPrintNothingLeavesAHeadingOnlyPage)
