@@ -16,6 +16,8 @@ namespace {
 // Longer than any line the format holds (a comment of 50 bytes), so a longer line is still told apart
 // from a section header; the rest of such a line is skipped unread.
 constexpr std::size_t kKeptLineLength = 64;
+// A full document takes about 35 KB; reading stops far beyond that, so an endless source ends too.
+constexpr std::size_t kMaxReadBytes = std::size_t{4} << 20;
 
 enum class Section { None, Memory, MenuA, MenuB };
 
@@ -64,7 +66,7 @@ private:
 
 void ReadChannelFile(Document& doc, std::istream& in)
 {
-    TextLineReader lines(in, kKeptLineLength);
+    TextLineReader lines(in, kKeptLineLength, kMaxReadBytes);
     std::string line;
     Section section = Section::None;
     MenuSectionReader menu;

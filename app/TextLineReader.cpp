@@ -4,7 +4,10 @@
 
 namespace larkspur {
 
-TextLineReader::TextLineReader(std::istream& in, std::size_t keep) : in_(in), keep_(keep) {}
+TextLineReader::TextLineReader(std::istream& in, std::size_t keep, std::size_t limit)
+    : in_(in), keep_(keep), left_(limit)
+{
+}
 
 bool TextLineReader::Next(std::string& line)
 {
@@ -13,7 +16,8 @@ bool TextLineReader::Next(std::string& line)
         return false;
     bool any = false;  // a byte of this line was consumed, so the line exists even if empty
     char c = 0;
-    while (in_.get(c)) {
+    while (left_ > 0 && in_.get(c)) {
+        --left_;
         if (c == kTextEndByte)
             break;
         any = true;

@@ -41,8 +41,9 @@ bool OpenChannelFileInto(Document& doc, const std::string& path)
 {
     if (!HasChannelFileExtension(path))
         return false;
+    // A folder, a pipe or a device is no channel file (and a pipe would block the open).
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    if (!std::filesystem::is_regular_file(path, ec))
         return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)

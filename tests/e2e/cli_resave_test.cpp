@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -102,6 +103,8 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
     const fs::path out = folder_ / "out.lkp";
     const fs::path folderNamedLikeAFile = folder_ / "folder.lkp";
     fs::create_directory(folderNamedLikeAFile);
+    const fs::path pipe = folder_ / "pipe.lkp";  // would block an open for reading
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const struct {
         const char* what;
         std::vector<std::string> args;
@@ -110,6 +113,7 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
     } cases[] = {
         {"input of another extension", {"resave", text.string(), out.string()}, 1, "File Open error.\n"},
         {"missing input", {"resave", (folder_ / "none.lkp").string(), out.string()}, 1, "File Open error.\n"},
+        {"input is a pipe", {"resave", pipe.string(), out.string()}, 1, "File Open error.\n"},
         {"output of another extension", {"resave", fixture_.string(), (folder_ / "out.txt").string()}, 1,
          "File Open error.\n"},
         {"output folder missing", {"resave", fixture_.string(), (folder_ / "no" / "out.lkp").string()}, 1,
@@ -135,7 +139,7 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         for (const auto& entry : fs::directory_iterator(folder_))
             left.push_back(entry.path());
         std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text}));
+        EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text, pipe}));
         EXPECT_TRUE(fs::is_empty(folderNamedLikeAFile));
     }
 }

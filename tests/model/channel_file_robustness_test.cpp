@@ -74,7 +74,7 @@ TEST(ChannelFileRobustness, HugeLinesAndATruncatedFile)
     source.channels.SetRecord(42, ChannelSide::Receive, "0042001440000004000080800000000000000000NAME");
     const std::string whole = SavedText(source);
 
-    const std::string huge(1 << 20, 'M');
+    const std::string huge(1 << 18, 'M');
     Document doc;
     ResetForType(doc, "600");
     ReadText(doc, "COMMENT\r\n" + huge + "\r\nMEMORY DATA\r\n0001" + huge + "\r\nMENU A DATA\r\n" + huge);
@@ -88,6 +88,34 @@ TEST(ChannelFileRobustness, HugeLinesAndATruncatedFile)
         ReadText(part, whole.substr(0, length));
         ExpectEverythingWithinCapacity(part);
     }
+}
+
+// A source that never ends, as a device named like a channel file would be: a file start, then the
+// same record line over and over.
+class EndlessBytes : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        text_ = started_ ? "0007001450000004\r\n" : "COMMENT\r\nendless\r\nMEMORY DATA\r\n";
+        started_ = true;
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(text_[0]);
+    }
+
+private:
+    std::string text_;
+    bool started_ = false;
+};
+
+TEST(ChannelFileRobustness, ReadingAnEndlessSourceEnds)
+{
+    EndlessBytes source;
+    std::istream in(&source);
+    Document doc;
+    ResetForType(doc, "600");
+    ReadChannelFile(doc, in);
+    EXPECT_EQ(doc.comment, "endless");
+    EXPECT_EQ(doc.channels.Record(7, ChannelSide::Receive), "0007001450000004");
 }
 
 }  // namespace
