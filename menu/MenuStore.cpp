@@ -8,8 +8,6 @@ namespace larkspur {
 
 namespace {
 
-constexpr int kDtmfNames = 10;  // entries 0..9 are names, 10..19 codes
-
 int ValueCount(int menu) { return menu == kDtmfMenu ? kDtmfEntries + 3 : SubItemCount(menu); }
 
 // Place of a normalized address in a bank: the order of the radio walk.
@@ -58,7 +56,7 @@ std::size_t MenuValueCapacity(const MenuAddress& at)
     case kDtmfMenu:
         if (a.sub != 0)
             return 1;
-        return a.entry < kDtmfNames ? 9 : 17;    // name, code
+        return a.entry < kDtmfChannels ? 9 : 17;    // name, code
     case 61: return a.sub == 2 ? 3 : 1;          // 61C remote control ID code
     case 62: return a.sub <= 1 ? 9 : (a.sub == 2 ? 2 : 1);  // call signs, 62C tone
     default: return 1;

@@ -9,7 +9,8 @@ namespace larkspur {
 
 inline constexpr int kLastMenu = 62;
 inline constexpr int kDtmfMenu = 45;
-inline constexpr int kDtmfEntries = 20;  // names of DTMF memories 0..9, then their codes
+inline constexpr int kDtmfChannels = 10;  // DTMF memories 0..9
+inline constexpr int kDtmfEntries = 2 * kDtmfChannels;  // entries 0..9 their names, 10..19 their codes
 
 struct MenuAddress {
   int menu = 0;

@@ -9,8 +9,7 @@ namespace larkspur {
 
 namespace {
 
-constexpr int kDtmfChannels = 10;
-constexpr int kDtmfNameEntry = 0, kDtmfCodeEntry = 10;
+constexpr int kDtmfNameEntry = 0, kDtmfCodeEntry = kDtmfChannels;
 
 // A text of decimal digits as its number (leading zeros ignored); nothing for an empty text, a
 // text with any other character, or one too long to be a code.
@@ -32,6 +31,8 @@ int MenuNumber(std::string_view value) { return DigitsValue(value).value_or(0); 
 
 std::string TableName(const std::string& name) { return name.empty() ? kUnknownCodeText : name; }
 
+constexpr int kToneEntries = static_cast<int>(ToneTable.size());  // the 1750 Hz burst included
+
 std::string ToneText(std::string_view toneNumber, int entries)
 {
     const std::optional<int> n = DigitsValue(toneNumber);
@@ -42,7 +43,7 @@ std::string ToneSuffix(const ChannelStore& channels, int channel)
 {
     const std::string type = channels.GetField(channel, ChannelField::ToneType);
     if (type == "1")
-        return " T:" + ToneText(channels.GetField(channel, ChannelField::ToneNumber), static_cast<int>(ToneTable.size()));
+        return " T:" + ToneText(channels.GetField(channel, ChannelField::ToneNumber), kToneEntries);
     if (type == "2")
         return " CT:" + ToneText(channels.GetField(channel, ChannelField::CtcssNumber), kCtcssCount);
     if (type == "3") {
@@ -116,7 +117,7 @@ std::string ValueText(const MenuStore& menus, int bank, MenuPrintRow at)
     const int n = MenuNumber(value);
     switch (spec.kind) {
     case MenuRowKind::PfKeyList: return " : " + PfKeyFunctionName(n);
-    case MenuRowKind::ToneList: return " : " + ToneText(value, static_cast<int>(ToneTable.size()));
+    case MenuRowKind::ToneList: return " : " + ToneText(value, kToneEntries);
     case MenuRowKind::TwoDigitList:
         switch (at.menuRow) {
         case 36: return " : " + std::to_string(n) + "s";
