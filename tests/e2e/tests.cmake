@@ -11,3 +11,12 @@ larkspur_add_tests(NAME cli_print_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/
                    LIBS larkspur_model GTest::gtest_main LABELS e2e)
 target_compile_definitions(cli_print_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_print_tests larkspur-cli)
+
+# larkspur-sim spoken to over its pseudo-terminal through the serial component: an exchange with
+# load, save, link and transcript, and the fault options.
+larkspur_add_tests(NAME sim_pty_tests
+                   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sim_pty_test.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
+                   LIBS larkspur_link LABELS e2e TSAN)
+target_compile_definitions(sim_pty_tests PRIVATE LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(sim_pty_tests larkspur-sim)

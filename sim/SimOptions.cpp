@@ -1,0 +1,122 @@
+#include "sim/SimOptions.h"
+
+#include <charconv>
+
+namespace larkspur {
+
+const char kSimUsage[] =
+    "Usage: larkspur-sim [OPTIONS]\n"
+    "A simulated RQ-880 on a pseudo-terminal. Prints the terminal's device path on the first line,\n"
+    "then serves until SIGINT or SIGTERM.\n"
+    "\n"
+    "  --load FILE.lkp          start with the channels and menus of a channel file\n"
+    "  --save FILE.lkp          write the radio's contents to a channel file at the end\n"
+    "  --transcript FILE        write every command received, one per line, at the end\n"
+    "  --link PATH              make PATH a symbolic link to the terminal\n"
+    "  --type CODE              the type the radio reports (default 600)\n"
+    "  --identity TEXT          the identity the radio reports (default 019)\n"
+    "  --scanning               both band groups report a running scan\n"
+    "Faults:\n"
+    "  --silent N               no answer to the N-th command (counted from 1)\n"
+    "  --silent-prefix TEXT     no answer to any command starting with TEXT\n"
+    "  --burst PREFIX=BYTES     follow the answer to a command starting with PREFIX with BYTES\n"
+    "  --garbage BYTES          send BYTES after each unanswered command ...\n"
+    "  --garbage-after N        ... or after the N-th command only\n"
+    "  --long-answer PREFIX     answers to commands starting with PREFIX run past 49 characters\n"
+    "  --delay MS               wait MS milliseconds before each answer\n"
+    "  --hang-up-after N        drop the line after the N-th command\n"
+    "  --help                   this text\n"
+    "BYTES may hold \\xHH for any byte.\n";
+
+namespace {
+
+bool ToCount(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= 0;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string DecodeBytes(const std::string& text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            bytes += '\\';
+            ++i;
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
+                   HexDigit(text[i + 3]) >= 0) {
+            bytes += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
+            i += 3;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
+}
+
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--scanning") {
+            options.scanning = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown argument " + name;
+            return false;
+        }
+        const std::string& value = args[++i];
+        RadioFaults& f = options.faults;
+        int count = 0;
+        const bool isCount = ToCount(value, count);
+        if (name == "--load") options.load = value;
+        else if (name == "--save") options.save = value;
+        else if (name == "--transcript") options.transcript = value;
+        else if (name == "--link") options.link = value;
+        else if (name == "--type") options.type = value;
+        else if (name == "--identity") options.identity = value;
+        else if (name == "--silent-prefix") f.silentPrefix = value;
+        else if (name == "--long-answer") f.longAnswerPrefix = value;
+        else if (name == "--garbage") f.garbage = DecodeBytes(value);
+        else if (name == "--burst") {
+            const std::size_t eq = value.find('=');
+            if (eq == 0 || eq == std::string::npos) {
+                error = "--burst takes PREFIX=BYTES";
+                return false;
+            }
+            f.burstPrefix = value.substr(0, eq);
+            f.burstExtra = DecodeBytes(value.substr(eq + 1));
+        } else if (name == "--silent" || name == "--garbage-after" || name == "--delay" || name == "--hang-up-after") {
+            if (!isCount) {
+                error = name + " takes a whole number";
+                return false;
+            }
+            if (name == "--silent") f.silentCommand = count;
+            if (name == "--garbage-after") f.garbageAfter = count;
+            if (name == "--delay") f.answerDelayMs = count;
+            if (name == "--hang-up-after") f.hangUpAfter = count;
+        } else {
+            error = "unknown option " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace larkspur

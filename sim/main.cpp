@@ -1,0 +1,84 @@
+// larkspur-sim: a simulated RQ-880 on a pseudo-terminal, the test peer of the radio link and a demo
+// radio for people without one.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sim/PtyServer.h"
+#include "sim/RadioContents.h"
+#include "sim/RadioModel.h"
+#include "sim/SimOptions.h"
+
+namespace {
+
+bool WriteTranscript(const std::vector<std::string>& commands, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& command : commands) out << command << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace larkspur;
+    SimOptions options;
+    std::string error;
+    if (!ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "larkspur-sim: " << error << "\n" << "Try 'larkspur-sim --help'.\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << kSimUsage;
+        return 0;
+    }
+
+    RadioModel radio;
+    radio.SetType(options.type);
+    radio.SetIdentity(options.identity);
+    radio.SetFaults(options.faults);
+    if (options.scanning) {
+        radio.SetScanState(0, '1');
+        radio.SetScanState(1, '1');
+    }
+    if (!options.load.empty() && !LoadRadioFile(radio, options.load)) {
+        std::cerr << "larkspur-sim: cannot read " << options.load << "\n";
+        return 1;
+    }
+
+    PtyServer server(radio);
+    if (!InstallStopSignals() || !server.Open(error)) {
+        std::cerr << "larkspur-sim: " << (error.empty() ? "cannot set up signals" : error) << "\n";
+        return 1;
+    }
+    if (!options.link.empty()) {
+        struct stat existing {};
+        if (::lstat(options.link.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode)) ::unlink(options.link.c_str());
+        if (::symlink(server.DevicePath().c_str(), options.link.c_str()) != 0) {
+            std::cerr << "larkspur-sim: cannot make the link " << options.link << "\n";
+            return 1;
+        }
+    }
+    std::cout << server.DevicePath() << std::endl;
+
+    server.Serve(options.faults.answerDelayMs);
+
+    int status = 0;
+    if (!options.link.empty()) ::unlink(options.link.c_str());
+    if (!options.save.empty() && !SaveRadioFile(radio, options.save)) {
+        std::cerr << "larkspur-sim: cannot write " << options.save << "\n";
+        status = 1;
+    }
+    if (!options.transcript.empty() && !WriteTranscript(radio.Transcript(), options.transcript)) {
+        std::cerr << "larkspur-sim: cannot write " << options.transcript << "\n";
+        status = 1;
+    }
+    return status;
+}

@@ -1,0 +1,207 @@
+// larkspur-sim as a separate process, spoken to over its pseudo-terminal through the serial component.
+#include "app/ChannelFile.h"
+#include "app/Document.h"
+#include "radio/Kcomm.h"
+#include "tests/support/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using larkspur::test::PumpFor;
+using larkspur::test::PumpUntil;
+namespace fs = std::filesystem;
+
+const std::string kRx12 = "0012000145000001000000000001000600000020CLUB";
+
+// One larkspur-sim run: started with its options, stopped with SIGTERM.
+class SimProcess {
+public:
+    explicit SimProcess(const std::vector<std::string>& options)
+    {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{LARKSPUR_SIM};
+        args.insert(args.end(), options.begin(), options.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, LARKSPUR_SIM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        // The device path is the first line of standard output.
+        pollfd p{out[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') path_ += c;
+        ::close(out[0]);
+    }
+    ~SimProcess() { Stop(); }
+
+    const std::string& Path() const { return path_; }
+
+    // SIGTERM, then the exit status (-1 when it did not end normally).
+    int Stop()
+    {
+        if (pid_ <= 0) return status_;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status_;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+    std::string path_;
+};
+
+// The serial component as the transfer windows set it up, collecting whatever arrives.
+struct Line {
+    explicit Line(const std::string& path)
+    {
+        comm.SetFlowControl(TFlowControl::RtsCts);
+        comm.SetEventType(TEventType::CharEvent);
+        comm.SetEventChar(59);
+        comm.SetInBuffSize(1024);
+        comm.SetOutBuffSize(1024);
+        setenv("LARKSPUR_DEVICES", ("COM7=" + path).c_str(), 1);
+        comm.SetCommPort(TCommPort::Com7);
+        comm.OnCommEvent = [this](TKComm* sender, std::uint32_t& size) { received += sender->ReadStringData(size); };
+        comm.OpenCommport();
+        unsetenv("LARKSPUR_DEVICES");
+    }
+    // Sends the commands and waits for `answers` semicolons, or `waitMs`.
+    std::string Ask(const std::string& commands, std::size_t answers, int waitMs = 2000)
+    {
+        received.clear();
+        comm.WriteStringData(commands);
+        PumpUntil([&] { return static_cast<std::size_t>(std::count(received.begin(), received.end(), ';')) >= answers; },
+                  waitMs);
+        return received;
+    }
+    TKComm comm;
+    std::string received;
+};
+
+struct TempFolder {
+    TempFolder() : path(fs::temp_directory_path() / ("sim_pty_test_" + std::to_string(getpid()))) { fs::create_directories(path); }
+    ~TempFolder() { fs::remove_all(path); }
+    std::string File(const char* name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SimPtyTest, ScriptedExchangeWithLoadSaveLinkAndTranscript)
+{
+    TempFolder folder;
+    larkspur::Document doc;
+    doc.menus.LoadMenuDefaults("E");
+    doc.SetRadioType("E20");
+    doc.channels.SetRecord(12, larkspur::ChannelSide::Receive, kRx12);
+    doc.menus.SetMenuValue(0, 45, 13, 0, "0123");
+    ASSERT_TRUE(larkspur::SaveChannelFile(doc, folder.File("in.lkp")));
+
+    const std::string link = folder.File("radio");
+    SimProcess sim({"--type", "E20", "--load", folder.File("in.lkp"), "--save", folder.File("out.lkp"),
+                    "--transcript", folder.File("transcript.txt"), "--link", link});
+    ASSERT_FALSE(sim.Path().empty());
+    EXPECT_EQ(fs::read_symlink(link).string(), sim.Path());
+
+    Line line(link);
+    EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
+    EXPECT_EQ(line.Ask("TY;", 1), "TYE20;");
+    EXPECT_EQ(line.Ask("MR0012;MR1012;", 2), "MR" + kRx12 + ";MR1" + kRx12.substr(1) + ";");
+    EXPECT_EQ(line.Ask("EX0450131;", 1), "EX04501310123;");
+    line.Ask("MW0007" + kRx12.substr(4) + ";", 0, 0);
+    EXPECT_EQ(line.Ask("MR0007;", 1), "MR0007" + kRx12.substr(4) + ";");
+    line.comm.CloseCommport();
+
+    EXPECT_EQ(sim.Stop(), 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << "the link goes with the simulator";
+    EXPECT_EQ(ReadText(folder.File("transcript.txt")),
+              "ID;\nTY;\nMR0012;\nMR1012;\nEX0450131;\nMW0007" + kRx12.substr(4) + ";\nMR0007;\n");
+    larkspur::Document saved;
+    saved.SetRadioType("E20");
+    std::ifstream file(folder.File("out.lkp"), std::ios::binary);
+    larkspur::ReadChannelFile(saved, file);
+    EXPECT_EQ(saved.channels.Record(7, larkspur::ChannelSide::Receive), "0007" + kRx12.substr(4));
+    EXPECT_EQ(saved.channels.Record(12, larkspur::ChannelSide::Receive), kRx12);
+}
+
+TEST(SimPtyTest, FaultOptions)
+{
+    struct Case {
+        std::vector<std::string> options;
+        std::string sent;
+        std::size_t answers;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{"--identity", "020"}, "ID;", 1, "ID020;"},
+        {{"--silent", "1"}, "ID;TY;", 1, "TY600;"},
+        {{"--silent-prefix", "TY"}, "TY;ID;", 1, "ID019;"},
+        {{"--burst", "ID=TY600;"}, "ID;", 2, "ID019;TY600;"},
+        {{"--garbage", "\\x01\\xff"}, "AI0;ID;", 1, "\x01\xff" "ID019;"},
+        {{"--long-answer", "ID"}, "ID;", 1, "ID019" + std::string(57, '0') + ";"},
+        {{"--scanning"}, "SC;", 1, "SC1;"},
+    };
+    for (const Case& c : cases) {
+        SimProcess sim(c.options);
+        ASSERT_FALSE(sim.Path().empty());
+        Line line(sim.Path());
+        EXPECT_EQ(line.Ask(c.sent, c.answers), c.expected) << c.options.front();
+    }
+}
+
+TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
+{
+    {
+        SimProcess sim({"--delay", "300"});
+        Line line(sim.Path());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
+    }
+    {
+        SimProcess sim({"--hang-up-after", "1"});
+        Line line(sim.Path());
+        EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
+        PumpFor(100);
+        EXPECT_THROW(line.comm.WriteStringData("TY;"), ECommError) << "the line is gone";
+        EXPECT_EQ(sim.Stop(), 0);
+    }
+    SimProcess refused({"--delay", "soon"});
+    EXPECT_TRUE(refused.Path().empty());
+    EXPECT_EQ(refused.Stop(), 2);
+}
+
+}  // namespace
