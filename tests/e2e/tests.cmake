@@ -20,3 +20,13 @@ larkspur_add_tests(NAME sim_pty_tests
                    LIBS larkspur_link LABELS e2e TSAN)
 target_compile_definitions(sim_pty_tests PRIVATE LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
 add_dependencies(sim_pty_tests larkspur-sim)
+
+# Two processes exchanging a channel through the X clipboard (under their own Xvfb display).
+add_executable(clipboard_peer ${CMAKE_CURRENT_SOURCE_DIR}/e2e/clipboard_peer.cpp)
+target_link_libraries(clipboard_peer PRIVATE larkspur_ui)
+larkspur_add_tests(NAME clipboard_exchange_tests
+                   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/clipboard_exchange_test.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
+                   LIBS Qt6::Core LABELS e2e)
+target_compile_definitions(clipboard_exchange_tests PRIVATE CLIPBOARD_PEER="$<TARGET_FILE:clipboard_peer>")
+add_dependencies(clipboard_exchange_tests clipboard_peer)

@@ -1,0 +1,93 @@
+// The "Memory Channel Sort" dialog: its controls, Sort by either key, Cancel, and the choice kept
+// between openings.
+#include "memory/SortForm.h"
+
+#include "app/Document.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace larkspur {
+namespace {
+
+std::string Record(int channel, const char* frequency, const char* name)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "0%03d%s4000080800000000600000061%s", channel, frequency, name);
+    return text;
+}
+
+// Shows the dialog modally and lets `click` press one of its controls once it is up.
+int RunDialog(TSortForm& form, std::function<void()> click)
+{
+    QTimer::singleShot(0, &form, std::move(click));
+    return form.exec();
+}
+
+class SortFormTest : public ::testing::Test {
+protected:
+    SortFormTest()
+    {
+        doc.channels.SetRecord(5, ChannelSide::Receive, Record(5, "00435000000", "alpha"));
+        doc.channels.SetRecord(200, ChannelSide::Receive, Record(200, "00145000000", "Zulu"));
+        doc.channels.SetRecord(295, ChannelSide::Receive, Record(295, "00007000000", ""));
+    }
+
+    Document doc;
+    TSortForm form{doc};
+};
+
+TEST_F(SortFormTest, ShowsItsControlsWithTheFrequencyChosen)
+{
+    EXPECT_EQ(form.windowTitle(), "Memory Channel Sort");
+    EXPECT_EQ(form.size(), QSize(186, 96));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form.RadioButton1()->text(), "Rx Frequency");
+    EXPECT_EQ(form.RadioButton2()->text(), "Memory Name");
+    EXPECT_EQ(form.Button1()->text(), "&Sort");
+    EXPECT_EQ(form.Button2()->text(), "&Cancel");
+    EXPECT_TRUE(form.RadioButton1()->isChecked());
+}
+
+TEST_F(SortFormTest, SortByFrequencyCompactsAndRenumbers)
+{
+    EXPECT_EQ(RunDialog(form, [&] { form.Button1()->click(); }), QDialog::Accepted);
+    EXPECT_TRUE(doc.changed);
+    EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00145000000", "Zulu"));
+    EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00435000000", "alpha"));
+    EXPECT_FALSE(doc.channels.InUse(5));
+    EXPECT_FALSE(doc.channels.InUse(200));
+    EXPECT_EQ(doc.channels.Record(295, ChannelSide::Receive), Record(295, "00007000000", ""));
+}
+
+TEST_F(SortFormTest, SortByNameIsKeptForTheNextOpening)
+{
+    // Upper case sorts before lower case, as the radio compares bytes.
+    doc.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
+    EXPECT_EQ(RunDialog(form, [&] { form.RadioButton2()->click(); form.Button1()->click(); }), QDialog::Accepted);
+    EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00050000000", "Bravo"));
+    EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00145000000", "Zulu"));
+    EXPECT_EQ(doc.channels.Record(2, ChannelSide::Receive), Record(2, "00435000000", "alpha"));
+
+    EXPECT_EQ(RunDialog(form, [&] { form.Button2()->click(); }), QDialog::Rejected);
+    EXPECT_TRUE(form.RadioButton2()->isChecked());
+}
+
+TEST_F(SortFormTest, CancelChangesNothing)
+{
+    const std::string before = doc.channels.Record(5, ChannelSide::Receive);
+    EXPECT_EQ(RunDialog(form, [&] { form.RadioButton2()->click(); form.Button2()->click(); }), QDialog::Rejected);
+    EXPECT_FALSE(doc.changed);
+    EXPECT_EQ(doc.channels.Record(5, ChannelSide::Receive), before);
+    EXPECT_EQ(doc.channels.Record(200, ChannelSide::Receive), Record(200, "00145000000", "Zulu"));
+    EXPECT_FALSE(doc.channels.InUse(0));
+}
+
+}  // namespace
+}  // namespace larkspur
