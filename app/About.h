@@ -1,0 +1,24 @@
+#pragma once
+// The about window of Help > About.
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace larkspur {
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1;
+    QLabel* ProgramIcon;
+    QLabel* ProductName;
+    QLabel* Version;
+    QLabel* Notice;
+    QPushButton* OKButton;
+};
+
+}  // namespace larkspur

@@ -1,0 +1,59 @@
+#pragma once
+// The File menu's document commands: New, Open, Save, Save As, the save prompt before commands that
+// replace the document, the save when the main window closes, and the file named on the command
+// line. Every question and message goes through the prompts; the main window redraws the document
+// when told.
+#include <QString>
+#include <functional>
+
+namespace larkspur {
+
+class Document;
+
+class FileCommands {
+public:
+    // `documentReplaced` redraws everything the document shows (grid, menu page, comment, caption);
+    // `captionChanged` only the caption.
+    FileCommands(Document& doc, std::function<void()> documentReplaced, std::function<void()> captionChanged);
+
+    // The folder where both file dialogs start (the remembered folder).
+    void SetFolder(const QString& folder) { folder_ = folder; }
+    const QString& Folder() const { return folder_; }
+
+    // Before New, Open and Read: asks to save unsaved changes. False when the command must stop:
+    // Cancel, and also Yes whose Save As was cancelled or failed, so no change is lost unsaved.
+    bool SavePrompt();
+    // New: after the save prompt, an empty document with the menu defaults (type and unit kept).
+    bool New();
+    // Open with the open dialog; true when a file was read.
+    bool Open();
+    // Save to the document's file, or through the save dialog when it has none (or it is gone).
+    bool Save();
+    // Save through the save dialog.
+    bool SaveAs();
+    // Closing: true when the window may close. Unsaved changes are only given up when the user says
+    // No; a save that is cancelled or fails keeps the window open.
+    bool MayClose();
+    // Opens the file the command line names (its arguments joined with single blanks).
+    bool OpenCommandLine(const QString& fileName);
+
+    // Texts of the document's file name, as the dialogs and the caption show them.
+    QString FileName() const;
+
+private:
+    bool WriteFile(const QString& path);
+    bool ReadFile(const QString& path, bool resetMenus);
+    QString ChooseSaveName();
+
+    Document& doc_;
+    std::function<void()> documentReplaced_;
+    std::function<void()> captionChanged_;
+    QString folder_;
+    QString openShownName_ = QStringLiteral("*.lkp");
+};
+
+// The message of every file that cannot be opened, created or has the wrong extension.
+inline QString FileOpenError() { return QStringLiteral("File Open error."); }
+inline QString SavePromptText() { return QStringLiteral("Data is changed.\nDo you want to save the changes?"); }
+
+}  // namespace larkspur

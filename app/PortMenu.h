@@ -1,0 +1,56 @@
+#pragma once
+// The port items of the Radio menu: Port Select (Com1 ... Com20), Port Speed (9600 ... 57600 bit/s)
+// and the 1200MHz Unit switch. Each choice is written to the settings at once.
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace larkspur {
+
+class Document;
+struct UserSettings;
+
+class PortMenu : public QObject {
+    Q_OBJECT
+public:
+    // Tells whether a port (by its stored name, "COM1" or "\\.\COM12") can be opened right now.
+    using PortCheck = std::function<bool(const QString& deviceName)>;
+    // A port's device path as the status tip of its item shows it.
+    using DeviceDescription = std::function<QString(const QString& deviceName)>;
+
+    PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem, PortCheck check,
+             DeviceDescription describe, QObject* parent = nullptr);
+
+    // Takes the loaded port, speed and unit flag and checks their items.
+    void Load(const UserSettings& settings);
+
+    const QString& PortName() const { return portName_; }
+    const QString& SpeedName() const { return speedName_; }
+    QAction* PortItem(int port) const { return ports_[static_cast<std::size_t>(port - 1)]; }
+    QAction* SpeedItem(int speed) const { return speeds_[static_cast<std::size_t>(speed - 1)]; }
+
+    // Each port item's status tip names the device its port stands for at this moment.
+    void ShowDevicePaths();
+
+    void ComClick(int port);    // Com11Click ... Com201Click
+    void SpeedClick(int speed); // N9600bps1Click ... N57600bps1Click
+    void N1200MHzUnit1Click();
+
+private:
+    void CheckOnly(const std::array<QAction*, 20>& items, int count, int chosen);
+
+    Document& doc_;
+    QAction& unitItem_;
+    PortCheck check_;
+    DeviceDescription describe_;
+    std::array<QAction*, 20> ports_{};
+    std::array<QAction*, 20> speeds_{};
+    QString portName_;
+    QString speedName_;
+};
+
+}  // namespace larkspur

@@ -1,0 +1,35 @@
+// larkspur: the window program. Start-up order: the application, the region window, the title,
+// then the main window and the windows it uses, one instance each for the whole run.
+#include "app/About.h"
+#include "app/Main.h"
+#include "app/Setup.h"
+#include "app/Welcome.h"
+#include "memory/SortForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        auto setupForm = std::make_unique<larkspur::TSetupForm>();
+        QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
+        QApplication::setApplicationDisplayName(QStringLiteral("LARKSPUR"));
+
+        larkspur::TMainForm mainForm(std::move(setupForm));
+        auto* welcome = new larkspur::TWelcomeForm(&mainForm);
+        auto* about = new larkspur::TAboutBox(&mainForm);
+        auto* sort = new larkspur::TSortForm(mainForm.document(), &mainForm);
+        mainForm.AttachWindows(welcome, about, sort);
+
+        QStringList arguments = QApplication::arguments();
+        arguments.removeFirst();
+        mainForm.ShowAtStart(arguments);
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QStringLiteral("LARKSPUR"), QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// A main window on the offscreen platform with settings in a temporary folder, scripted prompts and
+// modal windows that are recorded instead of waited for.
+#include "app/CommentEdit.h"
+#include "app/Main.h"
+#include "app/ModalRunner.h"
+#include "app/PortMenu.h"
+#include "app/Setup.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/TempSettings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace larkspur::test {
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+    // By default the radio type and unit are stored, so no region window appears.
+    explicit MainWindowFixture(bool firstRun = false)
+    {
+        if (!firstRun) {
+            TempSettings::Store("Type", "600");
+            TempSettings::Store("1200M", "0");
+        }
+        InstallModalRunner([this](QDialog& dialog) {
+            shownModal.push_back(dialog.objectName());
+            return onModal ? onModal(dialog) : int(QDialog::Rejected);
+        });
+    }
+    ~MainWindowFixture() override { InstallModalRunner({}); }
+
+    TMainForm& Window()
+    {
+        if (!window_)
+            window_ = std::make_unique<TMainForm>(std::make_unique<TSetupForm>());
+        return *window_;
+    }
+    Document& Doc() { return Window().document(); }
+    void Trigger(const char* item) { Window().Item(item)->trigger(); }
+    QString Path(const QString& name) const { return files.filePath(name); }
+
+    TempSettings store;
+    ScriptedPrompts prompts;
+    QTemporaryDir files;
+    std::vector<QString> shownModal;             // object names of the modal windows, in order
+    std::function<int(QDialog&)> onModal;        // what the "user" does in a modal window
+
+private:
+    std::unique_ptr<TMainForm> window_;
+};
+
+}  // namespace larkspur::test

@@ -1,0 +1,252 @@
+// File commands through the main window: captions, New, Open, Save, Save As, the save prompt, closing
+// and the command line, with every prompt scripted.
+#include "app/ChannelFile.h"
+#include "app/FileCommands.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <fstream>
+#include <sstream>
+
+namespace larkspur {
+namespace {
+
+using test::PromptKind;
+using test::TempSettings;
+
+constexpr char kRecord[] = "0042001440000004000080800000000000000000NAME";
+
+class FileCommandsTest : public test::MainWindowFixture {
+protected:
+    // A channel file holding channel 42 and `comment`.
+    QString WriteSample(const QString& name, const std::string& comment = "club net")
+    {
+        Document source;
+        source.channels.SetRecord(42, ChannelSide::Receive, kRecord);
+        source.SetComment(comment);
+        const QString path = Path(name);
+        std::ofstream out(QFile::encodeName(path).toStdString(), std::ios::binary);
+        WriteChannelFile(source, out);
+        return path;
+    }
+    // An edited document: channel 7 in use and the changed flag up.
+    void Edit()
+    {
+        Doc().channels.SetRecord(7, ChannelSide::Receive, "0007001450000004000080800000000000000000EDIT");
+        Doc().changed = true;
+    }
+    bool Edited() { return Doc().channels.InUse(7); }
+    bool CloseWindow()
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(&Window(), &event);
+        return event.isAccepted();
+    }
+    static std::string FileText(const QString& path)
+    {
+        std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+};
+
+TEST_F(FileCommandsTest, SaveAsThenSaveAndNewFollowTheCaption)
+{
+    const QString path = Path("club.lkp");
+    Edit();
+    prompts.ExpectSaveFile(path);
+    Trigger("Save2");
+    EXPECT_EQ(prompts.Shown().back().text, "Untitled");  // the dialog starts from the current name
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
+    EXPECT_NE(FileText(path).find("0007001450000004000080800000000000000000EDIT\r\n"), std::string::npos);
+
+    // Save to the existing file asks nothing.
+    Doc().SetComment("second");
+    Doc().changed = true;
+    Trigger("Save1");
+    EXPECT_NE(FileText(path).find("COMMENT\r\nsecond\r\n"), std::string::npos);
+    EXPECT_FALSE(Doc().changed);
+
+    Trigger("New1");
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    EXPECT_FALSE(Edited());
+    EXPECT_TRUE(Doc().comment.empty());
+    EXPECT_TRUE(Window().Edit2->text().isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveShowsTheDialogWhenTheFileIsGone)
+{
+    const QString path = Path("gone.lkp");
+    prompts.ExpectSaveFile(path);
+    Trigger("Save1");  // Untitled: the dialog
+    ASSERT_TRUE(QFile::remove(path));
+    prompts.ExpectSaveFile(Path("again.lkp"));
+    Trigger("Save1");
+    EXPECT_TRUE(QFile::exists(Path("again.lkp")));
+    EXPECT_EQ(prompts.Shown().back().text, path);
+}
+
+TEST_F(FileCommandsTest, SaveRefusesAnotherExtensionAndUnwritablePlaces)
+{
+    const QString refused[] = {Path("notes.txt"), Path("no-such-folder/x.lkp")};
+    for (const QString& name : refused) {
+        Edit();
+        prompts.ExpectSaveFile(name).Expect(PromptKind::Error);
+        Trigger("Save2");
+        EXPECT_EQ(prompts.Shown().back().text, FileOpenError()) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(name));
+        EXPECT_TRUE(Doc().changed);
+        EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    }
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheFileAndRemembersItsFolder)
+{
+    const QString path = WriteSample("club.lkp");
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No).ExpectOpenFile(path);
+    Trigger("Open1");
+    EXPECT_EQ(prompts.Shown().front().text, SavePromptText());
+    EXPECT_EQ(prompts.Shown().back().text, "*.lkp");
+    EXPECT_EQ(prompts.Shown().back().folder, QDir::currentPath());
+    EXPECT_TRUE(Doc().channels.InUse(42));
+    EXPECT_FALSE(Edited());  // Open clears the channels first
+    EXPECT_EQ(Window().Edit2->text(), "club net");
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
+
+    // The next open dialog starts in that folder with the name chosen last.
+    prompts.ExpectOpenFile(std::nullopt);
+    Trigger("Open1");
+    EXPECT_EQ(prompts.Shown().back().text, path);
+    EXPECT_EQ(prompts.Shown().back().folder, files.path() + "/");
+}
+
+TEST_F(FileCommandsTest, OpenFailuresLeaveTheDocumentAlone)
+{
+    WriteSample("club.txt");
+    QDir(files.path()).mkdir("folder.lkp");
+    const QString refused[] = {Path("club.txt"), Path("missing.lkp"), Path("folder.lkp")};
+    for (const QString& name : refused) {
+        Edit();
+        prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No).ExpectOpenFile(name).Expect(PromptKind::Error);
+        Trigger("Open1");
+        EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
+        EXPECT_TRUE(Edited()) << name.toStdString();
+        EXPECT_TRUE(Doc().changed);
+        EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    }
+}
+
+// The save prompt before New: Cancel, No, and Yes with a Save As that does not happen.
+TEST_F(FileCommandsTest, SavePromptBeforeNew)
+{
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel);
+    Trigger("New1");
+    EXPECT_TRUE(Edited());
+    EXPECT_TRUE(Doc().changed);
+
+    // Yes, then the save dialog is cancelled, or the save fails: the changes must not be dropped.
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(std::nullopt);
+    Trigger("New1");
+    EXPECT_TRUE(Edited());
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes)
+        .ExpectSaveFile(Path("wrong.txt"))
+        .Expect(PromptKind::Error);
+    Trigger("New1");
+    EXPECT_TRUE(Edited());
+    EXPECT_TRUE(Doc().changed);
+
+    // Yes with a good save: saved, then the new document.
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(Path("kept.lkp"));
+    Trigger("New1");
+    EXPECT_FALSE(Edited());
+    EXPECT_NE(FileText(Path("kept.lkp")).find("EDIT"), std::string::npos);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
+    Trigger("New1");
+    EXPECT_FALSE(Edited());
+    EXPECT_FALSE(Doc().changed);
+}
+
+TEST_F(FileCommandsTest, NewKeepsRadioTypeAndUnit)
+{
+    Doc().SetRadioType("E20");
+    Doc().unit1200 = true;
+    Trigger("New1");
+    EXPECT_EQ(Doc().RadioType(), "E20");
+    EXPECT_TRUE(Doc().unit1200);
+}
+
+TEST_F(FileCommandsTest, ClosingAnUnchangedDocumentAsksNothing)
+{
+    EXPECT_TRUE(CloseWindow());
+}
+
+TEST_F(FileCommandsTest, ClosingWithChanges)
+{
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel);
+    EXPECT_FALSE(CloseWindow());
+
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(std::nullopt);
+    EXPECT_FALSE(CloseWindow());
+
+    // A failed save keeps the window open with the document as it was.
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes)
+        .ExpectSaveFile(Path("wrong.txt"))
+        .Expect(PromptKind::Error);
+    EXPECT_FALSE(CloseWindow());
+    EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
+    EXPECT_TRUE(Edited());
+    EXPECT_TRUE(Doc().changed);
+
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(Path("closing.lkp"));
+    EXPECT_TRUE(CloseWindow());
+    EXPECT_NE(FileText(Path("closing.lkp")).find("EDIT"), std::string::npos);
+    EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
+}
+
+TEST_F(FileCommandsTest, ClosingWithoutSaving)
+{
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
+    EXPECT_TRUE(CloseWindow());
+}
+
+TEST_F(FileCommandsTest, CommandLineJoinsArgumentsAndIgnoresExtensionCase)
+{
+    QDir(files.path()).mkdir("my radio");
+    const QString path = WriteSample("my radio/Club Net.LKP", "from the command line");
+    Window().ShowAtStart(path.split(QLatin1Char(' ')));
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
+    EXPECT_TRUE(Doc().channels.InUse(42));
+    EXPECT_EQ(Window().Edit2->text(), "from the command line");
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/my radio/");
+    Window().hide();
+}
+
+TEST_F(FileCommandsTest, CommandLineWithAnotherExtensionKeepsTheNewDocument)
+{
+    const QString refused[] = {WriteSample("club.txt"), Path("missing.lkp")};
+    for (const QString& name : refused) {
+        prompts.Expect(PromptKind::Error);
+        EXPECT_FALSE(Window().Files().OpenCommandLine(name));
+        EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
+        EXPECT_FALSE(Doc().channels.InUse(42));
+        EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    }
+}
+
+}  // namespace
+}  // namespace larkspur

@@ -1,0 +1,231 @@
+// The main window's own behaviour: menu items and tool buttons, the page switch, the port, speed and
+// unit items, the comment line and the questions before a transfer.
+#include "app/CommentEdit.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace larkspur {
+namespace {
+
+using test::PromptKind;
+using test::TempSettings;
+
+// A pseudo-terminal whose slave side stands in for a serial port.
+class PseudoTerminal {
+public:
+    PseudoTerminal()
+    {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
+            path_ = QString::fromLocal8Bit(ptsname(master_));
+    }
+    ~PseudoTerminal()
+    {
+        if (master_ >= 0)
+            close(master_);
+    }
+    const QString& SlavePath() const { return path_; }
+
+private:
+    int master_ = -1;
+    QString path_;
+};
+
+// Points port names at devices for the lifetime of the object.
+class DeviceOverride {
+public:
+    explicit DeviceOverride(const QString& map) { qputenv("LARKSPUR_DEVICES", map.toLocal8Bit()); }
+    ~DeviceOverride() { qunsetenv("LARKSPUR_DEVICES"); }
+};
+
+class MainWindowTest : public test::MainWindowFixture {
+protected:
+    QString MissingDevice() const { return Path("no-such-tty"); }
+};
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
+{
+    const struct { const char* item; const char* caption; QKeySequence shortcut; } items[] = {
+        {"New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Save2", "Save &As...", QKeySequence()},
+        {"Print1", "&Print...", QKeySequence()},
+        {"Exit1", "E&xit", QKeySequence()},
+        {"Cut1", "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {"Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {"Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {"Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+        {"Delete2", "&Delete", QKeySequence()},
+        {"MemorySort1", "Memory channel &Sort...", QKeySequence()},
+        {"About1", "&About...", QKeySequence()},
+        {"N1200MHzUnit1", "&1200MHz Unit", QKeySequence()},
+        {"Com101", "Com1&0", QKeySequence()},
+        {"Com201", "Com20", QKeySequence()},
+        {"N57600bps1", "&57600bps", QKeySequence()},
+    };
+    for (const auto& it : items) {
+        QAction* action = Window().Item(it.item);
+        ASSERT_NE(action, nullptr) << it.item;
+        EXPECT_EQ(action->text(), it.caption) << it.item;
+        EXPECT_EQ(action->shortcut(), it.shortcut) << it.item;
+    }
+    const struct { int number; const char* hint; int x; } buttons[] = {
+        {7, "New", 4}, {6, "Open", 29}, {8, "Save", 54}, {9, "Print", 92}, {4, "Read", 132},
+        {5, "Write", 157}, {2, "Cut", 196}, {1, "Copy", 221}, {3, "Paste", 246},
+    };
+    for (const auto& b : buttons) {
+        EXPECT_EQ(Window().SpeedButton(b.number)->toolTip(), b.hint);
+        EXPECT_EQ(Window().SpeedButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
+    }
+    EXPECT_EQ(Window().Edit2->maxLength(), 50);
+    EXPECT_EQ(Window().PageControl1->currentWidget(), Window().Memory);
+}
+
+TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
+{
+    TMainForm& window = Window();
+    window.PageControl1->setCurrentWidget(window.Menu);
+    EXPECT_FALSE(window.Edit1->menuAction()->isEnabled());
+    for (int button : {1, 2, 3})
+        EXPECT_FALSE(window.SpeedButton(button)->isEnabled()) << button;
+    for (int panel = 0; panel < 4; ++panel)
+        EXPECT_TRUE(window.PanelText(panel).isEmpty()) << panel;
+
+    window.PageControl1->setCurrentWidget(window.Memory);
+    EXPECT_TRUE(window.Edit1->menuAction()->isEnabled());
+    EXPECT_TRUE(window.SpeedButton(1)->isEnabled());
+    EXPECT_TRUE(window.SpeedButton(2)->isEnabled());
+    EXPECT_EQ(window.SpeedButton(3)->isEnabled(), window.Item("Paste1")->isEnabled());
+    // Switching pages leaves the document unchanged.
+    EXPECT_FALSE(Doc().changed);
+}
+
+TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
+{
+    PseudoTerminal good;
+    ASSERT_FALSE(good.SlavePath().isEmpty());
+    DeviceOverride devices("COM3=" + good.SlavePath() + ",COM1=" + MissingDevice() +
+                           ",COM12=" + MissingDevice());
+
+    Trigger("Com31");
+    EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
+    EXPECT_EQ(Window().Ports().PortName(), "COM3");
+    EXPECT_TRUE(Window().Item("Com31")->isChecked());
+    EXPECT_FALSE(Window().Item("Com11")->isChecked());
+
+    // A port that cannot be opened: its message, its item unchecked, the stored port kept.
+    prompts.Expect(PromptKind::Warn);
+    Trigger("Com121");
+    EXPECT_EQ(prompts.Texts().back(), "COM12 is invalid.\nPlease check comport status.");
+    EXPECT_FALSE(Window().Item("Com121")->isChecked());
+    EXPECT_TRUE(Window().Item("Com31")->isChecked());
+    EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
+
+    // The checked port itself fails: no item stays checked.
+    TempSettings::Store("CommPort", "COM1");
+    DeviceOverride gone("COM3=" + MissingDevice());
+    prompts.Expect(PromptKind::Warn);
+    Trigger("Com31");
+    EXPECT_EQ(prompts.Texts().back(), "COM3 is invalid.\nPlease check comport status.");
+    for (int port = 1; port <= kPortCount; ++port)
+        EXPECT_FALSE(Window().Ports().PortItem(port)->isChecked()) << port;
+    EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
+    Window().Ports().ShowDevicePaths();
+    EXPECT_EQ(Window().Ports().PortItem(3)->statusTip(), MissingDevice());
+}
+
+TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
+{
+    Trigger("N38400bps1");
+    EXPECT_EQ(TempSettings::Stored("CommSpeed"), "38400bps");
+    EXPECT_TRUE(Window().Item("N38400bps1")->isChecked());
+    EXPECT_FALSE(Window().Item("N9600bps1")->isChecked());
+
+    Trigger("N1200MHzUnit1");
+    EXPECT_EQ(TempSettings::Stored("1200M"), "1");
+    EXPECT_TRUE(Window().Item("N1200MHzUnit1")->isChecked());
+    EXPECT_TRUE(Doc().unit1200);
+    Trigger("N1200MHzUnit1");
+    EXPECT_EQ(TempSettings::Stored("1200M"), "0");
+    EXPECT_FALSE(Window().Item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(Doc().changed);
+}
+
+TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
+{
+    DeviceOverride devices("COM1=" + MissingDevice());
+    Doc().changed = true;
+    prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
+    Trigger("ReadMemory1");
+    Window().SpeedButton(5)->click();  // Write All
+    EXPECT_EQ(prompts.Texts(), (QStringList{"COM port is invalid.\nPlease check comport status.",
+                                            "COM port is invalid.\nPlease check and try again."}));
+    EXPECT_EQ(Doc().transferMode, TransferMode::All);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+}
+
+TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
+{
+    PseudoTerminal radio;
+    DeviceOverride devices("COM1=" + radio.SlavePath());
+    Doc().changed = true;
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel).Expect(PromptKind::YesNo, PromptAnswer::No);
+    Trigger("ReadMenu1");
+    Trigger("WriteMemory1");
+    EXPECT_EQ(prompts.Texts(), (QStringList{"Data is changed.\nDo you want to save the changes?",
+                                            "Do you want to write the data to the radio?"}));
+    EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
+    EXPECT_TRUE(Doc().changed);
+}
+
+// Typing into the comment line: characters go in as the market's bytes, others are refused.
+TEST_F(MainWindowTest, CommentTypingRespectsEncodingAndLength)
+{
+    CommentEdit& edit = *Window().Edit2;
+    auto type = [&edit](const QString& text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &key);
+    };
+    type(QString::fromUtf8("é"));
+    EXPECT_EQ(Doc().comment, "\xE9");
+    EXPECT_TRUE(Doc().changed);
+    type(QString::fromUtf8("日"));  // no such character in Windows-1252
+    EXPECT_EQ(Doc().comment, "\xE9");
+    for (int i = 0; i < 60; ++i)
+        type(QStringLiteral("x"));
+    EXPECT_EQ(Doc().comment.size(), 50u);
+    EXPECT_EQ(edit.text().size(), 50);
+}
+
+TEST(CommentEncoding, BytesPerMarket)
+{
+    const struct { const char* utf8; const char* market; bool ok; const char* bytes; } cases[] = {
+        {"CQ DX", "K", true, "CQ DX"},
+        {"\xE2\x82\xAC", "E", true, "\x80"},         // euro sign in Windows-1252
+        {"\xE6\x97\xA5", "K", false, ""},             // a kanji has no Windows-1252 byte
+        {"\xE6\x97\xA5", "J", true, "\x93\xfa"},     // ... but two Shift_JIS bytes
+        {"\xEF\xBF\xBD", "K", true, "?"},             // an unreadable byte stays editable
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        EXPECT_EQ(EncodeComment(QString::fromUtf8(c.utf8), c.market, bytes), c.ok) << c.utf8;
+        if (c.ok) {
+            EXPECT_EQ(bytes, c.bytes) << c.utf8;
+        }
+    }
+    std::string bytes;
+    // 26 kanji are 52 Shift_JIS bytes: more than the comment holds.
+    EXPECT_FALSE(EncodeComment(QString(26, QChar(0x65E5)), "J", bytes));
+    EXPECT_TRUE(EncodeComment(QString(25, QChar(0x65E5)), "J", bytes));
+}
+
+}  // namespace
+}  // namespace larkspur

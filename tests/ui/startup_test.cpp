@@ -1,0 +1,138 @@
+// Start-up: the region window on a first run (before the splash), the splash and the about window.
+#include "app/About.h"
+#include "app/Welcome.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace larkspur {
+namespace {
+
+using test::TempSettings;
+
+class FirstRun : public test::MainWindowFixture {
+protected:
+    FirstRun() : MainWindowFixture(true) {}
+};
+
+TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
+{
+    bool mainVisibleDuringSplash = true;
+    onModal = [&](QDialog& dialog) {
+        if (auto* setup = qobject_cast<TSetupForm*>(&dialog)) {
+            setup->RadioButton2->setChecked(true);
+            setup->CheckBox1->setChecked(true);
+            setup->OK->click();
+            return dialog.result();
+        }
+        mainVisibleDuringSplash = Window().isVisible();
+        return int(QDialog::Accepted);
+    };
+    TMainForm& window = Window();
+    TWelcomeForm welcome(&window);
+    window.AttachWindows(&welcome, nullptr, nullptr);
+    window.ShowAtStart({});
+
+    EXPECT_EQ(shownModal, (std::vector<QString>{"SetupForm", "WelcomeForm"}));
+    EXPECT_FALSE(mainVisibleDuringSplash);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(TempSettings::Stored("Type"), "E20");
+    EXPECT_EQ(TempSettings::Stored("1200M"), "1");
+    EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
+    EXPECT_EQ(TempSettings::Stored("CommSpeed"), "9600bps");
+    EXPECT_FALSE(TempSettings::Stored("Path").isEmpty());
+    EXPECT_EQ(window.document().RadioType(), "E20");
+    EXPECT_TRUE(window.document().unit1200);
+    EXPECT_TRUE(window.Item("Com11")->isChecked());
+    EXPECT_TRUE(window.Item("N9600bps1")->isChecked());
+    EXPECT_TRUE(window.Item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(window.document().changed);
+    window.hide();
+}
+
+TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
+{
+    onModal = [](QDialog& dialog) {
+        auto& setup = dynamic_cast<TSetupForm&>(dialog);
+        setup.RadioButton4->setChecked(true);
+        setup.show();
+        setup.close();
+        return setup.result();
+    };
+    Window();
+    EXPECT_EQ(TempSettings::Stored("Type"), "F82");
+    EXPECT_EQ(TempSettings::Stored("1200M"), "0");
+    EXPECT_FALSE(Window().Item("N1200MHzUnit1")->isChecked());
+}
+
+TEST_F(FirstRun, MissingUnitFlagAsksAgainAndReplacesTheStoredType)
+{
+    TempSettings::Store("Type", "682");
+    onModal = [](QDialog& dialog) {
+        dynamic_cast<TSetupForm&>(dialog).RadioButton3->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    Window();
+    EXPECT_EQ(shownModal, std::vector<QString>{"SetupForm"});
+    EXPECT_EQ(TempSettings::Stored("Type"), "E10");
+    EXPECT_EQ(Window().document().RadioType(), "E10");
+}
+
+class StoredSettings : public test::MainWindowFixture {};
+
+TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
+{
+    TempSettings::Store("CommPort", "\\\\.\\COM12");
+    TempSettings::Store("CommSpeed", "57600bps");
+    TMainForm& window = Window();
+    EXPECT_TRUE(shownModal.empty());
+    for (int port = 1; port <= kPortCount; ++port) {
+        const QByteArray name = "Com" + QByteArray::number(port) + "1";
+        EXPECT_EQ(window.Item(name.constData())->isChecked(), port == 12) << name.constData();
+    }
+    EXPECT_TRUE(window.Item("N57600bps1")->isChecked());
+    EXPECT_FALSE(window.Item("N9600bps1")->isChecked());
+    EXPECT_EQ(window.windowTitle(), "LARKSPUR [Untitled]");
+}
+
+// The splash runs its own loop here, shortened: it must end by itself, and once closed early its
+// timer must not fire into a later showing.
+TEST(Splash, ClosesItselfAndAnEarlyCloseStopsItsTimer)
+{
+    TWelcomeForm splash;
+    EXPECT_EQ(splash.DisplayTime(), 2000);
+    splash.SetDisplayTime(30);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(RunModal(splash), int(QDialog::Accepted));
+    EXPECT_GE(clock.elapsed(), 25);
+    EXPECT_FALSE(splash.isVisible());
+
+    splash.show();
+    splash.close();
+    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_EQ(splash.windowTitle(), "Welcome");
+}
+
+TEST(AboutBox, EnterPressesTheDefaultOkButton)
+{
+    TAboutBox about;
+    EXPECT_EQ(about.windowTitle(), "About LARKSPUR");
+    EXPECT_EQ(about.Version->text(), "Version 1.00");
+    QTimer::singleShot(0, &about, [&about] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&about, &enter);
+    });
+    QTimer::singleShot(2000, &about, &QDialog::reject);  // only if Enter did nothing
+    EXPECT_EQ(about.exec(), int(QDialog::Accepted));
+}
+
+}  // namespace
+}  // namespace larkspur
