@@ -1,0 +1,132 @@
+// The runner on a real pseudo-terminal and the Qt event loop: a read served by a radio double on
+// the master side, a silent radio, a port that cannot be opened, and Cancel in the middle of a write.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Document.h"
+#include "radio/ReadEngine.h"
+#include "radio/TransferRunner.h"
+#include "radio/WriteEngine.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/RadioDouble.h"
+#include "tests/support/TransferScript.h"
+
+namespace larkspur {
+namespace {
+
+using test::ChannelRecord;
+using test::PseudoTerminal;
+using test::RadioDouble;
+
+struct RunnerRig {
+    PseudoTerminal pty;
+    RadioDouble radio;
+    bool radioListens = true;
+    Document doc;
+    TransferRunner runner;
+    std::vector<std::string> messages;
+    std::optional<TransferResult> result;
+    bool stalled = false;
+
+    RunnerRig()
+    {
+        setenv("LARKSPUR_DEVICES", ("COM4=" + pty.Path()).c_str(), 1);
+        runner.KComm1().SetCommPort(TCommPort::Com4);
+        runner.showError = [this](const std::string& text) { messages.push_back(text); };
+        QObject::connect(&runner, &TransferRunner::finished, [this](TransferResult r) { result = r; });
+        QObject::connect(&runner, &TransferRunner::awaitingCancel, [this] { stalled = true; });
+    }
+    ~RunnerRig() { unsetenv("LARKSPUR_DEVICES"); }
+
+    // Plays the radio on the master side while the event loop runs, until `done` or the limit.
+    bool ServeUntil(const std::function<bool()>& done, int limitMs)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMs);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+            const std::string got = pty.Receive(4096, 2);  // waits at most a millisecond or two
+            if (!got.empty() && radioListens) {
+                const std::string answer = radio(got);
+                if (!answer.empty()) pty.Send(answer);
+            }
+        }
+        return done();
+    }
+};
+
+TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
+{
+    RunnerRig rig;
+    ASSERT_TRUE(rig.pty.Ok());
+    rig.radio.receive[3] = ChannelRecord('0', 3, 145'500'000, "RPT");
+    rig.radio.transmit[3] = ChannelRecord('1', 3, 144'900'000);
+    rig.radio.receive[200] = ChannelRecord('0', 200, 7'050'000);
+    rig.radio.type = "E20";
+    rig.doc.transferMode = TransferMode::Memory;
+    ReadEngine engine(rig.doc, rig.runner);
+    rig.runner.Start(engine);
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 20000));
+    EXPECT_EQ(*rig.result, TransferResult::Completed);
+    EXPECT_TRUE(rig.messages.empty());
+    EXPECT_EQ(rig.doc.RadioType(), "E20");
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), rig.radio.receive[3]);
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.transmit[3]);
+    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.receive[200]);
+    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Transmit), "");
+    EXPECT_EQ(rig.runner.ProgressPosition(), 600);
+    EXPECT_EQ(rig.runner.ProgressMaximum(), 600);
+    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+}
+
+TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
+{
+    RunnerRig rig;
+    rig.radioListens = false;
+    ReadEngine engine(rig.doc, rig.runner);
+    const auto start = std::chrono::steady_clock::now();
+    rig.runner.Start(engine);
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 5000));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(*rig.result, TransferResult::TimedOut);
+    EXPECT_EQ(rig.messages, std::vector<std::string>{"Communication timeout error."});
+    EXPECT_GE(took, std::chrono::milliseconds(2150));  // three pauses, then the answer timer
+    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+}
+
+TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
+{
+    RunnerRig rig;
+    setenv("LARKSPUR_DEVICES", "COM4=/nonexistent/tty", 1);
+    WriteEngine engine(rig.doc, rig.runner);
+    rig.runner.Start(engine);
+    EXPECT_TRUE(rig.stalled);
+    EXPECT_EQ(rig.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
+    rig.runner.Cancel();
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 2000));
+    EXPECT_EQ(*rig.result, TransferResult::PortInvalid);
+}
+
+TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
+{
+    RunnerRig rig;
+    rig.doc.transferMode = TransferMode::Memory;
+    WriteEngine engine(rig.doc, rig.runner);
+    rig.runner.Start(engine);
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.runner.ProgressPosition() >= 10; }, 10000));
+    rig.runner.Cancel();
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 1000));
+    EXPECT_EQ(*rig.result, TransferResult::Cancelled);
+    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+    // The device is free again at once.
+    EXPECT_TRUE(rig.runner.KComm1().CheckCommportValid(rig.runner.KComm1().DeviceName()));
+    EXPECT_EQ(rig.radio.receive[0], "");
+    EXPECT_EQ(rig.radio.received.front(), "TC 1");
+}
+
+}  // namespace
+}  // namespace larkspur
