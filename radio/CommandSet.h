@@ -18,7 +18,8 @@ inline constexpr std::string_view kPresetBurst = "EX06101000;EX06105000;EX062050
 inline constexpr std::string_view kAutoInformationOffCommand = "AI0;";
 inline constexpr std::string_view kIdentityQuery = "ID;";
 inline constexpr std::string_view kTypeQuery = "TY;";
-// Band-group selection: "DC00;" for HF and the bands outside the VHF/UHF ranges, "DC11;" for those.
+// Band-group selection: "DC11;" for channels inside the VHF/UHF ranges (118-142, 152-174, 200-420,
+// 450-512 MHz), "DC00;" for all others, HF and 144 MHz included.
 inline constexpr std::string_view kBandGroupHfCommand = "DC00;";
 inline constexpr std::string_view kBandGroupVuCommand = "DC11;";
 inline constexpr std::string_view kScanStateQuery = "SC;";

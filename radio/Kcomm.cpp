@@ -165,6 +165,10 @@ void TReadThread::Execute()
         }
         line.arrived.notify_all();
     }
+    // Leaves through the mutex, so that whoever waits for this thread and then takes the mutex
+    // sees everything it did (the thread's own end is not visible to every checker).
+    std::lock_guard lock(line.mutex);
+    line.awaitingHandler = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -306,6 +310,7 @@ void TKComm::CloseCommport()
     // The thread waits only on the line and on its wake-up, never on this thread, so this returns
     // promptly, also when called from inside OnCommEvent.
     thread_->wait();
+    { std::lock_guard lock(line_->mutex); }  // pairs with the thread's last release of the mutex
     thread_.reset();
     line_.reset();
     tcflush(fd_, TCIOFLUSH);
