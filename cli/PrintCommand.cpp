@@ -5,6 +5,7 @@
 #include "app/Document.h"
 #include "cli/CliArgs.h"
 #include "cli/DocumentLoad.h"
+#include "cli/PrintPdf.h"
 #include "cli/Subcommands.h"
 #include "menu/PrintLayout.h"
 
@@ -14,10 +15,12 @@ int RunPrint(const std::vector<std::string>& args)
 {
     CliArgs parsed;
     std::string error;
-    if (!ParseCliArgs(args, {"--type", "--unit1200"}, parsed, error))
+    if (!ParseCliArgs(args, {"--type", "--unit1200", "--pdf"}, parsed, error))
         return UsageError("print", error);
     if (parsed.positional.size() != 1)
         return UsageError("print", "needs FILE.lkp");
+    if (parsed.options.count("--pdf") && parsed.Option("--pdf", "").empty())
+        return UsageError("print", "--pdf needs a file name");
     const std::string unit = parsed.Option("--unit1200", "0");
     if (unit != "0" && unit != "1")
         return UsageError("print", "--unit1200 takes 0 or 1");
@@ -29,6 +32,13 @@ int RunPrint(const std::vector<std::string>& args)
         return 1;
     }
     // The file name is kept as given, so the heading is the caption the window would show.
+    const std::string pdf = parsed.Option("--pdf", "");
+    if (!pdf.empty()) {
+        const std::string failure = WritePrintPdf(doc, pdf);
+        if (!failure.empty())
+            std::cerr << kProgramName << " print: " << failure << '\n';
+        return failure.empty() ? 0 : 1;
+    }
     WritePrintPagesAsText(LayOutPrintPages(doc, doc.Caption()), std::cout);
     std::cout.flush();
     return std::cout ? 0 : 1;

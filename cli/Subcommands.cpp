@@ -13,7 +13,7 @@ namespace {
 // One line per subcommand.
 const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
-    {"print", "print [--type CODE] [--unit1200 0|1] FILE.lkp", RunPrint},
+    {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
 };
 
 const Subcommand* Find(std::string_view name)

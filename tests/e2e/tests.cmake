@@ -30,3 +30,9 @@ larkspur_add_tests(NAME clipboard_exchange_tests
                    LIBS Qt6::Core LABELS e2e)
 target_compile_definitions(clipboard_exchange_tests PRIVATE CLIPBOARD_PEER="$<TARGET_FILE:clipboard_peer>")
 add_dependencies(clipboard_exchange_tests clipboard_peer)
+
+# larkspur-cli print --pdf: the printer's pages in a PDF file, read back with pdftotext.
+larkspur_add_tests(NAME cli_print_pdf_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_print_pdf_test.cpp
+                   LIBS larkspur_model Qt6::Core GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_print_pdf_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+add_dependencies(cli_print_pdf_tests larkspur-cli)

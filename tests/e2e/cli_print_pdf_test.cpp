@@ -1,0 +1,118 @@
+// larkspur-cli print --pdf: the pages drawn into a PDF carry the same lines, page for page, as the
+// text print-out of the same file; also without any display, and with an output that cannot be made.
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/CliRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using larkspur::e2e::RunProgram;
+using larkspur::e2e::RunResult;
+
+using Pages = std::vector<QStringList>;
+
+// Non-empty lines of each page, blanks runs folded (text extraction joins words with one blank) and
+// typeset ligatures split again.
+Pages SplitPages(const std::string& text)
+{
+    Pages pages(1);
+    for (const QString& line : QString::fromUtf8(text).split('\n')) {
+        QString rest = line;
+        while (rest.startsWith('\f')) {
+            pages.emplace_back();
+            rest.remove(0, 1);
+        }
+        rest = rest.normalized(QString::NormalizationForm_KC).simplified();
+        if (!rest.isEmpty())
+            pages.back() << rest;
+    }
+    while (pages.size() > 1 && pages.back().isEmpty())
+        pages.pop_back();
+    return pages;
+}
+
+// Restores an environment variable when the test ends.
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name) : name_(name)
+    {
+        if (const char* value = std::getenv(name))
+            saved_ = value;
+    }
+    ~EnvironmentVariable()
+    {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    void Unset() { unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+class CliPrintPdf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = fs::temp_directory_path() /
+                  (std::string("larkspur-pdf-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    RunResult Cli(const std::vector<std::string>& args) { return RunProgram(LARKSPUR_CLI, args, folder_ / "cli"); }
+
+    fs::path folder_;
+    const std::string fixture_ = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
+};
+
+TEST_F(CliPrintPdf, PdfPagesHoldTheLinesOfTheTextPrintOut)
+{
+    // No display at all: the command draws offscreen by itself.
+    EnvironmentVariable platform("QT_QPA_PLATFORM"), display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    platform.Unset();
+    display.Unset();
+    wayland.Unset();
+
+    const std::string pdf = (folder_ / "out.pdf").string();
+    const RunResult drawn = Cli({"print", "--pdf", pdf, fixture_});
+    ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
+    EXPECT_TRUE(drawn.out.empty());
+
+    const RunResult text = Cli({"print", fixture_});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const RunResult extracted = RunProgram("/usr/bin/pdftotext", {pdf, "-"}, folder_ / "pdftotext");
+    ASSERT_EQ(extracted.exitCode, 0) << "pdftotext (poppler-utils) is needed: " << extracted.err;
+
+    const Pages want = SplitPages(text.out);
+    const Pages got = SplitPages(extracted.out);
+    ASSERT_GT(want.size(), 1u);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t page = 0; page < want.size(); ++page)
+        EXPECT_EQ(got[page].join('\n').toStdString(), want[page].join('\n').toStdString()) << "page " << page;
+}
+
+TEST_F(CliPrintPdf, AnOutputThatCannotBeWrittenFails)
+{
+    const RunResult run = Cli({"print", "--pdf", (folder_ / "missing" / "out.pdf").string(), fixture_});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+
+    const RunResult empty = Cli({"print", "--pdf=", fixture_});
+    EXPECT_EQ(empty.exitCode, 2);
+}
+
+}  // namespace
