@@ -102,8 +102,19 @@ TReadThread::TReadThread(std::shared_ptr<TKCommLine> line, TEventType eventType)
     : line_(std::move(line)),
       eventMask_(eventType == TEventType::RxEvent     ? kCharReceived
                  : eventType == TEventType::CharEvent ? kEventCharReceived
-                                                      : 0)
+                                                      : 0),
+      thread_([this] { Execute(); })
 {
+}
+
+TReadThread::~TReadThread()
+{
+    Wait();
+}
+
+void TReadThread::Wait()
+{
+    if (thread_.joinable()) thread_.join();
 }
 
 void TReadThread::Execute()
@@ -165,10 +176,6 @@ void TReadThread::Execute()
         }
         line.arrived.notify_all();
     }
-    // Leaves through the mutex, so that whoever waits for this thread and then takes the mutex
-    // sees everything it did (the thread's own end is not visible to every checker).
-    std::lock_guard lock(line.mutex);
-    line.awaitingHandler = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -299,7 +306,6 @@ void TKComm::OpenCommport()
     }
     thread_ = std::make_unique<TReadThread>(line_, eventType_);
     open_ = true;
-    thread_->start();
 }
 
 void TKComm::CloseCommport()
@@ -309,8 +315,7 @@ void TKComm::CloseCommport()
     line_->Wake();
     // The thread waits only on the line and on its wake-up, never on this thread, so this returns
     // promptly, also when called from inside OnCommEvent.
-    thread_->wait();
-    { std::lock_guard lock(line_->mutex); }  // pairs with the thread's last release of the mutex
+    thread_->Wait();
     thread_.reset();
     line_.reset();
     tcflush(fd_, TCIOFLUSH);

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
-#include <QThread>
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 // Enumerations of the component; a member's ordinal is its position in the list.
 enum class TCommPort {
@@ -59,19 +59,24 @@ struct TKCommLine;
 
 // Waits for bytes on the line, keeps them in the owner's input queue and hands each line event to
 // the owner's thread; it does not look for the next event until the handler has returned (while it
-// waits, bytes still go into the queue). It ends when the owner closes the port.
-class TReadThread : public QThread {
+// waits, bytes still go into the queue). It runs from construction until the owner closes the port
+// and waits for it (a plain thread, so that its end is visible to every checker).
+class TReadThread {
 public:
     TReadThread(std::shared_ptr<TKCommLine> line, TEventType eventType);
+    ~TReadThread();
+    TReadThread(const TReadThread&) = delete;
+    TReadThread& operator=(const TReadThread&) = delete;
 
-protected:
-    void run() override { Execute(); }
+    // Waits until the thread has ended (the owner has told it to end first).
+    void Wait();
 
 private:
     void Execute();
 
     std::shared_ptr<TKCommLine> line_;
     unsigned eventMask_;
+    std::thread thread_;
 };
 
 class TKComm : public QObject {
