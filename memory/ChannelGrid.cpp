@@ -101,7 +101,9 @@ void ChannelGrid::SelectChannel(int channel)
     channel = std::clamp(channel, 0, kChannelCount - 1);
     const QModelIndex target = model_->index(channel, kNumberColumn);
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(target);
+    // A hidden grid has no height to scroll by yet; showEvent brings the row into view.
+    if (isVisible())
+        scrollTo(target);
 }
 
 int ChannelGrid::TopChannel() const
@@ -127,6 +129,12 @@ QSize ChannelGrid::sizeHint() const
 {
     // The Memory page's client area at design size.
     return QSize(501, 297);
+}
+
+void ChannelGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    scrollTo(currentIndex());
 }
 
 void ChannelGrid::resizeEvent(QResizeEvent* event)
