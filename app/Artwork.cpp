@@ -1,5 +1,6 @@
 #include "app/Artwork.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -154,12 +155,17 @@ QPixmap LogoPixmap()
     p.setRenderHint(QPainter::Antialiasing);
     p.drawPixmap(2, 1, ProgramIconPixmap(QSize(33, 33)));
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(26);
     font.setBold(true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+    // The largest size at which the name fits beside the icon, whatever face stands in.
+    const QRect textBox(40, 0, 133, 35);
+    for (int size = 26; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(QStringLiteral("LARKSPUR")) <= textBox.width())
+            break;
+    }
     p.setFont(font);
     p.setPen(QColor(0x90, 0xca, 0xf9));
-    p.drawText(QRect(40, 0, 135, 35), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("LARKSPUR"));
+    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("LARKSPUR"));
     return pixmap;
 }
 

@@ -262,7 +262,7 @@ void TMainForm::BuildCommentLine(QWidget* client)
     label->setObjectName(QStringLiteral("Label1"));
     label->move(5, 362);
     Edit2 = new CommentEdit(client);
-    Edit2->setGeometry(59, 359, 450, Edit2->sizeHint().height());
+    Edit2->setGeometry(59, 359, 450, 21);
     label->setBuddy(Edit2);
     // Edit2Change
     connect(Edit2, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
