@@ -1,6 +1,7 @@
 // The serial component over real pseudo-terminals: the test plays the radio on the master side.
 #include "radio/Kcomm.h"
 #include "radio/DeviceMap.h"
+#include "radio/SerialLine.h"
 #include "tests/support/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
@@ -291,6 +292,60 @@ TEST(TKCommTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
     EXPECT_EQ(buffer[0], 'I') << "what had arrived is still delivered";
     EXPECT_TRUE(port.comm.GetPortStatus());
     EXPECT_THROW(port.comm.ReadStringData(TKComm::kReadStringLimit + 1), ECommError);
+}
+
+TEST(TKCommTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
+{
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    RadioPort port(pty);
+    port.comm.SetBaudRate(TBaudRate::__19200bps);
+    port.comm.OpenCommport();
+    termios t = pty.Settings();
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
+    EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_FALSE(t.c_cflag & (PARENB | CSTOPB));
+    EXPECT_TRUE(t.c_cflag & CRTSCTS);
+    EXPECT_FALSE(t.c_lflag & (ECHO | ICANON)) << "raw bytes, no echo";
+
+    // (A pseudo-terminal keeps 8 bits without parity whatever it is told; those two are below.)
+    port.comm.SetStopBits(TStopBits::_2bit);
+    port.comm.SetFlowControl(TFlowControl::XonXoff);
+    port.comm.SetBaudRate(TBaudRate::__14400bps);  // no such rate here: the speed stays
+    t = pty.Settings();
+    EXPECT_TRUE(t.c_cflag & CSTOPB);
+    EXPECT_FALSE(t.c_cflag & CRTSCTS);
+    EXPECT_TRUE((t.c_iflag & IXON) && (t.c_iflag & IXOFF));
+    EXPECT_EQ(t.c_cc[VSTART], 17);
+    EXPECT_EQ(t.c_cc[VSTOP], 19);
+    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
+}
+
+TEST(TKCommTest, ParityAndByteSizeMapOntoTheLineRecord)
+{
+    const std::vector<std::pair<TParity, tcflag_t>> parities = {
+        {TParity::None, 0},
+        {TParity::Odd, PARENB | PARODD},
+        {TParity::Even, PARENB},
+        {TParity::_Mark, PARENB | PARODD | CMSPAR},
+        {TParity::Space, PARENB | CMSPAR},
+    };
+    for (const auto& [parity, flags] : parities) {
+        termios t{};
+        t.c_cflag = PARENB | PARODD | CMSPAR | CS8;
+        t.c_iflag = INPCK;
+        larkspur::ApplyParity(t, parity);
+        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), flags) << static_cast<int>(parity);
+        EXPECT_EQ(t.c_iflag, static_cast<tcflag_t>(INPCK)) << "parity checking is left alone";
+    }
+    const std::vector<std::pair<TByteSize, tcflag_t>> sizes = {
+        {TByteSize::_5bit, CS5}, {TByteSize::_6bit, CS6}, {TByteSize::_7bit, CS7}, {TByteSize::_8bit, CS8}};
+    for (const auto& [size, flags] : sizes) {
+        termios t{};
+        t.c_cflag = CS8 | PARENB;
+        larkspur::ApplyByteSize(t, size);
+        EXPECT_EQ(t.c_cflag, flags | PARENB);
+    }
 }
 
 TEST(TKCommTest, FlowControlLimitsUseSixteenBitArithmetic)

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace larkspur::test {
@@ -58,6 +59,14 @@ public:
             got.append(chunk, static_cast<std::size_t>(n));
         }
         return got;
+    }
+
+    // The line settings of the terminal pair, as the component left them.
+    termios Settings() const
+    {
+        termios t{};
+        tcgetattr(master_, &t);
+        return t;
     }
 
     void Close()
