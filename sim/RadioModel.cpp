@@ -45,6 +45,17 @@ std::vector<MenuAddress> BankAddresses()
 
 RadioModel::RadioModel()
 {
+    LoadMenuDefaults();
+}
+
+void RadioModel::SetType(std::string_view type)
+{
+    type_ = type;
+    LoadMenuDefaults();
+}
+
+void RadioModel::LoadMenuDefaults()
+{
     MenuStore defaults;
     defaults.LoadMenuDefaults(MarketCode(type_));
     for (int bank = 0; bank < kBanks; ++bank)

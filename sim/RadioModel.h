@@ -37,7 +37,8 @@ public:
     RadioModel();
 
     void SetIdentity(std::string_view identity) { identity_ = identity; }
-    void SetType(std::string_view type) { type_ = type; }
+    // Sets the type code; the menu banks go back to that market's defaults.
+    void SetType(std::string_view type);
     const std::string& Type() const { return type_; }
     void SetFaults(const RadioFaults& faults) { faults_ = faults; }
     const RadioFaults& Faults() const { return faults_; }
@@ -68,6 +69,7 @@ private:
     void WriteChannel(std::string_view body);
     std::string MenuCommand(std::string_view body);
     void Process(std::vector<std::string>& out);
+    void LoadMenuDefaults();
 
     std::string identity_ = "019";
     std::string type_ = "600";

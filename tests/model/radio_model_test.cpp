@@ -92,6 +92,12 @@ TEST(RadioModelTest, MenuBanksReadAndSet)
     EXPECT_EQ(radio.MenuValue(1, {45, 0, 13}), "A1B2");
     EXPECT_EQ(radio.MenuValue(1, {28, 2, 0}), "");
     EXPECT_EQ(radio.MenuBank(), 0);
+
+    // The menus start at the defaults of the radio's market.
+    RadioModel europe;
+    europe.SetType("E20");
+    EXPECT_EQ(europe.MenuValue(1, {42, 0, 0}), "0");
+    EXPECT_EQ(RadioModel().MenuValue(1, {42, 0, 0}), "1");
 }
 
 TEST(RadioModelTest, EachBandGroupKeepsItsScanState)
