@@ -24,6 +24,7 @@ void RadioCommands::Read(TransferMode mode)
     if (!showReadWindow_)
         return;
     doc_.MarkReadFromRadio();
+    afterRead_();  // the caption names the radio while the read runs
     showReadWindow_();
     // Whatever the read achieved, the document now stands for the radio's contents.
     SaveTypeSetting(doc_.RadioType());

@@ -1,0 +1,119 @@
+// The Edit commands as the main window offers them: menu items, pop-up items and tool buttons on the
+// grid's current channel, Paste availability, the sort dialog, and nothing at all on the Menu page.
+#include "memory/ChannelGrid.h"
+#include "memory/ClipboardCommands.h"
+#include "memory/SortForm.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace larkspur {
+namespace {
+
+constexpr int kRxColumn = 3;  // the receive frequency
+
+std::string Record(int channel, const char* frequency, const char* name)
+{
+    const std::string number = std::to_string(1000 + channel).substr(1);
+    return "0" + number + frequency + "400008080000000000000" + name;
+}
+
+class MainWindowEditTest : public test::MainWindowFixture {
+protected:
+    MainWindowEditTest() { QGuiApplication::clipboard()->clear(); }
+    void Put(int channel, const char* frequency, const char* name)
+    {
+        Doc().channels.SetRecord(channel, ChannelSide::Receive, Record(channel, frequency, name));
+        Window().Grid().RefreshChannelGrid();
+    }
+    bool PasteOffered()
+    {
+        const bool menu = Window().Item("Paste1")->isEnabled();
+        EXPECT_EQ(Window().Item("Paste2")->isEnabled(), menu);
+        EXPECT_EQ(Window().SpeedButton(3)->isEnabled(), menu);
+        return menu;
+    }
+};
+
+TEST_F(MainWindowEditTest, CopyAndPasteThroughButtonsAndPopupItems)
+{
+    Put(10, "00145500000", "RPT");
+    Window().Grid().SelectChannel(10);
+    Window().SpeedButton(1)->click();  // Copy
+    EXPECT_TRUE(PasteOffered());
+    EXPECT_FALSE(Doc().changed);
+
+    Window().Grid().SelectChannel(20);
+    Trigger("Paste2");
+    EXPECT_EQ(Doc().channels.Record(20, ChannelSide::Receive).substr(0, 4), "0020");
+    EXPECT_TRUE(Doc().channels.InUse(10));
+    EXPECT_FALSE(Window().Grid().CellText(20, kRxColumn).isEmpty());
+    EXPECT_TRUE(Doc().changed);
+
+    // Cut from the tool button empties the channel and still leaves it to paste.
+    Window().Grid().SelectChannel(10);
+    Window().SpeedButton(2)->click();
+    EXPECT_FALSE(Doc().channels.InUse(10));
+    EXPECT_TRUE(PasteOffered());
+
+    Window().Grid().SelectChannel(20);
+    Trigger("Delete1");
+    EXPECT_FALSE(Doc().channels.InUse(20));
+    EXPECT_TRUE(Window().Grid().CellText(20, kRxColumn).isEmpty());
+}
+
+TEST_F(MainWindowEditTest, CopyOfAnEmptyChannelOffersNoPaste)
+{
+    Window().Grid().SelectChannel(5);
+    Trigger("Copy1");
+    EXPECT_FALSE(PasteOffered());
+}
+
+TEST_F(MainWindowEditTest, EditCommandsDoNothingOnTheMenuPage)
+{
+    Put(3, "00007050000", "CW");
+    Window().Grid().SelectChannel(3);
+    Window().PageControl1->setCurrentWidget(Window().Menu);
+    for (const char* item : {"Cut1", "Delete1", "Delete2", "Copy1"})
+        Trigger(item);
+    EXPECT_TRUE(Doc().channels.InUse(3));
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(PasteOffered());
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!data || !data->hasFormat(ChannelClipboardMimeType()));
+}
+
+TEST_F(MainWindowEditTest, SortRedrawsTheGridOnlyWhenItSorted)
+{
+    Put(0, "00145000000", "B");
+    Put(1, "00144000000", "A");
+    TSortForm sort(Doc(), &Window());
+    Window().AttachWindows(nullptr, nullptr, &sort);
+
+    onModal = [](QDialog& dialog) {
+        dynamic_cast<TSortForm&>(dialog).Button2()->click();  // Cancel
+        return dialog.result();
+    };
+    Trigger("MemorySort1");
+    EXPECT_EQ(Window().Grid().CellText(0, kRxColumn).trimmed(), "145.000000");
+
+    onModal = [](QDialog& dialog) {
+        auto& form = dynamic_cast<TSortForm&>(dialog);
+        form.RadioButton1()->setChecked(true);
+        form.Button1()->click();
+        return dialog.result();
+    };
+    Trigger("MemorySort1");
+    EXPECT_EQ(shownModal, (std::vector<QString>{sort.objectName(), sort.objectName()}));
+    EXPECT_EQ(Window().Grid().CellText(0, kRxColumn).trimmed(), "144.000000");
+    EXPECT_TRUE(Doc().changed);
+}
+
+}  // namespace
+}  // namespace larkspur
