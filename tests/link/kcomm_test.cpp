@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -223,6 +224,28 @@ TEST(TKCommTest, WriteMustBeSmallerThanTheFreeOutputSpace)
     const std::string oneLess(63, 'y');
     port.comm.WriteStringData(oneLess);
     EXPECT_EQ(pty.Receive(63), oneLess);
+}
+
+TEST(TKCommTest, StalledWriteEndsWithATimeout)
+{
+    PseudoTerminal pty;  // never read: the line fills up
+    ASSERT_TRUE(pty.Ok());
+    RadioPort port(pty);
+    port.comm.SetOutBuffSize(1u << 30);
+    port.comm.OpenCommport();
+    const std::string chunk(100, 'z');
+    std::string message;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 100000 && message.empty(); ++i) {
+        try {
+            port.comm.WriteStringData(chunk);
+        } catch (const ECommError& e) {
+            message = e.what();
+        }
+    }
+    EXPECT_EQ(message, "Write data Timeout");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(port.comm.GetPortStatus());
 }
 
 TEST(TKCommTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
