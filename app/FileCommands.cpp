@@ -131,17 +131,9 @@ bool FileCommands::SaveAs()
 
 bool FileCommands::MayClose()
 {
-    if (!doc_.changed)
-        return true;
-    switch (CurrentPrompts().AskYesNoCancel(SavePromptText())) {
-    case PromptAnswer::No:
-        return true;
-    case PromptAnswer::Yes:
-        // Leaving without the changes after a failed save would lose them: the window stays.
-        return SaveAs();
-    default:
-        return false;
-    }
+    // The same question as before New: leaving without the changes after a failed or cancelled
+    // save would lose them, so only No lets the window close unsaved.
+    return SavePrompt();
 }
 
 bool FileCommands::WriteFile(const QString& path)

@@ -9,8 +9,7 @@
 namespace larkspur {
 
 TSetupForm::TSetupForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("SetupForm"));
     setWindowTitle(QStringLiteral("LARKSPUR"));

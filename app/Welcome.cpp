@@ -27,8 +27,7 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
 }  // namespace
 
 TWelcomeForm::TWelcomeForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("WelcomeForm"));
     setWindowTitle(QStringLiteral("Welcome"));

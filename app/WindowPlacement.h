@@ -1,5 +1,7 @@
 #pragma once
 // Windows of fixed design size, centred on the screen, as all of the program's windows are.
+#include <Qt>
+
 class QSize;
 class QWidget;
 
@@ -7,5 +9,12 @@ namespace larkspur {
 
 // Fixes the window's client area at `size` (no resizing) and centres the window on its screen.
 void FixAndCentre(QWidget& window, const QSize& size);
+
+// A dialog frame with a title and a close box only: no resizing, no minimise or maximise box.
+inline Qt::WindowFlags FixedDialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint;
+}
 
 }  // namespace larkspur
