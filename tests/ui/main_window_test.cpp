@@ -1,6 +1,7 @@
 // The main window's own behaviour: menu items and tool buttons, the page switch, the port, speed and
 // unit items, the comment line and the questions before a transfer.
 #include "app/CommentEdit.h"
+#include "app/RadioCommands.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QKeyEvent>
@@ -184,6 +185,35 @@ TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
                                             "Do you want to write the data to the radio?"}));
     EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
     EXPECT_TRUE(Doc().changed);
+}
+
+TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
+{
+    PseudoTerminal radio;
+    DeviceOverride devices("COM1=" + radio.SlavePath());
+    int reads = 0;
+    QString captionDuringRead;
+    Window().Radio().SetReadWindow([&] {
+        ++reads;
+        captionDuringRead = Window().windowTitle();
+        EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
+        Doc().SetRadioType("682");  // the radio's own type; then the user cancels
+    });
+
+    // Yes to the save prompt with the save dialog cancelled: the read does not start.
+    Doc().changed = true;
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(std::nullopt);
+    Trigger("ReadMemory1");
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
+    Trigger("ReadMemory1");
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(captionDuringRead, "LARKSPUR [Radio]");
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
+    EXPECT_TRUE(Doc().changed);
+    EXPECT_EQ(TempSettings::Stored("Type"), "682");
 }
 
 // Typing into the comment line: characters go in as the market's bytes, others are refused.
