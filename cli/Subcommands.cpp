@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "cli/PrintCommand.h"
+#include "cli/ReadCommand.h"
 #include "cli/Resave.h"
+#include "cli/WriteCommand.h"
 
 namespace larkspur::cli {
 
@@ -14,6 +16,10 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
     {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
+    {"read", "read --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
+             "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
+    {"write", "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
+              "[--unit1200 0|1] [--yes] IN.lkp", RunWrite},
 };
 
 const Subcommand* Find(std::string_view name)

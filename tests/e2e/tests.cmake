@@ -36,3 +36,11 @@ larkspur_add_tests(NAME cli_print_pdf_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/
                    LIBS larkspur_model Qt6::Core GTest::gtest_main LABELS e2e)
 target_compile_definitions(cli_print_pdf_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_print_pdf_tests larkspur-cli)
+
+# larkspur-cli read and write against larkspur-sim over its pseudo-terminal (the programs run their
+# receive threads, so the ThreadSanitizer build runs them too).
+larkspur_add_tests(NAME cli_transfer_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_transfer_test.cpp
+                   LIBS larkspur_model GTest::gtest_main LABELS e2e TSAN)
+target_compile_definitions(cli_transfer_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                      LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(cli_transfer_tests larkspur-cli larkspur-sim)

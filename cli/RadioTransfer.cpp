@@ -1,0 +1,258 @@
+#include "cli/RadioTransfer.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/Document.h"
+#include "cli/Subcommands.h"
+#include "radio/DeviceMap.h"
+#include "radio/ReadEngine.h"
+#include "radio/TransferRunner.h"
+#include "radio/WriteEngine.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Speed {
+    const char* name;
+    TBaudRate rate;
+};
+constexpr Speed kSpeeds[] = {{"9600", TBaudRate::___9600bps},
+                             {"19200", TBaudRate::__19200bps},
+                             {"38400", TBaudRate::__38400bps},
+                             {"57600", TBaudRate::__57600bps}};
+
+std::optional<TBaudRate> SpeedOf(std::string_view text)
+{
+    for (const Speed& speed : kSpeeds)
+        if (text == speed.name) return speed.rate;
+    return std::nullopt;
+}
+
+std::optional<TransferMode> ModeOf(std::string_view text)
+{
+    if (text == "all") return TransferMode::All;
+    if (text == "memory") return TransferMode::Memory;
+    if (text == "menu") return TransferMode::Menu;
+    return std::nullopt;
+}
+
+// A device path stands in for port COM1 of this run: the device map takes it from the environment.
+constexpr TCommPort kPathPort = TCommPort::Com1;
+
+// Points the component at the port: false when the text is neither a port name nor a path.
+bool ChoosePort(TKComm& comm, const std::string& port)
+{
+    if (!port.empty() && port.front() == '/') {
+        if (port.find_first_of(",=") != std::string::npos) return false;
+        setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
+        comm.SetCommPort(kPathPort);
+        return true;
+    }
+    const int number = ComPortOfDeviceName(QString::fromStdString(port));
+    if (number < 1 || number > kComPortCount) return false;
+    comm.SetCommPort(static_cast<TCommPort>(number - 1));
+    return true;
+}
+
+// Ctrl-C reaches the event loop through a pipe: the signal handler only writes one byte.
+int g_interruptPipe[2] = {-1, -1};
+
+extern "C" void OnInterrupt(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(g_interruptPipe[1], &byte, 1);
+}
+
+class InterruptAsCancel {
+public:
+    explicit InterruptAsCancel(TransferRunner& runner)
+    {
+        if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        notifier_ = std::make_unique<QSocketNotifier>(g_interruptPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, [&runner] {
+            char bytes[16];
+            while (::read(g_interruptPipe[0], bytes, sizeof bytes) > 0) {
+            }
+            runner.Cancel();
+        });
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previous_);
+    }
+    ~InterruptAsCancel()
+    {
+        if (!notifier_) return;
+        sigaction(SIGINT, &previous_, nullptr);
+        notifier_.reset();
+        ::close(g_interruptPipe[0]);
+        ::close(g_interruptPipe[1]);
+        g_interruptPipe[0] = g_interruptPipe[1] = -1;
+    }
+    InterruptAsCancel(const InterruptAsCancel&) = delete;
+    InterruptAsCancel& operator=(const InterruptAsCancel&) = delete;
+
+private:
+    std::unique_ptr<QSocketNotifier> notifier_;
+    struct sigaction previous_ {};
+};
+
+std::string MinutesSeconds(double seconds)
+{
+    const long whole = std::max(0L, static_cast<long>(seconds + 0.5));
+    char text[48];
+    std::snprintf(text, sizeof text, "%02ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+// A bar redrawn in place on a terminal; elsewhere nothing until the one final line.
+class ProgressReport {
+public:
+    ProgressReport(const char* title, bool terminal) : title_(title), terminal_(terminal), start_(Clock::now()) {}
+
+    void Update(int position, int maximum)
+    {
+        position_ = position;
+        maximum_ = maximum;
+        if (!terminal_) return;
+        const double elapsed = Elapsed();
+        const int percent = Percent();
+        constexpr int kWidth = 30;
+        const int filled = percent * kWidth / 100;
+        std::string bar(static_cast<std::size_t>(filled), '#');
+        bar.resize(kWidth, '.');
+        std::string rest = "--:--";
+        if (position_ > 0 && position_ < maximum_)
+            rest = MinutesSeconds(elapsed * (maximum_ - position_) / position_);
+        std::fprintf(stderr, "\r%s [%s] %3d%%  %s elapsed, %s left ", title_, bar.c_str(), percent,
+                     MinutesSeconds(elapsed).c_str(), rest.c_str());
+        std::fflush(stderr);
+        drawn_ = true;
+    }
+
+    // Ends the bar's line, or prints the one line a log gets.
+    void Finish()
+    {
+        if (terminal_) {
+            if (drawn_) std::fputc('\n', stderr);
+            return;
+        }
+        std::fprintf(stderr, "%s %d%% in %.1f s\n", title_, Percent(), Elapsed());
+    }
+
+private:
+    int Percent() const
+    {
+        if (maximum_ <= 0) return 0;
+        return std::clamp(position_ * 100 / maximum_, 0, 100);
+    }
+    double Elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
+
+    const char* title_;
+    bool terminal_;
+    Clock::time_point start_;
+    int position_ = 0;
+    int maximum_ = 100;
+    bool drawn_ = false;
+};
+
+int ExitCodeOf(TransferResult result)
+{
+    switch (result) {
+    case TransferResult::Completed: return 0;
+    case TransferResult::Cancelled: return kCancelledExit;
+    default: return kFailureExit;
+    }
+}
+
+}  // namespace
+
+bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
+{
+    const auto end = std::find(args.begin(), args.end(), "--");
+    const auto found = std::find(args.begin(), end, flag);
+    if (found == end) return false;
+    args.erase(found);
+    return true;
+}
+
+int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& doc)
+{
+    const std::string port = parsed.Option("--port", "");
+    if (port.empty()) return UsageError(command, "--port is required");
+    if (!port.starts_with('/') && ComPortOfDeviceName(QString::fromStdString(port)) == 0)
+        return UsageError(command, "--port takes COM1 to COM20 or a device path");
+    if (port.starts_with('/') && port.find_first_of(",=") != std::string::npos)
+        return UsageError(command, "a device path for --port may not hold ',' or '='");
+    if (!SpeedOf(parsed.Option("--speed", "9600")))
+        return UsageError(command, "--speed takes 9600, 19200, 38400 or 57600");
+    const auto mode = ModeOf(parsed.Option("--mode", "all"));
+    if (!mode) return UsageError(command, "--mode takes all, memory or menu");
+    doc.transferMode = *mode;
+    return 0;
+}
+
+int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
+{
+    std::unique_ptr<QCoreApplication> ownApp;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "larkspur-cli";
+        static char* argv[] = {name, nullptr};
+        ownApp = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    TransferRunner runner;
+    if (!ChoosePort(runner.KComm1(), parsed.Option("--port", ""))) {
+        std::cerr << "COM port is invalid.\nPlease check and try again.\n";
+        return kFailureExit;
+    }
+    runner.KComm1().SetBaudRate(SpeedOf(parsed.Option("--speed", "9600")).value_or(TBaudRate::___9600bps));
+
+    ProgressReport progress(kind == TransferKind::Read ? "Read" : "Write", ::isatty(STDERR_FILENO) == 1);
+    bool messageShown = false;
+    runner.showError = [&progress, &messageShown](const std::string& text) {
+        if (!messageShown) progress.Finish();
+        messageShown = true;
+        std::cerr << text << '\n';
+    };
+    std::optional<TransferResult> result;
+    QObject::connect(&runner, &TransferRunner::progressChanged,
+                     [&progress](int position, int maximum) { progress.Update(position, maximum); });
+    // A failure that the window would leave standing until Cancel is cancelled at once here.
+    QObject::connect(&runner, &TransferRunner::awaitingCancel, &runner, &TransferRunner::Cancel,
+                     Qt::QueuedConnection);
+    QObject::connect(&runner, &TransferRunner::finished, [&result](TransferResult r) {
+        result = r;
+        QCoreApplication::exit(0);
+    });
+
+    InterruptAsCancel interrupt(runner);
+    std::unique_ptr<TransferEngine> engine;
+    if (kind == TransferKind::Read)
+        engine = std::make_unique<ReadEngine>(doc, runner);
+    else
+        engine = std::make_unique<WriteEngine>(doc, runner);
+    runner.Start(*engine);
+    if (!result) QCoreApplication::exec();
+    if (!messageShown) progress.Finish();
+    return ExitCodeOf(result.value_or(TransferResult::Cancelled));
+}
+
+}  // namespace larkspur::cli

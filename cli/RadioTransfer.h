@@ -1,0 +1,35 @@
+#pragma once
+// What `read` and `write` share: the port and speed options, and running one transfer on the
+// serial line with a progress bar, Ctrl-C as Cancel and the program's messages on standard error.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliArgs.h"
+
+namespace larkspur {
+class Document;
+}
+
+namespace larkspur::cli {
+
+inline constexpr int kFailureExit = 1;
+inline constexpr int kCancelledExit = 130;  // as a shell reports a run ended by Ctrl-C
+
+// The options every radio subcommand takes besides the document's.
+inline constexpr std::string_view kLinkOptionNames[] = {"--port", "--speed", "--mode"};
+
+// Checks --port (required: COM1..COM20 or a device path), --speed and --mode and sets the
+// document's transfer mode; returns 0, or prints the usage hint and returns the usage exit.
+int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& doc);
+
+enum class TransferKind { Read, Write };
+
+// Runs the transfer on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
+// after Ctrl-C, kFailureExit after a failure (whose message has been printed).
+int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc);
+
+// `--yes` is a flag without a value: removed from `args`; true when it was there.
+bool TakeFlag(std::vector<std::string>& args, std::string_view flag);
+
+}  // namespace larkspur::cli

@@ -1,0 +1,48 @@
+#include "cli/WriteCommand.h"
+
+#include <iostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/Document.h"
+#include "cli/DocumentLoad.h"
+#include "cli/RadioTransfer.h"
+#include "cli/Subcommands.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+constexpr char kWriteQuestion[] = "Do you want to write the data to the radio?";
+
+bool UserAgrees()
+{
+    std::cerr << kWriteQuestion << " [y/N] " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
+}
+
+}  // namespace
+
+int RunWrite(const std::vector<std::string>& given)
+{
+    std::vector<std::string> args = given;
+    const bool yes = TakeFlag(args, "--yes");
+    CliArgs parsed;
+    Document doc;
+    if (const int usage = ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, doc, {"--port", "--speed", "--mode"}))
+        return usage;
+    if (const int usage = CheckLinkOptions("write", parsed, doc)) return usage;
+    const bool terminal = ::isatty(STDIN_FILENO) == 1;
+    if (!yes && !terminal) return UsageError("write", "without a terminal to ask on, --yes is needed");
+    if (!OpenChannelFileInto(doc, parsed.positional[0])) {
+        std::cerr << kFileOpenError << '\n';
+        return kFailureExit;
+    }
+    if (!yes && !UserAgrees()) return kFailureExit;
+    return RunRadioTransfer(TransferKind::Write, parsed, doc);
+}
+
+}  // namespace larkspur::cli

@@ -1,0 +1,172 @@
+// larkspur-cli read and write against larkspur-sim over its pseudo-terminal: a backup that gives
+// back the loaded file, a menu write read back, Ctrl-C, and the failures with their exit codes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "app/ChannelFile.h"
+#include "app/Document.h"
+#include "tests/e2e/CliRun.h"
+#include "tests/support/SimProcess.h"
+
+namespace larkspur {
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::FileBytes;
+using e2e::RunProgram;
+using test::SimProcess;
+
+const std::string kFixture = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
+const char kInvalidRadio[] = "The radio is invalid.\nPlease check and try again.\n";
+
+struct Scratch {
+    Scratch() : path(fs::temp_directory_path() / ("cli_transfer_test_" + std::to_string(getpid()))) { fs::create_directories(path); }
+    ~Scratch() { fs::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    fs::path path;
+};
+
+e2e::RunResult Cli(const std::vector<std::string>& args, const Scratch& scratch)
+{
+    return RunProgram(LARKSPUR_CLI, args, scratch.path / "cli");
+}
+
+TEST(CliTransfer, ReadGivesBackTheFileTheRadioWasLoadedWith)
+{
+    Scratch scratch;
+    SimProcess sim(LARKSPUR_SIM, {"--load", kFixture});
+    ASSERT_FALSE(sim.Path().empty());
+    // By its COM name through the device map, and by its path; the comment comes from --base.
+    setenv("LARKSPUR_DEVICES", ("COM7=" + sim.Path()).c_str(), 1);
+    const auto byName = Cli({"read", "--port", "COM7", "--base", kFixture, scratch / "byname.lkp"}, scratch);
+    unsetenv("LARKSPUR_DEVICES");
+    EXPECT_EQ(byName.exitCode, 0) << byName.err;
+    EXPECT_EQ(byName.out, "Radio type: 600\n");
+    EXPECT_EQ(FileBytes(scratch / "byname.lkp"), FileBytes(kFixture));
+
+    const auto byPath = Cli({"read", "--port", sim.Path(), "--speed", "57600", scratch / "bypath.lkp"}, scratch);
+    EXPECT_EQ(byPath.exitCode, 0) << byPath.err;
+    Document fromFile, fromRadio;
+    std::ifstream a(kFixture, std::ios::binary), b(scratch / "bypath.lkp", std::ios::binary);
+    ReadChannelFile(fromFile, a);
+    ReadChannelFile(fromRadio, b);
+    EXPECT_EQ(fromRadio.comment, "") << "the radio carries no comment";
+    fromRadio.SetComment(fromFile.comment);
+    std::ostringstream expected, got;
+    WriteChannelFile(fromFile, expected);
+    WriteChannelFile(fromRadio, got);
+    EXPECT_EQ(got.str(), expected.str());
+}
+
+TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
+{
+    Scratch scratch;
+    // The fixture with a changed value in every shape of menu, in both banks, preset ones included.
+    Document doc;
+    std::ifstream in(kFixture, std::ios::binary);
+    ReadChannelFile(doc, in);
+    struct Value { int menu, entry, sub; };
+    for (int bank = 0; bank < 2; ++bank)
+        for (const Value v : {Value{7, 0, 0}, Value{28, 0, 2}, Value{61, 0, 0}, Value{62, 0, 4}, Value{45, 0, 1}, Value{6, 0, 1}}) {
+            const std::string old = doc.menus.GetMenuValue(bank, v.menu, v.entry, v.sub);
+            doc.menus.SetMenuValue(bank, v.menu, v.entry, v.sub, old == "1" ? "2" : "1");
+        }
+    doc.menus.SetMenuValue(0, 45, 3, 0, "HOME");
+    ASSERT_TRUE(SaveChannelFile(doc, scratch / "in.lkp"));
+
+    SimProcess sim(LARKSPUR_SIM, {"--load", kFixture});
+    const auto write = Cli({"write", "--port", sim.Path(), "--mode", "menu", "--yes", scratch / "in.lkp"}, scratch);
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    const auto read = Cli({"read", "--port", sim.Path(), "--mode", "menu", "--base", scratch / "in.lkp",
+                           scratch / "out.lkp"}, scratch);
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    // A read sets 61A, 61E and 62E to "0" with its preset burst before it reads a bank.
+    for (int bank = 0; bank < 2; ++bank)
+        for (const Value v : {Value{61, 0, 0}, Value{61, 0, 4}, Value{62, 0, 4}}) doc.menus.SetMenuValue(bank, v.menu, v.entry, v.sub, "0");
+    std::ostringstream expected;
+    WriteChannelFile(doc, expected);
+    EXPECT_EQ(FileBytes(scratch / "out.lkp"), expected.str());
+}
+
+TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
+{
+    struct Case {
+        std::vector<std::string> simOptions;
+        std::string port;  // "" : the simulator's
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n"},
+        {{"--identity", "020"}, "", kInvalidRadio},
+        {{"--burst", "ID=TY600;"}, "", kInvalidRadio},
+        {{}, "/nonexistent/tty", "COM port is invalid.\nPlease check and try again.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Scratch scratch;
+        SimProcess sim(LARKSPUR_SIM, c.simOptions);
+        const std::string port = c.port.empty() ? sim.Path() : c.port;
+        const auto start = std::chrono::steady_clock::now();
+        const auto read = Cli({"read", "--port", port, scratch / "out.lkp"}, scratch);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(read.exitCode, 1);
+        EXPECT_NE(read.err.find(c.message), std::string::npos) << read.err;
+        EXPECT_EQ(read.out, "");
+        EXPECT_FALSE(fs::exists(scratch / "out.lkp"));
+    }
+}
+
+TEST(CliTransfer, WriteAsksFirstOrRefusesWithoutATerminal)
+{
+    Scratch scratch;
+    SimProcess sim(LARKSPUR_SIM, {});
+    const auto write = Cli({"write", "--port", sim.Path(), kFixture}, scratch);
+    EXPECT_EQ(write.exitCode, 2);
+    EXPECT_NE(write.err.find("--yes"), std::string::npos) << write.err;
+    EXPECT_EQ(sim.Stop(), 0);
+}
+
+TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
+{
+    Scratch scratch;
+    SimProcess sim(LARKSPUR_SIM, {"--transcript", scratch / "transcript.txt"});
+    const std::string errPath = scratch / "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> args{LARKSPUR_CLI, "write", "--port", sim.Path(), "--yes", kFixture};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into the channels
+    const auto interrupted = std::chrono::steady_clock::now();
+    ::kill(pid, SIGINT);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - interrupted, std::chrono::seconds(2));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 130);
+    ASSERT_EQ(sim.Stop(), 0);
+    // The write stopped among the channels: nothing of the menu phase was sent.
+    const std::string transcript = FileBytes(scratch / "transcript.txt");
+    EXPECT_NE(transcript.find("MW0"), std::string::npos);
+    EXPECT_EQ(transcript.find("MF"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace larkspur
