@@ -162,6 +162,7 @@ void TReadThread::Execute()
             room = line.capacity - std::min<std::size_t>(line.capacity, line.queue.size());
         }
         const ssize_t n = ::read(line.fd, chunk.data(), std::min(room, chunk.size()));
+        const int readError = errno;
         std::lock_guard lock(line.mutex);
         if (n > 0) {
             line.queue.insert(line.queue.end(), chunk.begin(), chunk.begin() + n);
@@ -169,10 +170,10 @@ void TReadThread::Execute()
             const char eventChar = static_cast<char>(line.eventChar.load() & 0xFF);
             if (std::find(chunk.begin(), chunk.begin() + n, eventChar) != chunk.begin() + n)
                 pending |= kEventCharReceived;
-        } else if (n == 0 || (errno != EAGAIN && errno != EINTR)) {
+        } else if (n == 0 || (readError != EAGAIN && readError != EINTR)) {
             // Hung up or broken: the line delivers nothing more; wait only for the owner now.
             line.failed = true;
-            line.failure = n == 0 ? EIO : errno;
+            line.failure = n == 0 ? EIO : readError;
         }
         line.arrived.notify_all();
     }
