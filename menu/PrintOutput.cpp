@@ -61,9 +61,9 @@ bool PrintDocument(const Document& doc, QPrinter& printer)
     return painter.end();
 }
 
-bool DefaultPrinterInstalled()
+bool PrinterInstalled()
 {
-    return !QPrinterInfo::defaultPrinter().isNull();
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 PrintCommand::PrintCommand(const Document& doc) : PrintCommand(doc, PrinterAccess{}) {}
@@ -72,7 +72,7 @@ PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc
 
 void PrintCommand::Print1Click()
 {
-    if (!access_.hasDefaultPrinter || !access_.hasDefaultPrinter()) {
+    if (!access_.hasPrinter || !access_.hasPrinter()) {
         CurrentPrompts().Warn(QStringLiteral("There is no default printer."));
         return;
     }

@@ -17,14 +17,14 @@ inline constexpr int kPrintFontGapPixels = 5;
 // False when the printer would not start the job (nothing was printed).
 bool PrintDocument(const Document& doc, QPrinter& printer);
 
-// Whether the system has a default printer to offer in the print dialog.
-bool DefaultPrinterInstalled();
+// Whether the system has any printer to offer in the print dialog.
+bool PrinterInstalled();
 
 // The File > Print command: the check for a printer, the print dialog, then the print-out.
 class PrintCommand {
 public:
     struct PrinterAccess {
-        std::function<bool()> hasDefaultPrinter = DefaultPrinterInstalled;
+        std::function<bool()> hasPrinter = PrinterInstalled;
         // Runs on the printer before the print dialog shows it (tests send the job into a file).
         std::function<void(QPrinter&)> prepare;
     };
