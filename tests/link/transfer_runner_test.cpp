@@ -13,7 +13,7 @@
 #include "radio/TransferRunner.h"
 #include "radio/WriteEngine.h"
 #include "tests/support/PseudoTerminal.h"
-#include "tests/support/RadioDouble.h"
+#include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 
 namespace larkspur {
@@ -21,11 +21,10 @@ namespace {
 
 using test::ChannelRecord;
 using test::PseudoTerminal;
-using test::RadioDouble;
 
 struct RunnerRig {
     PseudoTerminal pty;
-    RadioDouble radio;
+    RadioModel radio;
     bool radioListens = true;
     Document doc;
     TransferRunner runner;
@@ -51,8 +50,7 @@ struct RunnerRig {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
             const std::string got = pty.Receive(4096, 2);  // waits at most a millisecond or two
             if (!got.empty() && radioListens) {
-                const std::string answer = radio(got);
-                if (!answer.empty()) pty.Send(answer);
+                for (const std::string& answer : radio.Receive(got)) pty.Send(answer);
             }
         }
         return done();
@@ -63,10 +61,10 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
 {
     RunnerRig rig;
     ASSERT_TRUE(rig.pty.Ok());
-    rig.radio.receive[3] = ChannelRecord('0', 3, 145'500'000, "RPT");
-    rig.radio.transmit[3] = ChannelRecord('1', 3, 144'900'000);
-    rig.radio.receive[200] = ChannelRecord('0', 200, 7'050'000);
-    rig.radio.type = "E20";
+    rig.radio.SetChannel(3, 0, ChannelRecord('0', 3, 145'500'000, "RPT"));
+    rig.radio.SetChannel(3, 1, ChannelRecord('1', 3, 144'900'000));
+    rig.radio.SetChannel(200, 0, ChannelRecord('0', 200, 7'050'000));
+    rig.radio.SetType("E20");
     rig.doc.transferMode = TransferMode::Memory;
     ReadEngine engine(rig.doc, rig.runner);
     rig.runner.Start(engine);
@@ -74,9 +72,9 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     EXPECT_EQ(*rig.result, TransferResult::Completed);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(rig.doc.RadioType(), "E20");
-    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), rig.radio.receive[3]);
-    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.transmit[3]);
-    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.receive[200]);
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), rig.radio.Channel(3, 0));
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.Channel(3, 1));
+    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.Channel(200, 0));
     EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Transmit), "");
     EXPECT_EQ(rig.runner.ProgressPosition(), 600);
     EXPECT_EQ(rig.runner.ProgressMaximum(), 600);
@@ -124,8 +122,8 @@ TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
     EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
     // The device is free again at once.
     EXPECT_TRUE(rig.runner.KComm1().CheckCommportValid(rig.runner.KComm1().DeviceName()));
-    EXPECT_EQ(rig.radio.receive[0], "");
-    EXPECT_EQ(rig.radio.received.front(), "TC 1");
+    EXPECT_EQ(rig.radio.Channel(0, 0), "");
+    EXPECT_EQ(rig.radio.Transcript().front(), "TC 1;");
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/Document.h"
 #include "radio/ReadEngine.h"
-#include "tests/support/RadioDouble.h"
+#include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 #include "tests/support/VirtualTransferLine.h"
 
@@ -17,13 +18,13 @@ using test::ChannelRecord;
 using test::Digits;
 using test::kBurst;
 using test::MenuAddresses;
-using test::RadioDouble;
 using test::VirtualTransferLine;
 
 struct ReadRig {
-    RadioDouble radio;
+    RadioModel radio;
+    std::map<std::string, std::string> replaced;  // command -> the bytes the line brings back instead
     Document doc;
-    VirtualTransferLine line{[this](std::string_view bytes) { return radio(bytes); }};
+    VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
     ReadEngine engine{doc, line};
 
     ReadRig()
@@ -31,20 +32,30 @@ struct ReadRig {
         line.Bind(engine);
         // Channel 0 simplex, 5 split, 7 a transmit answer equal to receive, 295 a program-scan edge
         // whose sides agree, 299 split; everything else empty.
-        radio.receive[0] = ChannelRecord('0', 0, 14'195'000, "HOME");
-        radio.receive[5] = ChannelRecord('0', 5, 145'500'000);
-        radio.transmit[5] = ChannelRecord('1', 5, 145'000'000);
-        radio.receive[7] = ChannelRecord('0', 7, 430'000'000, "UHF");
-        radio.transmit[7] = ChannelRecord('1', 7, 430'000'000, "UHF");
-        radio.receive[295] = ChannelRecord('0', 295, 50'000'000);
-        radio.receive[299] = ChannelRecord('0', 299, 28'000'000);
-        radio.transmit[299] = ChannelRecord('1', 299, 29'000'000);
-        const auto addresses = MenuAddresses();
-        for (int bank = 0; bank < 2; ++bank)
-            for (std::size_t i = 0; i < addresses.size(); ++i)
-                radio.menus[bank][addresses[i]] = std::to_string((i + bank) % 9 + 1);
-        radio.bank = 1;
-        radio.type = "682";
+        radio.SetChannel(0, 0, ChannelRecord('0', 0, 14'195'000, "HOME"));
+        radio.SetChannel(5, 0, ChannelRecord('0', 5, 145'500'000));
+        radio.SetChannel(5, 1, ChannelRecord('1', 5, 145'000'000));
+        radio.SetChannel(7, 0, ChannelRecord('0', 7, 430'000'000, "UHF"));
+        radio.SetChannel(7, 1, ChannelRecord('1', 7, 430'000'000, "UHF"));
+        radio.SetChannel(295, 0, ChannelRecord('0', 295, 50'000'000));
+        radio.SetChannel(299, 0, ChannelRecord('0', 299, 28'000'000));
+        radio.SetChannel(299, 1, ChannelRecord('1', 299, 29'000'000));
+        radio.SetType("682");
+        for (int bank = 0; bank < 2; ++bank) {
+            MenuAddress at;
+            int i = 0;
+            do radio.SetMenuValue(bank, at, std::to_string((i++ + bank) % 9 + 1));
+            while (NextMenuAddress(at, MenuWalkKind::Radio));
+        }
+        radio.Receive("MF1;");  // the radio has Menu B selected
+    }
+
+    std::string Answer(std::string_view bytes)
+    {
+        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
+        std::string answers;
+        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
+        return answers;
     }
 
     TransferResult Read(TransferMode mode)
@@ -54,22 +65,22 @@ struct ReadRig {
     }
 };
 
-std::vector<std::string> Preparation(const RadioDouble& radio)
+std::vector<std::string> Preparation(const RadioModel& radio)
 {
     std::vector<std::string> out{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "DC11;", "SC;"};
-    if (radio.scanState[1] != "0") out.push_back("SC0;");
+    if (radio.ScanState(1) != '0') out.push_back("SC0;");
     out.push_back("DC00;");
     out.push_back("SC;");
-    if (radio.scanState[0] != "0") out.push_back("SC0;");
+    if (radio.ScanState(0) != '0') out.push_back("SC0;");
     return out;
 }
 
-std::vector<std::string> ChannelReads(const RadioDouble& radio)
+std::vector<std::string> ChannelReads(const RadioModel& radio)
 {
     std::vector<std::string> out;
     for (int channel = 0; channel < 300; ++channel) {
         out.push_back("MR0" + Digits(channel, 3) + ";");
-        if (!radio.receive[channel].empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
+        if (!radio.Channel(channel, 0).empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
     }
     return out;
 }
@@ -101,8 +112,8 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
                          Case{TransferMode::Menu, false, true, 220}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         ReadRig rig;
-        rig.radio.scanState = {"1", "0"};  // the 144/430 group scans, HF does not
-        const RadioDouble before = rig.radio;
+        rig.radio.SetScanState(1, '1');  // the VHF/UHF group scans, HF does not
+        const RadioModel before = rig.radio;
         rig.doc.channels.SetRecord(100, ChannelSide::Receive, ChannelRecord('0', 100, 7'000'000));
 
         EXPECT_EQ(rig.Read(c.mode), TransferResult::Completed);
@@ -117,33 +128,31 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
         EXPECT_FALSE(rig.line.portOpen);
         EXPECT_FALSE(rig.line.AnyTimerRunning());
         EXPECT_EQ(rig.doc.RadioType(), "682");
-        EXPECT_EQ(rig.radio.bank, 1) << "the radio's bank selection is restored only by a menu read";
+        EXPECT_EQ(rig.radio.MenuBank(), 1) << "the bank selection is back as it was";
 
         if (c.channels) {
             for (int channel = 0; channel < 300; ++channel) {
-                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.receive[channel]) << channel;
+                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.Channel(channel, 0)) << channel;
             }
             EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Transmit), "") << "simplex";
-            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.transmit[5]) << "split";
+            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.Channel(5, 1)) << "split";
             EXPECT_EQ(rig.doc.channels.Record(7, ChannelSide::Transmit), "") << "sides agree after the prefix";
-            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.receive[295].substr(1))
+            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.Channel(295, 0).substr(1))
                 << "program-scan edges keep both sides";
-            EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.transmit[299]);
+            EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.Channel(299, 1));
         } else {
             EXPECT_EQ(rig.doc.channels.Record(100, ChannelSide::Receive), ChannelRecord('0', 100, 7'000'000))
                 << "a menu read leaves the channels alone";
         }
 
         if (c.menus) {
-            const auto addresses = MenuAddresses();
             for (int bank = 0; bank < 2; ++bank) {
                 MenuAddress at;
-                for (const auto& address : addresses) {
+                do {
                     // The radio's own values, as they stand after the preset burst.
-                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.menus[bank][address])
-                        << bank << " " << address;
-                    NextMenuAddress(at, MenuWalkKind::Radio);
-                }
+                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.MenuValue(bank, at))
+                        << bank << " " << MenuValueAddress(at);
+                } while (NextMenuAddress(at, MenuWalkKind::Radio));
                 EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 61, 0, 0), "0");
                 EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 62, 0, 4), "0");
             }
@@ -182,7 +191,7 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
                          Case{"EX0500600", TransferMode::Menu}, Case{"EX0450131", TransferMode::Menu}}) {
         SCOPED_TRACE(c.silent);
         ReadRig rig;
-        rig.radio.silentPrefixes = {c.silent};
+        rig.radio.SetFaults(test::SilentTo(c.silent));
         EXPECT_EQ(rig.Read(c.mode), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_FALSE(rig.line.portOpen);
@@ -197,20 +206,25 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
 TEST(ReadTransfer, TimeoutKeepsWhatWasReadAndLeavesTheRestCleared)
 {
     ReadRig rig;
-    rig.radio.silentPrefixes = {"MR1005"};
+    rig.radio.SetFaults(test::SilentTo("MR1005"));
     rig.doc.channels.SetRecord(299, ChannelSide::Receive, ChannelRecord('0', 299, 7'000'000));
     ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
-    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.receive[0]);
-    EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.receive[5]);
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
+    EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.Channel(5, 0));
     EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Receive), "");
 }
 
 TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
 {
-    for (const std::string answer : {"ID020;", "ID019;TY600;", "IDX;"}) {
-        SCOPED_TRACE(answer);
+    struct Case {
+        const char* identity;
+        const char* burst;  // bytes that follow the identity answer at once
+    };
+    for (const Case c : {Case{"020", ""}, Case{"019", "TY600;"}, Case{"X", ""}, Case{"0190", ""}}) {
+        SCOPED_TRACE(std::string(c.identity) + c.burst);
         ReadRig rig;
-        rig.radio.replaced["ID"] = answer;
+        rig.radio.SetIdentity(c.identity);
+        if (*c.burst) rig.radio.SetFaults(test::BurstAfter("ID", c.burst));
         rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
         EXPECT_EQ(rig.Read(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
@@ -223,21 +237,30 @@ TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
 
 TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
 {
-    ReadRig rig;
-    rig.radio.type = "68212345";
-    const std::string longName(60, 'N');
-    rig.radio.receive[9] = ChannelRecord('0', 9, 7'000'000) + longName;
-    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
-    EXPECT_EQ(rig.doc.RadioType(), "6821");
-    EXPECT_EQ(rig.doc.channels.Record(9, ChannelSide::Receive), rig.radio.receive[9].substr(0, 49));
-    // Compared on the 46 characters a whole record carries, the long transmit answer differs and is kept.
-    EXPECT_EQ(rig.doc.channels.Record(9, ChannelSide::Transmit), rig.radio.receive[9].substr(0, 49).replace(0, 1, "1"));
+    {
+        ReadRig rig;
+        rig.radio.SetType("68212345");
+        ASSERT_EQ(rig.Read(TransferMode::Menu), TransferResult::Completed);
+        EXPECT_EQ(rig.doc.RadioType(), "6821");
+    }
+    for (const char* prefix : {"TY", "MR0000", "MR1005", "EX045"}) {
+        SCOPED_TRACE(prefix);
+        ReadRig rig;
+        rig.radio.SetFaults(test::LongAnswersTo(prefix));
+        ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::Completed);
+        EXPECT_LE(rig.doc.RadioType().size(), 4u);
+        for (int channel = 0; channel < 300; ++channel) {
+            EXPECT_LE(rig.doc.channels.Record(channel, ChannelSide::Receive).size(), 49u);
+            EXPECT_LE(rig.doc.channels.Record(channel, ChannelSide::Transmit).size(), 49u);
+        }
+        EXPECT_LE(rig.doc.menus.GetMenuValue(0, 45, 19, 0).size(), 17u);
+    }
 }
 
 TEST(ReadTransfer, ShortChannelAnswerCountsAsEmpty)
 {
     ReadRig rig;
-    rig.radio.replaced["MR0004"] = "MR0;";
+    rig.replaced["MR0004;"] = "MR0;";
     ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.doc.channels.Record(4, ChannelSide::Receive), "");
     const auto commands = rig.line.Commands();
@@ -260,14 +283,14 @@ TEST(ReadTransfer, AnswersThatComeLateOrInPiecesAreAssembled)
         rig.line.pieceGapMs = c.gap;
         ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
         EXPECT_EQ(rig.doc.RadioType(), "682");
-        EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.transmit[5]);
+        EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.Channel(5, 1));
     }
 }
 
 TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
 {
     ReadRig rig;
-    rig.radio.silentPrefixes = {"ID"};
+    rig.radio.SetFaults(test::SilentTo("ID"));
     rig.doc.transferMode = TransferMode::Memory;
     rig.engine.FormShow();
     rig.line.Run(160);  // "ID;" is out and waits for its answer
@@ -307,7 +330,7 @@ TEST(ReadTransfer, CancelDuringAPauseEndsAtThePauseEnd)
 TEST(ReadTransfer, CancelWhileAnAnswerNeverComesClosesAfterTheCancelDelay)
 {
     ReadRig rig;
-    rig.radio.silentPrefixes = {"MR0003"};
+    rig.radio.SetFaults(test::SilentTo("MR0003"));
     rig.doc.transferMode = TransferMode::Memory;
     long asked = -1;
     rig.line.At(1000, [&] {
@@ -337,10 +360,10 @@ TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
 TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
 {
     ReadRig rig;
-    rig.radio.hangUpAfter = 40;
+    rig.radio.SetFaults(test::HangUpAfter(40));
     ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
-    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.receive[0]);
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
     EXPECT_FALSE(rig.line.portOpen);
 }
 
@@ -372,9 +395,9 @@ TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
 TEST(ReadTransfer, TheSameWindowReadsAgainFromTheStart)
 {
     ReadRig rig;
-    rig.radio.silentPrefixes = {"MR0002"};
+    rig.radio.SetFaults(test::SilentTo("MR0002"));
     ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::TimedOut);
-    rig.radio.silentPrefixes.clear();
+    rig.radio.SetFaults(RadioFaults{});
     rig.line.transcript.clear();
     ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.line.Commands().front(), "TC 1;");

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
+#include <map>
 
 #include "app/Document.h"
 #include "radio/WriteEngine.h"
-#include "tests/support/RadioDouble.h"
+#include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 #include "tests/support/VirtualTransferLine.h"
 
@@ -18,23 +18,23 @@ using test::ChannelRecord;
 using test::Digits;
 using test::kBurst;
 using test::MenuAddresses;
-using test::RadioDouble;
 using test::VirtualTransferLine;
 
 const std::string kClear = std::string(41, '0');
 
 struct WriteRig {
-    RadioDouble radio;
+    RadioModel radio;
+    std::map<std::string, std::string> replaced;  // command -> the bytes the line brings back instead
     Document doc;
-    VirtualTransferLine line{[this](std::string_view bytes) { return radio(bytes); }};
+    VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
     WriteEngine engine{doc, line};
 
     WriteRig()
     {
         line.Bind(engine);
-        radio.bank = 1;
+        radio.Receive("MF1;");  // the radio has Menu B selected
         // The radio holds channels the document does not: they must be cleared.
-        for (int channel : {3, 150, 296}) radio.receive[channel] = ChannelRecord('0', channel, 3'500'000);
+        for (int channel : {3, 150, 296}) radio.SetChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
         // Document: HF, then receive-only 120 MHz, a split channel on 145 MHz, a 460 MHz channel
         // straight after a cleared one, a program-scan edge (both sides), and 460 MHz after HF.
         const auto put = [this](int channel, long long hz) {
@@ -49,14 +49,20 @@ struct WriteRig {
         doc.channels.SetRecord(290, ChannelSide::Transmit, ChannelRecord('1', 290, 7'200'000));
         put(297, 7'000'000);
         put(298, 460'000'000);
-        const auto addresses = MenuAddresses();
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
-            for (std::size_t i = 0; i < addresses.size(); ++i) {
-                doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i * 7 + bank) % 9 + 1));
-                NextMenuAddress(at, MenuWalkKind::Radio);
-            }
+            int i = 0;
+            do doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i++ * 7 + bank) % 9 + 1));
+            while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
+    }
+
+    std::string Answer(std::string_view bytes)
+    {
+        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
+        std::string answers;
+        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
+        return answers;
     }
 
     TransferResult Write(TransferMode mode)
@@ -125,7 +131,7 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
                          Case{TransferMode::Menu, false, true, 220}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         WriteRig rig;
-        const RadioDouble before = rig.radio;
+        const RadioModel before = rig.radio;
         EXPECT_EQ(rig.Write(c.mode), TransferResult::Completed);
 
         std::vector<std::string> expected = kPreparation;
@@ -147,21 +153,20 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
         for (int channel = 0; channel < 300; ++channel) {
             SCOPED_TRACE(channel);
             if (c.channels) {
-                EXPECT_EQ(rig.radio.receive[channel], rig.doc.channels.Record(channel, ChannelSide::Receive));
-                EXPECT_EQ(rig.radio.transmit[channel], rig.doc.channels.Record(channel, ChannelSide::Transmit));
+                EXPECT_EQ(rig.radio.Channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive));
+                EXPECT_EQ(rig.radio.Channel(channel, 1), rig.doc.channels.Record(channel, ChannelSide::Transmit));
             } else {
-                EXPECT_EQ(rig.radio.receive[channel], before.receive[channel]);
+                EXPECT_EQ(rig.radio.Channel(channel, 0), before.Channel(channel, 0));
             }
         }
         if (c.menus) {
-            EXPECT_EQ(rig.radio.bank, 1) << "the saved bank selection is restored";
+            EXPECT_EQ(rig.radio.MenuBank(), 1) << "the saved bank selection is restored";
             for (int bank = 0; bank < 2; ++bank) {
                 MenuAddress at;
-                for (const auto& address : MenuAddresses()) {
-                    EXPECT_EQ(rig.radio.menus[bank][address], rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
-                        << "the document's own value comes after the preset burst: " << bank << " " << address;
-                    NextMenuAddress(at, MenuWalkKind::Radio);
-                }
+                do {
+                    EXPECT_EQ(rig.radio.MenuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
+                        << "the document's own value comes after the preset burst: " << bank << " " << MenuValueAddress(at);
+                } while (NextMenuAddress(at, MenuWalkKind::Radio));
             }
         }
         EXPECT_EQ(rig.doc.channels.Record(2, ChannelSide::Transmit), ChannelRecord('1', 2, 144'900'000))
@@ -248,7 +253,7 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
                          Case{"700", "600", TransferResult::InvalidRadio}, Case{"6", "600", TransferResult::InvalidRadio}}) {
         SCOPED_TRACE(c.radioType);
         WriteRig rig;
-        rig.radio.type = c.radioType;
+        rig.radio.SetType(c.radioType);
         rig.doc.SetRadioType(c.documentType);
         EXPECT_EQ(rig.Write(TransferMode::Menu), c.result);
         if (c.result == TransferResult::InvalidRadio) {
@@ -261,9 +266,12 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
 
 TEST(WriteTransfer, WrongIdentityAndBurstAnswersAreRefused)
 {
-    for (const std::string answer : {"ID018;", "ID019;TY600;"}) {
+    for (const bool burst : {false, true}) {
         WriteRig rig;
-        rig.radio.replaced["ID"] = answer;
+        if (burst)
+            rig.radio.SetFaults(test::BurstAfter("ID", "TY600;"));
+        else
+            rig.radio.SetIdentity("018");
         EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.Commands().back(), "ID;");
     }
@@ -274,7 +282,7 @@ TEST(WriteTransfer, AnswerTimeoutAtEachWaitingStep)
     for (const char* silent : {"ID", "TY", "MF"}) {
         SCOPED_TRACE(silent);
         WriteRig rig;
-        rig.radio.silentPrefixes = {silent};
+        rig.radio.SetFaults(test::SilentTo(silent));
         EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_EQ(rig.line.Commands().back(), std::string(silent) + ";");
@@ -368,7 +376,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
     {
         // While "MF;" waits for an answer that never comes.
         WriteRig rig;
-        rig.radio.silentPrefixes = {"MF"};
+        rig.radio.SetFaults(test::SilentTo("MF"));
         long askedAt = -1;
         rig.line.At(1500, [&] {
             askedAt = rig.line.transcript.back().at;
@@ -404,24 +412,24 @@ TEST(WriteTransfer, StoppedInTheLongPauseTheNextWriteKeepsItUntilTheBandGroupCom
 
 TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
 {
-    // The radio answers "AI0;" (ignored while it waits) and the empty menu 07 set, which carries
-    // the bytes of a menu read. Neither may reach the identity check or the bank query.
+    // A radio that answers every command it has no answer for with a stray one of its own, and
+    // the empty menu 07 set, which carries the bytes of a menu read. None of it may reach the
+    // identity check, the type check or the bank query.
     for (const long delay : {0L, 10L}) {
         WriteRig rig;
         rig.line.answerDelayMs = delay;
         rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
-        rig.radio.menus[0]["0070000"] = "9";
-        rig.radio.replaced["AI0"] = "AI0;";
-        rig.radio.replaced["DC00"] = "DC00;";
+        rig.radio.SetFaults(test::GarbageAfterUnanswered("MF0;"));
         EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::Completed) << delay;
-        EXPECT_EQ(rig.radio.bank, 1);
+        EXPECT_EQ(rig.radio.MenuBank(), 1);
+        EXPECT_EQ(rig.line.Commands().back(), "MF1;");
     }
 }
 
 TEST(WriteTransfer, RadioHangingUpMidTransferLeavesWhatWasWritten)
 {
     WriteRig rig;
-    rig.radio.hangUpAfter = 100;  // the write never needs another answer before "MF;"
+    rig.radio.SetFaults(test::HangUpAfter(100));  // the write needs no answer before "MF;"
     ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.Commands().back(), "MF;");
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/RadioModel.h"
+
 namespace larkspur::test {
 
 inline const std::string kBurst = "EX06101000;EX06105000;EX06205000;";
@@ -46,6 +48,39 @@ inline std::string ChannelRecord(char side, int channel, long long hz, const std
     return std::string(1, side) + Digits(channel, 3) + Digits(static_cast<int>(hz / 1000), 8) +
            Digits(static_cast<int>(hz % 1000), 3) + "4" + "0" + "0" + "00" + "00" + "000" + "0" + "0" +
            "000600000" + "00" + "0" + name;
+}
+
+// Faults of the simulated radio, one kind at a time.
+inline RadioFaults SilentTo(const std::string& prefix)
+{
+    RadioFaults faults;
+    faults.silentPrefix = prefix;
+    return faults;
+}
+inline RadioFaults BurstAfter(const std::string& prefix, const std::string& extra)
+{
+    RadioFaults faults;
+    faults.burstPrefix = prefix;
+    faults.burstExtra = extra;
+    return faults;
+}
+inline RadioFaults LongAnswersTo(const std::string& prefix)
+{
+    RadioFaults faults;
+    faults.longAnswerPrefix = prefix;
+    return faults;
+}
+inline RadioFaults HangUpAfter(int commands)
+{
+    RadioFaults faults;
+    faults.hangUpAfter = commands;
+    return faults;
+}
+inline RadioFaults GarbageAfterUnanswered(const std::string& bytes)
+{
+    RadioFaults faults;
+    faults.garbage = bytes;
+    return faults;
 }
 
 }  // namespace larkspur::test
