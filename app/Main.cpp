@@ -81,6 +81,8 @@ TMainForm::TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent)
 
     // The settings, with the region window on a first run.
     const UserSettings settings = LoadSettings([&setupForm] {
+        if (!setupForm)
+            setupForm = std::make_unique<TSetupForm>();
         RunModal(*setupForm);
         return setupForm->Choice();
     });
