@@ -1,0 +1,102 @@
+// The real prompts: caption, icon and buttons of each message box, and the channel-file dialogs'
+// filter, default extension, folder and name. A timer plays the user on the shown window.
+#include "app/Prompts.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace larkspur {
+namespace {
+
+// Runs `user` on the modal window once it is up.
+void WhenShown(std::function<void(QWidget&)> user)
+{
+    QTimer::singleShot(0, [user = std::move(user)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            ADD_FAILURE() << "no modal window shown";
+            return;
+        }
+        user(*modal);
+    });
+}
+
+TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
+{
+    struct Case {
+        std::function<PromptAnswer()> ask;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton click;
+        PromptAnswer expected;
+    };
+    Prompts& prompts = CurrentPrompts();
+    const Case cases[] = {
+        {[&] { prompts.Inform("i"); return PromptAnswer::Ok; }, QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::Ok, PromptAnswer::Ok},
+        {[&] { prompts.Warn("w"); return PromptAnswer::Ok; }, QMessageBox::Warning, QMessageBox::Ok,
+         QMessageBox::Ok, PromptAnswer::Ok},
+        {[&] { prompts.Error("e"); return PromptAnswer::Ok; }, QMessageBox::Critical, QMessageBox::Ok,
+         QMessageBox::Ok, PromptAnswer::Ok},
+        {[&] { return prompts.AskYesNo("q"); }, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Yes, PromptAnswer::Yes},
+        {[&] { return prompts.AskYesNoCancel("s"); }, QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, PromptAnswer::Cancel},
+        {[&] { return prompts.AskYesNoCancel("s"); }, QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, PromptAnswer::No},
+    };
+    for (const Case& c : cases) {
+        bool seen = false;
+        WhenShown([&](QWidget& window) {
+            auto* box = qobject_cast<QMessageBox*>(&window);
+            ASSERT_NE(box, nullptr);
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), "LARKSPUR");
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(box->standardButtons(), c.buttons);
+            box->button(c.click)->click();
+        });
+        EXPECT_EQ(c.ask(), c.expected);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(RealPrompts, ChannelFileDialogs)
+{
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath("club.lkp");
+    for (bool save : {true, false}) {
+        WhenShown([&](QWidget& window) {
+            auto* dialog = qobject_cast<QFileDialog*>(&window);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), "LARKSPUR");
+            EXPECT_EQ(dialog->nameFilters(), QStringList{"LARKSPUR Files(*.lkp)"});
+            EXPECT_EQ(dialog->defaultSuffix(), "lkp");
+            EXPECT_EQ(dialog->directory().absolutePath(), folder.path());
+            EXPECT_EQ(dialog->acceptMode(), save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+            if (save) {
+                dialog->selectFile("typed");  // a name without extension gets ".lkp"
+                QMetaObject::invokeMethod(dialog, "accept");
+            } else {
+                dialog->reject();
+            }
+        });
+        const auto answer = save ? CurrentPrompts().AskSaveFileName(folder.path(), chosen)
+                                 : CurrentPrompts().AskOpenFileName(folder.path(), "*.lkp");
+        if (save)
+            EXPECT_EQ(answer.value_or(QString()), folder.filePath("typed.lkp"));
+        else
+            EXPECT_FALSE(answer.has_value());
+    }
+}
+
+}  // namespace
+}  // namespace larkspur
