@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <fcntl.h>
@@ -88,6 +89,10 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     }
     EXPECT_EQ(Window().Edit2->maxLength(), 50);
     EXPECT_EQ(Window().PageControl1->currentWidget(), Window().Memory);
+    EXPECT_EQ(Window().PageControl1->geometry(), QRect(0, 32, 509, 325));
+    EXPECT_EQ(Window().minimumSize(), Window().maximumSize());  // a fixed border
+    EXPECT_EQ(Window().centralWidget()->height() + Window().statusBar()->height(), 399);
+    EXPECT_EQ(Window().centralWidget()->width(), 513);
 }
 
 TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
