@@ -138,6 +138,25 @@ TEST(CliTransfer, WriteAsksFirstOrRefusesWithoutATerminal)
     EXPECT_EQ(sim.Stop(), 0);
 }
 
+TEST(CliTransfer, BadOptionsAreUsageErrors)
+{
+    Scratch scratch;
+    const std::vector<std::vector<std::string>> cases = {
+        {"read", scratch / "out.lkp"},
+        {"read", "--port", "COM21", scratch / "out.lkp"},
+        {"read", "--port", "COM1", "--speed", "4800", scratch / "out.lkp"},
+        {"read", "--port", "COM1", "--mode", "channels", scratch / "out.lkp"},
+        {"write", "--port", "/dev/pts/1,COM2=/dev/null", "--yes", kFixture},
+        {"write", "--port", "COM1", "--yes"},
+    };
+    for (const auto& args : cases) {
+        const auto run = Cli(args, scratch);
+        EXPECT_EQ(run.exitCode, 2) << args[2];
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(scratch / "out.lkp"));
+}
+
 TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
 {
     Scratch scratch;

@@ -1,0 +1,189 @@
+// A Read All and a Write All against larkspur-sim over its pseudo-terminal, through the same runner
+// the program uses. Reports the total time, the time per command, and for the write the ratio of
+// its time to the sum of its fixed pauses. Goals: a read adds less than 1 ms per command; a Write
+// All takes at most 1.02 times its pauses.
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/ChannelFile.h"
+#include "app/Document.h"
+#include "radio/ReadEngine.h"
+#include "radio/TransferRunner.h"
+#include "radio/WriteEngine.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace larkspur;
+namespace fs = std::filesystem;
+
+// Every channel in use with both sides, alternating between HF and 430 MHz so that the write
+// switches band groups as often as it can.
+Document FullDocument()
+{
+    Document doc;
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const long long hz = channel % 2 == 0 ? 14'100'000LL + channel * 1000 : 440'000'000LL + channel * 12'500;
+        char rx[64];
+        char tx[64];
+        std::snprintf(rx, sizeof rx, "0%03d%011lld40000000000000600000000BENCH%02d", channel, hz, channel % 100);
+        std::snprintf(tx, sizeof tx, "1%03d%011lld40000000000000600000000", channel, hz + 5000);
+        doc.channels.SetRecord(channel, ChannelSide::Receive, rx);
+        doc.channels.SetRecord(channel, ChannelSide::Transmit, tx);
+    }
+    return doc;
+}
+
+// larkspur-sim serving `file`, stopped when this goes.
+class Sim {
+public:
+    explicit Sim(const std::string& file)
+    {
+        int out[2];
+        if (pipe(out) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{LARKSPUR_SIM, "--load", file};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, LARKSPUR_SIM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        pollfd p{out[0], POLLIN, 0};
+        char c = 0;
+        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') path_ += c;
+        ::close(out[0]);
+    }
+    ~Sim()
+    {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string path_;
+};
+
+// The runner as the program uses it, counting what it writes and the pauses that follow.
+class MeasuredRunner : public TransferRunner {
+public:
+    std::optional<std::string> WriteData(std::string_view bytes) override
+    {
+        ++commands;
+        return TransferRunner::WriteData(bytes);
+    }
+    void StartPauseTimer() override
+    {
+        pausesMs += PauseInterval();
+        TransferRunner::StartPauseTimer();
+    }
+    long commands = 0;
+    long pausesMs = 0;
+};
+
+struct Outcome {
+    TransferResult result = TransferResult::Running;
+    double seconds = 0;
+    long commands = 0;
+    long pausesMs = 0;
+};
+
+template <typename Engine>
+Outcome Transfer(Document& doc, const std::string& port)
+{
+    setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
+    MeasuredRunner runner;
+    runner.KComm1().SetCommPort(TCommPort::Com1);
+    Outcome outcome;
+    QObject::connect(&runner, &TransferRunner::finished, [&outcome](TransferResult r) {
+        outcome.result = r;
+        QCoreApplication::exit(0);
+    });
+    runner.showError = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+    doc.transferMode = TransferMode::All;
+    Engine engine(doc, runner);
+    const auto start = std::chrono::steady_clock::now();
+    runner.Start(engine);
+    if (outcome.result == TransferResult::Running) QCoreApplication::exec();
+    outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    outcome.commands = runner.commands;
+    outcome.pausesMs = runner.pausesMs;
+    return outcome;
+}
+
+std::string LoadedFile()
+{
+    static const std::string path = [] {
+        const std::string file = (fs::temp_directory_path() / ("bench_transfer_" + std::to_string(getpid()) + ".lkp")).string();
+        Document doc = FullDocument();
+        SaveChannelFile(doc, file);
+        return file;
+    }();
+    return path;
+}
+
+void BM_ReadAll(benchmark::State& state)
+{
+    Sim sim(LoadedFile());
+    Outcome last;
+    for (auto _ : state) {
+        Document doc;
+        last = Transfer<ReadEngine>(doc, sim.Path());
+        if (last.result != TransferResult::Completed) state.SkipWithError("the read did not complete");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["commands"] = static_cast<double>(last.commands);
+    state.counters["ms_per_command_beyond_pauses"] =
+        (last.seconds * 1000.0 - static_cast<double>(last.pausesMs)) / static_cast<double>(last.commands);
+}
+BENCHMARK(BM_ReadAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WriteAll(benchmark::State& state)
+{
+    Sim sim(LoadedFile());
+    Outcome last;
+    for (auto _ : state) {
+        Document doc = FullDocument();
+        last = Transfer<WriteEngine>(doc, sim.Path());
+        if (last.result != TransferResult::Completed) state.SkipWithError("the write did not complete");
+        state.SetIterationTime(last.seconds);
+    }
+    state.counters["commands"] = static_cast<double>(last.commands);
+    state.counters["ms_per_command"] = last.seconds * 1000.0 / static_cast<double>(last.commands);
+    state.counters["pauses_s"] = static_cast<double>(last.pausesMs) / 1000.0;
+    state.counters["ratio_to_pauses"] = last.seconds * 1000.0 / static_cast<double>(last.pausesMs);
+}
+BENCHMARK(BM_WriteAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove(LoadedFile());
+    return 0;
+}
