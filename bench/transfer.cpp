@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/ChannelFile.h"
@@ -24,8 +20,7 @@
 #include "radio/ReadEngine.h"
 #include "radio/TransferRunner.h"
 #include "radio/WriteEngine.h"
-
-extern char** environ;
+#include "tests/support/SimProcess.h"
 
 namespace {
 
@@ -48,42 +43,6 @@ Document FullDocument()
     }
     return doc;
 }
-
-// larkspur-sim serving `file`, stopped when this goes.
-class Sim {
-public:
-    explicit Sim(const std::string& file)
-    {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{LARKSPUR_SIM, "--load", file};
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, LARKSPUR_SIM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        pollfd p{out[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') path_ += c;
-        ::close(out[0]);
-    }
-    ~Sim()
-    {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string path_;
-};
 
 // The runner as the program uses it, counting what it writes and the pauses that follow.
 class MeasuredRunner : public TransferRunner {
@@ -145,7 +104,7 @@ std::string LoadedFile()
 
 void BM_ReadAll(benchmark::State& state)
 {
-    Sim sim(LoadedFile());
+    test::SimProcess sim(LARKSPUR_SIM, {"--load", LoadedFile()});
     Outcome last;
     for (auto _ : state) {
         Document doc;
@@ -161,7 +120,7 @@ BENCHMARK(BM_ReadAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_WriteAll(benchmark::State& state)
 {
-    Sim sim(LoadedFile());
+    test::SimProcess sim(LARKSPUR_SIM, {"--load", LoadedFile()});
     Outcome last;
     for (auto _ : state) {
         Document doc = FullDocument();

@@ -8,15 +8,6 @@ namespace larkspur {
 std::string ReadEngine::CommandFor(int step)
 {
     switch (step) {
-    case 1:
-    case 5:
-    case 6: return std::string(kTransceiverControlCommand);
-    case 17:
-    case 18:
-    case 19: return std::string(kPresetBurst);
-    case 2: return std::string(kAutoInformationOffCommand);
-    case 3: return std::string(kIdentityQuery);
-    case 4: return std::string(kTypeQuery);
     case 16: return std::string(kBandGroupVuCommand);
     case 15: return std::string(kBandGroupHfCommand);
     case 20:
@@ -25,16 +16,12 @@ std::string ReadEngine::CommandFor(int step)
     case 23: return std::string(kScanStopCommand);
     case 25: return ReadChannelCommand(0, state_.Counter);
     case 26: return ReadChannelCommand(1, state_.Counter);
-    case 30: return std::string(kMenuBankQuery);
-    case 32: return MenuBankSelectCommand(0);
-    case 33: return MenuBankSelectCommand(1);
     case kSingleMenuStep:
     case kTwoSubItemStep:
     case kFiveSubItemStep:
     case kSixSubItemStep:
     case kDtmfMemoryStep: return MenuReadCommand({state_.Counter, state_.SubItem, state_.Entry});
-    case 31: return RestoreMenuBankCommand(state_.SavedBank).value_or(std::string());
-    default: return {};
+    default: return SharedCommandFor(step);
     }
 }
 
@@ -61,18 +48,16 @@ bool ReadEngine::IgnoresEvent(int step) const
 
 std::size_t ReadEngine::DropCountFor(int step) const
 {
-    if (step == 30) return kDropNothing;
+    if (step == kBankQueryStep) return kDropNothing;
     if (step >= kSingleMenuStep && step <= kDtmfMemoryStep) return kDropMenuAddress;
     return kDropCommandName;
 }
 
 void ReadEngine::OnAnswer(const std::string& answer)
 {
+    if (TakeSharedAnswer(answer)) return;
     switch (state_.CurrentStep) {
-    case 3:
-        CheckIdentity(answer, 4);
-        return;
-    case 4:
+    case kTypeStep:
         doc_.SetRadioType(answer);  // the document keeps at most four characters
         SendCommand(16);
         return;
@@ -101,10 +86,6 @@ void ReadEngine::OnAnswer(const std::string& answer)
         io_.AdvanceProgress(1);
         NextChannel();
         return;
-    case 30:
-        ReceiveSavedBank(answer);
-        SendCommand(32);
-        return;
     case kSingleMenuStep:
     case kTwoSubItemStep:
     case kFiveSubItemStep:
@@ -122,21 +103,13 @@ void ReadEngine::OnAnswer(const std::string& answer)
 
 void ReadEngine::OnPauseEnd()
 {
+    if (TakeSharedPauseEnd()) return;
     switch (state_.CurrentStep) {
-    case 1: SendCommand(17); return;
-    case 17: SendCommand(2); return;
-    case 2: SendCommand(3); return;
     case 16: SendCommand(20); return;
     case 21: SendCommand(15); return;
     case 15: SendCommand(22); return;
     case 23: StartDataPhase(); return;
-    case 32: SendCommand(5); return;
-    case 5: SendCommand(18); return;
-    case 18: StartBank(0); return;
-    case 33: SendCommand(6); return;
-    case 6: SendCommand(19); return;
-    case 19: StartBank(1); return;
-    default: Finish(TransferResult::Completed); return;  // step 31: the bank is restored
+    default: Finish(TransferResult::Completed); return;  // no step without answer is left
     }
 }
 
@@ -151,7 +124,7 @@ void ReadEngine::StartDataPhase()
     switch (mode_) {
     case TransferMode::Menu:
         io_.SetProgressRange(kReadProgressMenu);
-        SendCommand(30);
+        SendCommand(kBankQueryStep);
         return;
     case TransferMode::Memory:
         io_.SetProgressRange(kReadProgressMemory);
@@ -174,7 +147,7 @@ void ReadEngine::NextChannel()
     if (mode_ == TransferMode::Memory)
         Finish(TransferResult::Completed);
     else
-        SendCommand(30);
+        SendCommand(kBankQueryStep);
 }
 
 }  // namespace larkspur

@@ -10,8 +10,6 @@ namespace {
 
 // The saved bank selection is the three characters "MF0" or "MF1".
 constexpr std::size_t kSavedBankLength = 3;
-constexpr int kRestoreBankStep = 31;
-constexpr int kSelectBankBStep = 33;
 
 }  // namespace
 
@@ -126,6 +124,62 @@ TransferEngine::Sent TransferEngine::SendCommand(int step)
     return Sent::Written;
 }
 
+std::string TransferEngine::SharedCommandFor(int step) const
+{
+    switch (step) {
+    case 1:
+    case 5:
+    case 6: return std::string(kTransceiverControlCommand);
+    case 17:
+    case 18:
+    case 19: return std::string(kPresetBurst);
+    case 2: return std::string(kAutoInformationOffCommand);
+    case kIdentityStep: return std::string(kIdentityQuery);
+    case kTypeStep: return std::string(kTypeQuery);
+    case kBankQueryStep: return std::string(kMenuBankQuery);
+    case kSelectBankAStep: return MenuBankSelectCommand(0);
+    case kSelectBankBStep: return MenuBankSelectCommand(1);
+    // A saved selection that cannot go back onto the line is not sent.
+    case kRestoreBankStep: return RestoreMenuBankCommand(state_.SavedBank).value_or(std::string());
+    default: return {};
+    }
+}
+
+bool TransferEngine::TakeSharedAnswer(const std::string& answer)
+{
+    switch (state_.CurrentStep) {
+    case kIdentityStep:
+        if (answer == kRadioIdentity)
+            SendCommand(kTypeStep);
+        else
+            FailInvalidRadio();
+        return true;
+    case kBankQueryStep:
+        state_.SavedBank = answer.substr(0, kSavedBankLength);
+        SendCommand(kSelectBankAStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TransferEngine::TakeSharedPauseEnd()
+{
+    switch (state_.CurrentStep) {
+    case 1: SendCommand(17); return true;
+    case 17: SendCommand(2); return true;
+    case 2: SendCommand(kIdentityStep); return true;
+    case kSelectBankAStep: SendCommand(5); return true;
+    case 5: SendCommand(18); return true;
+    case 18: StartBank(0); return true;
+    case kSelectBankBStep: SendCommand(6); return true;
+    case 6: SendCommand(19); return true;
+    case 19: StartBank(1); return true;
+    case kRestoreBankStep: Finish(TransferResult::Completed); return true;
+    default: return false;
+    }
+}
+
 void TransferEngine::NextMenuItem()
 {
     switch (MenuShapeOf(state_.Counter)) {
@@ -160,21 +214,8 @@ void TransferEngine::MenuValueDone()
         SendCommand(kSelectBankBStep);
         return;
     }
-    // A saved selection that cannot go back onto the line is not sent; the read or write is done.
+    // Without a saved selection to send back, the read or write is done.
     if (SendCommand(kRestoreBankStep) == Sent::Nothing) Finish(TransferResult::Completed);
-}
-
-void TransferEngine::ReceiveSavedBank(const std::string& answer)
-{
-    state_.SavedBank = answer.substr(0, kSavedBankLength);
-}
-
-void TransferEngine::CheckIdentity(const std::string& answer, int nextStep)
-{
-    if (answer == kRadioIdentity)
-        SendCommand(nextStep);
-    else
-        FailInvalidRadio();
 }
 
 void TransferEngine::FailInvalidRadio()

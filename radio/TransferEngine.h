@@ -16,6 +16,14 @@ enum class TransferMode;
 inline constexpr int kCancelledStep = 999;
 inline constexpr int kChannelClearedStep = 998;
 
+// Steps both transfers take.
+inline constexpr int kIdentityStep = 3;     // "ID;"
+inline constexpr int kTypeStep = 4;         // "TY;"
+inline constexpr int kBankQueryStep = 30;   // "MF;"
+inline constexpr int kRestoreBankStep = 31; // the saved selection sent back
+inline constexpr int kSelectBankAStep = 32; // "MF0;"
+inline constexpr int kSelectBankBStep = 33; // "MF1;"
+
 // Menu values are read and written in steps 34 to 38, one per shape of menu.
 inline constexpr int kSingleMenuStep = 34;
 inline constexpr int kTwoSubItemStep = 35;
@@ -87,6 +95,11 @@ protected:
     // Enters a step: writes its command, starts the pause timer for a paced step and always the
     // answer timer last.
     Sent SendCommand(int step);
+    // What both transfers do alike: the opening (steps 1, 17, 2, 3), the bank query (30) and the
+    // framing of the menu banks (32, 5, 18, 33, 6, 19, 31). "" / false for any other step.
+    std::string SharedCommandFor(int step) const;
+    bool TakeSharedAnswer(const std::string& answer);
+    bool TakeSharedPauseEnd();
     // The step for the menu number Counter.
     void NextMenuItem();
     // Bank b from its first value.
@@ -94,8 +107,6 @@ protected:
     // The counters move to the next value of the bank; the bank's end selects Menu B or restores
     // the saved bank.
     void MenuValueDone();
-    void ReceiveSavedBank(const std::string& answer);
-    void CheckIdentity(const std::string& answer, int nextStep);
     void FailInvalidRadio();
     void Finish(TransferResult result);
 

@@ -56,8 +56,6 @@ std::string MenuRefusal(int bank, const MenuAddress& at)
     return name + " holds a character the radio cannot take.";
 }
 
-constexpr int kIdentityStep = 3;
-constexpr int kTypeStep = 4;
 constexpr int kSubBandStep = 8;
 constexpr int kFirstBandGroupStep = 9;
 constexpr int kBandGroupOneStep = 15;
@@ -65,7 +63,6 @@ constexpr int kBandGroupZeroStep = 16;
 constexpr int kReceiveSideStep = 25;
 constexpr int kTransmitSideStep = 26;
 constexpr int kLastBandGroupStep = 14;
-constexpr int kBankQueryStep = 30;
 
 }  // namespace
 
@@ -108,15 +105,6 @@ std::optional<std::string> WriteEngine::RefusalReason() const
 std::string WriteEngine::CommandFor(int step)
 {
     switch (step) {
-    case 1:
-    case 5:
-    case 6: return std::string(kTransceiverControlCommand);
-    case 17:
-    case 18:
-    case 19: return std::string(kPresetBurst);
-    case 2: return std::string(kAutoInformationOffCommand);
-    case kIdentityStep: return std::string(kIdentityQuery);
-    case kTypeStep: return std::string(kTypeQuery);
     case kSubBandStep: return std::string(kSubBandCommand);
     case kFirstBandGroupStep:
     case kBandGroupZeroStep: return std::string(kBandGroupVuCommand);
@@ -137,9 +125,6 @@ std::string WriteEngine::CommandFor(int step)
     case kTransmitSideStep:
         return WriteChannelCommand(doc_.channels.GetField(state_.Counter, ChannelField::TxRecord))
             .value_or(std::string());
-    case kBankQueryStep: return std::string(kMenuBankQuery);
-    case 32: return MenuBankSelectCommand(0);
-    case 33: return MenuBankSelectCommand(1);
     case kSingleMenuStep:
     case kTwoSubItemStep:
     case kFiveSubItemStep:
@@ -149,8 +134,7 @@ std::string WriteEngine::CommandFor(int step)
         const std::string value = doc_.menus.GetMenuValue(state_.Bank, at.menu, at.entry, at.sub);
         return MenuSetCommand(at, value).value_or(std::string());
     }
-    case 31: return RestoreMenuBankCommand(state_.SavedBank).value_or(std::string());
-    default: return {};
+    default: return SharedCommandFor(step);
     }
 }
 
@@ -185,20 +169,14 @@ std::size_t WriteEngine::DropCountFor(int step) const
 
 void WriteEngine::OnAnswer(const std::string& answer)
 {
+    if (TakeSharedAnswer(answer)) return;
     switch (state_.CurrentStep) {
-    case kIdentityStep:
-        CheckIdentity(answer, kTypeStep);
-        return;
     case kTypeStep:
         // Radios of one family share the first two characters of the type code.
         if (answer.substr(0, 2) == doc_.RadioType().substr(0, 2))
             SendCommand(kSubBandStep);
         else
             FailInvalidRadio();
-        return;
-    case kBankQueryStep:
-        ReceiveSavedBank(answer);
-        SendCommand(32);
         return;
     default:
         // Set commands have no answers; anything else heard during a pause is dropped.
@@ -208,10 +186,8 @@ void WriteEngine::OnAnswer(const std::string& answer)
 
 void WriteEngine::OnPauseEnd()
 {
+    if (TakeSharedPauseEnd()) return;
     switch (state_.CurrentStep) {
-    case 1: SendCommand(17); return;
-    case 17: SendCommand(2); return;
-    case 2: SendCommand(kIdentityStep); return;
     case kSubBandStep: SendCommand(kFirstBandGroupStep); return;
     case kFirstBandGroupStep: SendCommand(10); return;
     case 10:
@@ -246,9 +222,6 @@ void WriteEngine::OnPauseEnd()
         else
             SendCommand(kBankQueryStep);
         return;
-    case 32: SendCommand(5); return;
-    case 5: SendCommand(18); return;
-    case 18: StartBank(0); return;
     case kSingleMenuStep:
     case kTwoSubItemStep:
     case kFiveSubItemStep:
@@ -257,10 +230,7 @@ void WriteEngine::OnPauseEnd()
         io_.AdvanceProgress(1);
         MenuValueDone();
         return;
-    case 33: SendCommand(6); return;
-    case 6: SendCommand(19); return;
-    case 19: StartBank(1); return;
-    default: Finish(TransferResult::Completed); return;  // step 31: the bank is restored
+    default: Finish(TransferResult::Completed); return;  // no step without answer is left
     }
 }
 

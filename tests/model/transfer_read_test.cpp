@@ -20,9 +20,7 @@ using test::kBurst;
 using test::MenuAddresses;
 using test::VirtualTransferLine;
 
-struct ReadRig {
-    RadioModel radio;
-    std::map<std::string, std::string> replaced;  // command -> the bytes the line brings back instead
+struct ReadRig : test::RadioOnTheLine {
     Document doc;
     VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
     ReadEngine engine{doc, line};
@@ -48,14 +46,6 @@ struct ReadRig {
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
         radio.Receive("MF1;");  // the radio has Menu B selected
-    }
-
-    std::string Answer(std::string_view bytes)
-    {
-        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
-        std::string answers;
-        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
-        return answers;
     }
 
     TransferResult Read(TransferMode mode)

@@ -22,9 +22,7 @@ using test::VirtualTransferLine;
 
 const std::string kClear = std::string(41, '0');
 
-struct WriteRig {
-    RadioModel radio;
-    std::map<std::string, std::string> replaced;  // command -> the bytes the line brings back instead
+struct WriteRig : test::RadioOnTheLine {
     Document doc;
     VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
     WriteEngine engine{doc, line};
@@ -55,14 +53,6 @@ struct WriteRig {
             do doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i++ * 7 + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
-    }
-
-    std::string Answer(std::string_view bytes)
-    {
-        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
-        std::string answers;
-        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
-        return answers;
     }
 
     TransferResult Write(TransferMode mode)

@@ -2,7 +2,9 @@
 // The command sequences a read and a write must put on the line, spelled out from the radio's
 // command table rather than from the engines, plus a channel record maker for test documents.
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/RadioModel.h"
@@ -49,6 +51,20 @@ inline std::string ChannelRecord(char side, int channel, long long hz, const std
            Digits(static_cast<int>(hz % 1000), 3) + "4" + "0" + "0" + "00" + "00" + "000" + "0" + "0" +
            "000600000" + "00" + "0" + name;
 }
+
+// The simulated radio at the far end of a line, and answers a test puts in place of its own.
+struct RadioOnTheLine {
+    RadioModel radio;
+    std::map<std::string, std::string> replaced;  // command -> the bytes that come back instead
+
+    std::string Answer(std::string_view bytes)
+    {
+        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
+        std::string answers;
+        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
+        return answers;
+    }
+};
 
 // Faults of the simulated radio, one kind at a time.
 inline RadioFaults SilentTo(const std::string& prefix)
