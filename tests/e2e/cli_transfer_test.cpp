@@ -109,6 +109,7 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
     };
     const Case cases[] = {
         {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n"},
+        {{"--hang-up-after", "30"}, "", "Communication timeout error.\n"},
         {{"--identity", "020"}, "", kInvalidRadio},
         {{"--burst", "ID=TY600;"}, "", kInvalidRadio},
         {{}, "/nonexistent/tty", "COM port is invalid.\nPlease check and try again.\n"},
