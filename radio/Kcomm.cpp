@@ -170,11 +170,14 @@ void TReadThread::Execute()
             const char eventChar = static_cast<char>(line.eventChar.load() & 0xFF);
             if (std::find(chunk.begin(), chunk.begin() + n, eventChar) != chunk.begin() + n)
                 pending |= kEventCharReceived;
-        } else if (n == 0 || (readError != EAGAIN && readError != EINTR)) {
+        } else if ((n == 0 && (fds[1].revents & (POLLHUP | POLLERR)) != 0)
+                   || (n < 0 && readError != EAGAIN && readError != EINTR)) {
             // Hung up or broken: the line delivers nothing more; wait only for the owner now.
             line.failed = true;
             line.failure = n == 0 ? EIO : readError;
         }
+        // A read of nothing without a hang-up is no failure: the line is non-blocking, and an input
+        // purge (ClearInBuff) between poll() and read() leaves exactly that.
         line.arrived.notify_all();
     }
 }

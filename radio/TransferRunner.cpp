@@ -113,11 +113,10 @@ std::string TransferRunner::InputQueue()
 
 void TransferRunner::DiscardInput()
 {
-    // The component's queue is read out and dropped rather than purged in the driver: a purge
-    // while the receive thread is between its wait and its read could cost the line.
+    // Purges the driver's input and the component's queue, so stray bytes from a pause never reach
+    // the next answer.
     received_.clear();
-    InputQueue();
-    received_.clear();
+    kcomm_.ClearInBuff();
 }
 
 void TransferRunner::SetProgressRange(int maximum)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -315,6 +316,29 @@ TEST(TKCommTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
     EXPECT_EQ(buffer[0], 'I') << "what had arrived is still delivered";
     EXPECT_TRUE(port.comm.GetPortStatus());
     EXPECT_THROW(port.comm.ReadStringData(TKComm::kReadStringLimit + 1), ECommError);
+}
+
+TEST(TKCommTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
+{
+    // A purge can empty the driver between the receive thread's wait and its read; the read then
+    // finds nothing, which must not count as a hang-up.
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    RadioPort port(pty);
+    std::vector<std::string> answers;
+    port.comm.OnCommEvent = [&](TKComm* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
+    port.comm.OpenCommport();
+    for (int i = 0; i < 3000; ++i) {
+        pty.Send("XX");
+        std::this_thread::sleep_for(std::chrono::microseconds(i % 40));
+        port.comm.ClearInBuff();
+    }
+    port.comm.ClearInBuff();
+    answers.clear();
+    pty.Send("ID019;");
+    ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers.back().substr(answers.back().size() - 6), "ID019;");
+    EXPECT_TRUE(port.comm.GetPortStatus());
 }
 
 TEST(TKCommTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
