@@ -209,17 +209,17 @@ void TMainForm::BuildToolButtons(QWidget* client)
                                 &TMainForm::Print1Click, nullptr,              nullptr,
                                 &TMainForm::Cut1Click,  &TMainForm::Copy1Click, &TMainForm::Paste1Click};
     int index = 0;
-    for (const ToolButtonSpec& spec : kToolButtons) {
+    for (const ToolButtonSpec& layout : kToolButtons) {
         auto* button = new QToolButton(client);
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(spec.number));
-        button->setGeometry(spec.x, 4, 25, 25);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(layout.number));
+        button->setGeometry(layout.x, 4, 25, 25);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(ToolIcon(spec.glyph));
-        button->setToolTip(QString::fromLatin1(spec.hint));
+        button->setIcon(ToolIcon(layout.glyph));
+        button->setToolTip(QString::fromLatin1(layout.hint));
         if (const Handler handler = handlers[index])
             connect(button, &QToolButton::clicked, this, handler);
-        speedButtons_[static_cast<std::size_t>(spec.number - 1)] = button;
+        speedButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
         ++index;
     }
     // The Read and Write buttons are Read All and Write All.

@@ -41,10 +41,10 @@ FieldSpec FieldSpecOf(ChannelField field)
 
 std::string ExtractField(std::string_view record, ChannelField field)
 {
-    const FieldSpec spec = FieldSpecOf(field);
-    if (spec.pos >= record.size())
+    const FieldSpec layout = FieldSpecOf(field);
+    if (layout.pos >= record.size())
         return {};
-    return std::string(record.substr(spec.pos, spec.width));
+    return std::string(record.substr(layout.pos, layout.width));
 }
 
 bool IsProgramScanChannel(int channel)

@@ -98,8 +98,8 @@ void MenuStore::LoadMenuDefaults(std::string_view marketCode)
 {
     for (int bank = 0; bank < kMenuBanks; ++bank) {
         for (int row = 0; row < kMenuRows; ++row) {
-            const MenuRowSpec& spec = MenuRowSpecOf(row);
-            SetMenuValue(bank, spec.menu, 0, spec.sub, spec.defaultValue);
+            const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+            SetMenuValue(bank, rowInfo.menu, 0, rowInfo.sub, rowInfo.defaultValue);
         }
         SetMenuValue(bank, 5, 0, 0, (marketCode == "K" || marketCode == "K2") ? "0" : "1");
         SetMenuValue(bank, 42, 0, 0, marketCode == "E" ? "0" : "1");
@@ -125,8 +125,8 @@ std::string PfKeyFunctionName(int code)
 
 MenuRowAddress MenuRowAt(int row)
 {
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
-    return {spec.menu, spec.sub};
+    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    return {rowInfo.menu, rowInfo.sub};
 }
 
 bool MenuRowExists(int row, std::string_view radioTypeCode)

@@ -186,10 +186,10 @@ const MenuRowSpec& MenuRowSpecOf(int row)
 
 int MenuRowCodeCount(int row)
 {
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
-    if (spec.kind == MenuRowKind::TwoDigitList)
+    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    if (rowInfo.kind == MenuRowKind::TwoDigitList)
         return TwoDigitCodeCount(row);
-    return static_cast<int>(spec.words.size());
+    return static_cast<int>(rowInfo.words.size());
 }
 
 std::string MenuRowCodeWord(int row, int code)
@@ -198,10 +198,10 @@ std::string MenuRowCodeWord(int row, int code)
         return code >= 1 && code <= kFarlinkToneCodes ? ToneName(code - 1) : std::string();
     if (code < 0 || code >= MenuRowCodeCount(row))
         return {};
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
-    if (spec.kind == MenuRowKind::TwoDigitList)
+    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    if (rowInfo.kind == MenuRowKind::TwoDigitList)
         return TwoDigitCodeWord(row, code);
-    return std::string(spec.words[static_cast<std::size_t>(code)]);
+    return std::string(rowInfo.words[static_cast<std::size_t>(code)]);
 }
 
 }  // namespace larkspur

@@ -108,14 +108,14 @@ std::string DtmfText(const MenuStore& menus, int bank, int dtmfChannel)
 
 std::string ValueText(const MenuStore& menus, int bank, MenuPrintRow at)
 {
-    const MenuRowSpec& spec = MenuRowSpecOf(at.menuRow);
-    if (spec.kind == MenuRowKind::DtmfMemory)
+    const MenuRowSpec& rowInfo = MenuRowSpecOf(at.menuRow);
+    if (rowInfo.kind == MenuRowKind::DtmfMemory)
         return DtmfText(menus, bank, at.dtmfChannel);
-    const std::string value = menus.GetMenuValue(bank, spec.menu, 0, spec.sub);
+    const std::string value = menus.GetMenuValue(bank, rowInfo.menu, 0, rowInfo.sub);
     if (PrintsValueAsStored(at.menuRow))
         return " : " + value;
     const int n = MenuNumber(value);
-    switch (spec.kind) {
+    switch (rowInfo.kind) {
     case MenuRowKind::PfKeyList: return " : " + PfKeyFunctionName(n);
     case MenuRowKind::ToneList: return " : " + ToneText(value, kToneEntries);
     case MenuRowKind::TwoDigitList:
