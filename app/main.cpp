@@ -15,8 +15,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     try {
         auto setupForm = std::make_unique<larkspur::TSetupForm>();
+        // The name only: a display name would be appended to every window caption on X11
+        // ("LARKSPUR [Untitled] — LARKSPUR"), and the captions are the program's own.
         QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
-        QApplication::setApplicationDisplayName(QStringLiteral("LARKSPUR"));
 
         larkspur::TMainForm mainForm(std::move(setupForm));
         auto* welcome = new larkspur::TWelcomeForm(&mainForm);
