@@ -1,18 +1,20 @@
 // larkspur: the window program. Start-up order: the application, the region window, the title,
 // then the main window and the windows it uses, one instance each for the whole run.
 #include "app/About.h"
+#include "app/CommErrorReport.h"
 #include "app/Main.h"
+#include "app/Prompts.h"
 #include "app/Setup.h"
 #include "app/Welcome.h"
 #include "memory/SortForm.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <exception>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    larkspur::ReportCommErrorsToUser();
     try {
         auto setupForm = std::make_unique<larkspur::TSetupForm>();
         // The name only: a display name would be appended to every window caption on X11
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
         mainForm.ShowAtStart(arguments);
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("LARKSPUR"), QString::fromLocal8Bit(error.what()));
+        larkspur::CurrentPrompts().Error(QString::fromLocal8Bit(error.what()));
         return 1;
     }
 }
