@@ -3,79 +3,28 @@
 #include "app/Document.h"
 #include "radio/Kcomm.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/SimProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
 using larkspur::test::PumpFor;
 using larkspur::test::PumpUntil;
+using larkspur::test::SimProcess;
 namespace fs = std::filesystem;
 
 const std::string kRx12 = "0012000145000001000000000001000600000020CLUB";
-
-// One larkspur-sim run: started with its options, stopped with SIGTERM.
-class SimProcess {
-public:
-    explicit SimProcess(const std::vector<std::string>& options)
-    {
-        int out[2];
-        if (pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{LARKSPUR_SIM};
-        args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, LARKSPUR_SIM, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(out[1]);
-        // The device path is the first line of standard output.
-        pollfd p{out[0], POLLIN, 0};
-        char c = 0;
-        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') path_ += c;
-        ::close(out[0]);
-    }
-    ~SimProcess() { Stop(); }
-
-    const std::string& Path() const { return path_; }
-
-    // SIGTERM, then the exit status (-1 when it did not end normally).
-    int Stop()
-    {
-        if (pid_ <= 0) return status_;
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = -1;
-    std::string path_;
-};
 
 // The serial component as the transfer windows set it up, collecting whatever arrives.
 struct Line {
@@ -131,7 +80,7 @@ TEST(SimPtyTest, ScriptedExchangeWithLoadSaveLinkAndTranscript)
     ASSERT_TRUE(larkspur::SaveChannelFile(doc, folder.File("in.lkp")));
 
     const std::string link = folder.File("radio");
-    SimProcess sim({"--type", "E20", "--load", folder.File("in.lkp"), "--save", folder.File("out.lkp"),
+    SimProcess sim(LARKSPUR_SIM, {"--type", "E20", "--load", folder.File("in.lkp"), "--save", folder.File("out.lkp"),
                     "--transcript", folder.File("transcript.txt"), "--link", link});
     ASSERT_FALSE(sim.Path().empty());
     EXPECT_EQ(fs::read_symlink(link).string(), sim.Path());
@@ -175,7 +124,7 @@ TEST(SimPtyTest, FaultOptions)
         {{"--scanning"}, "SC;", 1, "SC1;"},
     };
     for (const Case& c : cases) {
-        SimProcess sim(c.options);
+        SimProcess sim(LARKSPUR_SIM, c.options);
         ASSERT_FALSE(sim.Path().empty());
         Line line(sim.Path());
         EXPECT_EQ(line.Ask(c.sent, c.answers), c.expected) << c.options.front();
@@ -185,21 +134,21 @@ TEST(SimPtyTest, FaultOptions)
 TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
 {
     {
-        SimProcess sim({"--delay", "300"});
+        SimProcess sim(LARKSPUR_SIM, {"--delay", "300"});
         Line line(sim.Path());
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(290));
     }
     {
-        SimProcess sim({"--hang-up-after", "1"});
+        SimProcess sim(LARKSPUR_SIM, {"--hang-up-after", "1"});
         Line line(sim.Path());
         EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
         PumpFor(100);
         EXPECT_THROW(line.comm.WriteStringData("TY;"), ECommError) << "the line is gone";
         EXPECT_EQ(sim.Stop(), 0);
     }
-    SimProcess refused({"--delay", "soon"});
+    SimProcess refused(LARKSPUR_SIM, {"--delay", "soon"});
     EXPECT_TRUE(refused.Path().empty());
     EXPECT_EQ(refused.Stop(), 2);
 }

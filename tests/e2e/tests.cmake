@@ -3,6 +3,7 @@
 # larkspur-cli resave: a channel file through the command line and back, and the refusals.
 larkspur_add_tests(NAME cli_resave_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_resave_test.cpp
                    LIBS GTest::gtest_main LABELS e2e)
+target_include_directories(cli_resave_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(cli_resave_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_resave_tests larkspur-cli)
 
