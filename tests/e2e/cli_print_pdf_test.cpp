@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/CliRun.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using larkspur::e2e::RunProgram;
-using larkspur::e2e::RunResult;
+using larkspur::test::RunProgram;
+using larkspur::test::RunResult;
 
 using Pages = std::vector<QStringList>;
 
@@ -62,20 +63,10 @@ private:
     std::optional<std::string> saved_;
 };
 
-class CliPrintPdf : public ::testing::Test {
+class CliPrintPdf : public larkspur::test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("larkspur-pdf-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     RunResult Cli(const std::vector<std::string>& args) { return RunProgram(LARKSPUR_CLI, args, folder_ / "cli"); }
 
-    fs::path folder_;
     const std::string fixture_ = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
 };
 

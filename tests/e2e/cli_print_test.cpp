@@ -10,13 +10,14 @@
 #include "app/ChannelFile.h"
 #include "app/Document.h"
 #include "menu/PrintLines.h"
-#include "tests/e2e/CliRun.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace larkspur {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::RunResult;
+using test::RunResult;
 
 std::string Digits(int value, std::size_t width)
 {
@@ -32,20 +33,9 @@ std::string Record(char side, int channel, int kHz, bool fm, const std::string& 
            "000600000" + (fm ? "06" : "00") + Digits(channel % 10, 1) + name;
 }
 
-class CliPrint : public ::testing::Test {
+class CliPrint : public test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("larkspur-print-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    RunResult Run(const std::vector<std::string>& args) { return e2e::RunProgram(LARKSPUR_CLI, args, folder_); }
-
-    fs::path folder_;
+    RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(LARKSPUR_CLI, args, folder_); }
 };
 
 // The output split at its form feed lines into pages, each a list of slot texts.

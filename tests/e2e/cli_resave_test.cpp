@@ -2,77 +2,28 @@
 // refusal exits with its code and message and leaves no output file behind.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/CliRun.h"
+#include "tests/support/ScratchFolderTest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using larkspur::test::FileBytes;
+using larkspur::test::RunProgram;
+using larkspur::test::RunResult;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string FileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class CliResave : public ::testing::Test {
+class CliResave : public larkspur::test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path() /
-                  (std::string("larkspur-cli-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // Runs larkspur-cli with the arguments; its output is collected in files beside the test folder.
-    RunResult Run(const std::vector<std::string>& args)
-    {
-        const std::string outPath = folder_.string() + ".stdout", errPath = folder_.string() + ".stderr";
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        std::vector<std::string> argStore{LARKSPUR_CLI};
-        argStore.insert(argStore.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : argStore)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        RunResult result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            waitpid(pid, &status, 0);
-            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        result.out = FileBytes(outPath);
-        result.err = FileBytes(errPath);
-        fs::remove(outPath);
-        fs::remove(errPath);
-        return result;
-    }
+    RunResult Run(const std::vector<std::string>& args) { return RunProgram(LARKSPUR_CLI, args, folder_); }
 
-    fs::path folder_;
     const fs::path fixture_ = fs::path(LARKSPUR_FIXTURES) / "field_day.lkp";
 };
 

@@ -17,15 +17,15 @@
 
 #include "app/ChannelFile.h"
 #include "app/Document.h"
-#include "tests/e2e/CliRun.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/SimProcess.h"
 
 namespace larkspur {
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::FileBytes;
-using e2e::RunProgram;
+using test::FileBytes;
+using test::RunProgram;
 using test::SimProcess;
 
 const std::string kFixture = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
@@ -38,7 +38,7 @@ struct Scratch {
     fs::path path;
 };
 
-e2e::RunResult Cli(const std::vector<std::string>& args, const Scratch& scratch)
+test::RunResult Cli(const std::vector<std::string>& args, const Scratch& scratch)
 {
     return RunProgram(LARKSPUR_CLI, args, scratch.path / "cli");
 }
