@@ -1,5 +1,6 @@
 #pragma once
-// Runs larkspur-cli as a separate process and collects its exit code and both output streams.
+// Runs a program (larkspur-cli, pdftotext) as a separate process to its end and collects its exit code
+// and both output streams.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,7 +13,7 @@
 
 extern char** environ;
 
-namespace larkspur::e2e {
+namespace larkspur::test {
 
 struct RunResult {
     int exitCode = -1;
@@ -56,4 +57,4 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     return result;
 }
 
-}  // namespace larkspur::e2e
+}  // namespace larkspur::test
