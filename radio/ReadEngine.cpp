@@ -7,6 +7,7 @@ namespace larkspur {
 
 std::string ReadEngine::CommandFor(int step)
 {
+    if (IsMenuValueStep(step)) return MenuReadCommand(CurrentMenuAddress());
     switch (step) {
     case 16: return std::string(kBandGroupVuCommand);
     case 15: return std::string(kBandGroupHfCommand);
@@ -16,11 +17,6 @@ std::string ReadEngine::CommandFor(int step)
     case 23: return std::string(kScanStopCommand);
     case 25: return ReadChannelCommand(0, state_.Counter);
     case 26: return ReadChannelCommand(1, state_.Counter);
-    case kSingleMenuStep:
-    case kTwoSubItemStep:
-    case kFiveSubItemStep:
-    case kSixSubItemStep:
-    case kDtmfMemoryStep: return MenuReadCommand({state_.Counter, state_.SubItem, state_.Entry});
     default: return SharedCommandFor(step);
     }
 }
@@ -49,13 +45,18 @@ bool ReadEngine::IgnoresEvent(int step) const
 std::size_t ReadEngine::DropCountFor(int step) const
 {
     if (step == kBankQueryStep) return kDropNothing;
-    if (step >= kSingleMenuStep && step <= kDtmfMemoryStep) return kDropMenuAddress;
+    if (IsMenuValueStep(step)) return kDropMenuAddress;
     return kDropCommandName;
 }
 
 void ReadEngine::OnAnswer(const std::string& answer)
 {
     if (TakeSharedAnswer(answer)) return;
+    if (IsMenuValueStep(state_.CurrentStep)) {
+        doc_.menus.SetMenuValue(state_.Bank, state_.Counter, state_.Entry, state_.SubItem, answer);
+        MenuValueDone();
+        return;
+    }
     switch (state_.CurrentStep) {
     case kTypeStep:
         doc_.SetRadioType(answer);  // the document keeps at most four characters
@@ -86,15 +87,6 @@ void ReadEngine::OnAnswer(const std::string& answer)
         io_.AdvanceProgress(1);
         NextChannel();
         return;
-    case kSingleMenuStep:
-    case kTwoSubItemStep:
-    case kFiveSubItemStep:
-    case kSixSubItemStep:
-    case kDtmfMemoryStep:
-        doc_.menus.SetMenuValue(state_.Bank, state_.Counter, state_.Entry, state_.SubItem, answer);
-        io_.AdvanceProgress(1);
-        MenuValueDone();
-        return;
     default:
         // An answer during a pause: dropped, the pause goes on.
         return;
@@ -118,21 +110,8 @@ void ReadEngine::OnCancelTimer()
     io_.RefreshAfterCancel();
 }
 
-void ReadEngine::StartDataPhase()
+void ReadEngine::StartChannels()
 {
-    state_.Counter = 0;
-    switch (mode_) {
-    case TransferMode::Menu:
-        io_.SetProgressRange(kReadProgressMenu);
-        SendCommand(kBankQueryStep);
-        return;
-    case TransferMode::Memory:
-        io_.SetProgressRange(kReadProgressMemory);
-        break;
-    case TransferMode::All:
-        io_.SetProgressRange(kReadProgressAll);
-        break;
-    }
     doc_.channels.ClearAllChannels();
     SendCommand(25);
 }
@@ -144,10 +123,7 @@ void ReadEngine::NextChannel()
         SendCommand(25);
         return;
     }
-    if (mode_ == TransferMode::Memory)
-        Finish(TransferResult::Completed);
-    else
-        SendCommand(kBankQueryStep);
+    ChannelsDone();
 }
 
 }  // namespace larkspur

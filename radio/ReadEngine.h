@@ -17,9 +17,9 @@ protected:
     void OnAnswer(const std::string& answer) override;
     void OnPauseEnd() override;
     void OnCancelTimer() override;
+    void StartChannels() override;
 
 private:
-    void StartDataPhase();
     void NextChannel();
 };
 

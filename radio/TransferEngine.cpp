@@ -1,7 +1,6 @@
 #include "radio/TransferEngine.h"
 
 #include "app/Document.h"
-#include "menu/MenuWalk.h"
 #include "radio/CommandSet.h"
 
 namespace larkspur {
@@ -180,6 +179,32 @@ bool TransferEngine::TakeSharedPauseEnd()
     }
 }
 
+void TransferEngine::StartDataPhase()
+{
+    state_.Counter = 0;
+    switch (mode_) {
+    case TransferMode::Menu:
+        io_.SetProgressRange(kProgressMenu);
+        SendCommand(kBankQueryStep);
+        return;
+    case TransferMode::Memory:
+        io_.SetProgressRange(kProgressMemory);
+        break;
+    case TransferMode::All:
+        io_.SetProgressRange(kProgressAll);
+        break;
+    }
+    StartChannels();
+}
+
+void TransferEngine::ChannelsDone()
+{
+    if (mode_ == TransferMode::Memory)
+        Finish(TransferResult::Completed);
+    else
+        SendCommand(kBankQueryStep);
+}
+
 void TransferEngine::NextMenuItem()
 {
     switch (MenuShapeOf(state_.Counter)) {
@@ -202,7 +227,8 @@ void TransferEngine::StartBank(int bank)
 
 void TransferEngine::MenuValueDone()
 {
-    MenuAddress at{state_.Counter, state_.SubItem, state_.Entry};
+    io_.AdvanceProgress(1);
+    MenuAddress at = CurrentMenuAddress();
     if (NextMenuAddress(at, MenuWalkKind::Radio)) {
         state_.Counter = at.menu;
         state_.SubItem = at.sub;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "menu/MenuWalk.h"
 #include "radio/TransferIo.h"
 
 namespace larkspur {
@@ -31,9 +32,13 @@ inline constexpr int kFiveSubItemStep = 36;
 inline constexpr int kSixSubItemStep = 37;
 inline constexpr int kDtmfMemoryStep = 38;
 
-inline constexpr int kReadProgressAll = 820;    // 2 per channel and 1 per menu value
-inline constexpr int kReadProgressMemory = 600;
-inline constexpr int kReadProgressMenu = 220;
+// The progress bar's range for each mode: 2 per channel and 1 per menu value, read or written.
+inline constexpr int kProgressAll = 820;
+inline constexpr int kProgressMemory = 600;
+inline constexpr int kProgressMenu = 220;
+
+// The step of every menu value, whatever its shape.
+inline constexpr bool IsMenuValueStep(int step) { return step >= kSingleMenuStep && step <= kDtmfMemoryStep; }
 
 struct TransferState {
     int CurrentStep = 0;
@@ -91,6 +96,8 @@ protected:
     virtual void OnAnswer(const std::string& answer) = 0;
     virtual void OnPauseEnd() = 0;
     virtual void OnCancelTimer() {}
+    // The first step of the memory phase, channel 0.
+    virtual void StartChannels() = 0;
 
     // Enters a step: writes its command, starts the pause timer for a paced step and always the
     // answer timer last.
@@ -100,12 +107,19 @@ protected:
     std::string SharedCommandFor(int step) const;
     bool TakeSharedAnswer(const std::string& answer);
     bool TakeSharedPauseEnd();
+    // The data phase after the preparation: the progress range of the mode, then the channels, or
+    // the bank query straight away when only the menus are transferred.
+    void StartDataPhase();
+    // After channel 299: a memory transfer is done, the others go on with the bank query.
+    void ChannelsDone();
+    // The value the menu counters point at.
+    MenuAddress CurrentMenuAddress() const { return {state_.Counter, state_.SubItem, state_.Entry}; }
     // The step for the menu number Counter.
     void NextMenuItem();
     // Bank b from its first value.
     void StartBank(int bank);
-    // The counters move to the next value of the bank; the bank's end selects Menu B or restores
-    // the saved bank.
+    // A value is read or written: it counts on the progress bar and the counters move to the next
+    // value of the bank; the bank's end selects Menu B or restores the saved bank.
     void MenuValueDone();
     void FailInvalidRadio();
     void Finish(TransferResult result);

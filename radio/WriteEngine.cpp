@@ -104,6 +104,11 @@ std::optional<std::string> WriteEngine::RefusalReason() const
 
 std::string WriteEngine::CommandFor(int step)
 {
+    if (IsMenuValueStep(step)) {
+        const MenuAddress at = CurrentMenuAddress();
+        const std::string value = doc_.menus.GetMenuValue(state_.Bank, at.menu, at.entry, at.sub);
+        return MenuSetCommand(at, value).value_or(std::string());
+    }
     switch (step) {
     case kSubBandStep: return std::string(kSubBandCommand);
     case kFirstBandGroupStep:
@@ -125,15 +130,6 @@ std::string WriteEngine::CommandFor(int step)
     case kTransmitSideStep:
         return WriteChannelCommand(doc_.channels.GetField(state_.Counter, ChannelField::TxRecord))
             .value_or(std::string());
-    case kSingleMenuStep:
-    case kTwoSubItemStep:
-    case kFiveSubItemStep:
-    case kSixSubItemStep:
-    case kDtmfMemoryStep: {
-        const MenuAddress at{state_.Counter, state_.SubItem, state_.Entry};
-        const std::string value = doc_.menus.GetMenuValue(state_.Bank, at.menu, at.entry, at.sub);
-        return MenuSetCommand(at, value).value_or(std::string());
-    }
     default: return SharedCommandFor(step);
     }
 }
@@ -187,6 +183,10 @@ void WriteEngine::OnAnswer(const std::string& answer)
 void WriteEngine::OnPauseEnd()
 {
     if (TakeSharedPauseEnd()) return;
+    if (IsMenuValueStep(state_.CurrentStep)) {
+        MenuValueDone();
+        return;
+    }
     switch (state_.CurrentStep) {
     case kSubBandStep: SendCommand(kFirstBandGroupStep); return;
     case kFirstBandGroupStep: SendCommand(10); return;
@@ -216,39 +216,13 @@ void WriteEngine::OnPauseEnd()
         io_.AdvanceProgress(1);
         NextChannel();
         return;
-    case kLastBandGroupStep:
-        if (mode_ == TransferMode::Memory)
-            Finish(TransferResult::Completed);
-        else
-            SendCommand(kBankQueryStep);
-        return;
-    case kSingleMenuStep:
-    case kTwoSubItemStep:
-    case kFiveSubItemStep:
-    case kSixSubItemStep:
-    case kDtmfMemoryStep:
-        io_.AdvanceProgress(1);
-        MenuValueDone();
-        return;
+    case kLastBandGroupStep: ChannelsDone(); return;
     default: Finish(TransferResult::Completed); return;  // no step without answer is left
     }
 }
 
-void WriteEngine::StartDataPhase()
+void WriteEngine::StartChannels()
 {
-    state_.Counter = 0;
-    switch (mode_) {
-    case TransferMode::Menu:
-        io_.SetProgressRange(kWriteProgressMenu);
-        SendCommand(kBankQueryStep);
-        return;
-    case TransferMode::Memory:
-        io_.SetProgressRange(kWriteProgressMemory);
-        break;
-    case TransferMode::All:
-        io_.SetProgressRange(kWriteProgressAll);
-        break;
-    }
     CheckBandGroup();
 }
 

@@ -7,10 +7,6 @@
 
 namespace larkspur {
 
-inline constexpr int kWriteProgressAll = 820;
-inline constexpr int kWriteProgressMemory = 600;
-inline constexpr int kWriteProgressMenu = 220;
-
 // A channel whose receive frequency (11 digits of Hz; empty reads as 0) lies outside the VHF/UHF
 // receive ranges is written in band group 1 (after "DC00;"); those inside after "DC11;".
 bool NeedsBandGroupOne(std::string_view frequencyField);
@@ -32,9 +28,9 @@ protected:
     std::optional<std::string> RefusalReason() const override;
     void OnAnswer(const std::string& answer) override;
     void OnPauseEnd() override;
+    void StartChannels() override;
 
 private:
-    void StartDataPhase();
     void CheckBandGroup();
     void TransmitSide();
     void NextChannel();
