@@ -9,7 +9,6 @@
 #include "radio/ReadEngine.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
-#include "tests/support/VirtualTransferLine.h"
 
 namespace larkspur {
 namespace {
@@ -18,16 +17,10 @@ using test::ChannelRecord;
 using test::Digits;
 using test::kBurst;
 using test::MenuAddresses;
-using test::VirtualTransferLine;
 
-struct ReadRig : test::RadioOnTheLine {
-    Document doc;
-    VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
-    ReadEngine engine{doc, line};
-
+struct ReadRig : test::TransferRig<ReadEngine> {
     ReadRig()
     {
-        line.Bind(engine);
         // Channel 0 simplex, 5 split, 7 a transmit answer equal to receive, 295 a program-scan edge
         // whose sides agree, 299 split; everything else empty.
         radio.SetChannel(0, 0, ChannelRecord('0', 0, 14'195'000, "HOME"));
@@ -46,12 +39,6 @@ struct ReadRig : test::RadioOnTheLine {
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
         radio.Receive("MF1;");  // the radio has Menu B selected
-    }
-
-    TransferResult Read(TransferMode mode)
-    {
-        doc.transferMode = mode;
-        return line.Start();
     }
 };
 
@@ -92,21 +79,14 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>& more)
 
 TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
 {
-    struct Case {
-        TransferMode mode;
-        bool channels;
-        bool menus;
-        int range;
-    };
-    for (const Case c : {Case{TransferMode::All, true, true, 820}, Case{TransferMode::Memory, true, false, 600},
-                         Case{TransferMode::Menu, false, true, 220}}) {
+    for (const test::ModeCase& c : test::kModeCases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         ReadRig rig;
         rig.radio.SetScanState(1, '1');  // the VHF/UHF group scans, HF does not
         const RadioModel before = rig.radio;
         rig.doc.channels.SetRecord(100, ChannelSide::Receive, ChannelRecord('0', 100, 7'000'000));
 
-        EXPECT_EQ(rig.Read(c.mode), TransferResult::Completed);
+        EXPECT_EQ(rig.Transfer(c.mode), TransferResult::Completed);
 
         std::vector<std::string> expected = Preparation(before);
         if (c.channels) Append(expected, ChannelReads(before));
@@ -153,7 +133,7 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
 TEST(ReadTransfer, NoScanStopWhenBothGroupsAreIdle)
 {
     ReadRig rig;
-    EXPECT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    EXPECT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     const auto commands = rig.line.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "SC0;"), 0);
 }
@@ -161,7 +141,7 @@ TEST(ReadTransfer, NoScanStopWhenBothGroupsAreIdle)
 TEST(ReadTransfer, PausesAreFiftyMillisecondsAndAnswersAreTakenAtOnce)
 {
     ReadRig rig;
-    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     const auto& t = rig.line.transcript;
     ASSERT_GE(t.size(), 5u);
     EXPECT_EQ(t[1].at - t[0].at, 50);  // "TC 1;" then the burst
@@ -182,7 +162,7 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
         SCOPED_TRACE(c.silent);
         ReadRig rig;
         rig.radio.SetFaults(test::SilentTo(c.silent));
-        EXPECT_EQ(rig.Read(c.mode), TransferResult::TimedOut);
+        EXPECT_EQ(rig.Transfer(c.mode), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_FALSE(rig.line.portOpen);
         EXPECT_FALSE(rig.line.AnyTimerRunning());
@@ -198,7 +178,7 @@ TEST(ReadTransfer, TimeoutKeepsWhatWasReadAndLeavesTheRestCleared)
     ReadRig rig;
     rig.radio.SetFaults(test::SilentTo("MR1005"));
     rig.doc.channels.SetRecord(299, ChannelSide::Receive, ChannelRecord('0', 299, 7'000'000));
-    ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
+    ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
     EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.Channel(5, 0));
     EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Receive), "");
@@ -216,7 +196,7 @@ TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
         rig.radio.SetIdentity(c.identity);
         if (*c.burst) rig.radio.SetFaults(test::BurstAfter("ID", c.burst));
         rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
-        EXPECT_EQ(rig.Read(TransferMode::All), TransferResult::InvalidRadio);
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
         EXPECT_EQ(rig.line.Commands().back(), "ID;");
         EXPECT_EQ(rig.doc.RadioType(), "600");
@@ -230,14 +210,14 @@ TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
     {
         ReadRig rig;
         rig.radio.SetType("68212345");
-        ASSERT_EQ(rig.Read(TransferMode::Menu), TransferResult::Completed);
+        ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Completed);
         EXPECT_EQ(rig.doc.RadioType(), "6821");
     }
     for (const char* prefix : {"TY", "MR0000", "MR1005", "EX045"}) {
         SCOPED_TRACE(prefix);
         ReadRig rig;
         rig.radio.SetFaults(test::LongAnswersTo(prefix));
-        ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::Completed);
+        ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed);
         EXPECT_LE(rig.doc.RadioType().size(), 4u);
         for (int channel = 0; channel < 300; ++channel) {
             EXPECT_LE(rig.doc.channels.Record(channel, ChannelSide::Receive).size(), 49u);
@@ -251,7 +231,7 @@ TEST(ReadTransfer, ShortChannelAnswerCountsAsEmpty)
 {
     ReadRig rig;
     rig.replaced["MR0004;"] = "MR0;";
-    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.doc.channels.Record(4, ChannelSide::Receive), "");
     const auto commands = rig.line.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "MR1004;"), 0);
@@ -271,7 +251,7 @@ TEST(ReadTransfer, AnswersThatComeLateOrInPiecesAreAssembled)
         rig.line.answerDelayMs = c.delay;
         rig.line.answerPieceSize = c.piece;
         rig.line.pieceGapMs = c.gap;
-        ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+        ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
         EXPECT_EQ(rig.doc.RadioType(), "682");
         EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.Channel(5, 1));
     }
@@ -351,7 +331,7 @@ TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
 {
     ReadRig rig;
     rig.radio.SetFaults(test::HangUpAfter(40));
-    ASSERT_EQ(rig.Read(TransferMode::All), TransferResult::TimedOut);
+    ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
     EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
     EXPECT_FALSE(rig.line.portOpen);
@@ -375,7 +355,7 @@ TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
     {
         ReadRig rig;
         rig.line.openError = "CommOpen Error,invalid HANDLE:0xFFFFFFFF";
-        EXPECT_EQ(rig.Read(TransferMode::All), TransferResult::CommError);
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::CommError);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:0xFFFFFFFF"});
         EXPECT_TRUE(rig.line.transcript.empty());
         EXPECT_FALSE(rig.line.portOpen);
@@ -386,10 +366,10 @@ TEST(ReadTransfer, TheSameWindowReadsAgainFromTheStart)
 {
     ReadRig rig;
     rig.radio.SetFaults(test::SilentTo("MR0002"));
-    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::TimedOut);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::TimedOut);
     rig.radio.SetFaults(RadioFaults{});
     rig.line.transcript.clear();
-    ASSERT_EQ(rig.Read(TransferMode::Memory), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.line.Commands().front(), "TC 1;");
     EXPECT_EQ(rig.line.progress, 600);
 }

@@ -9,7 +9,6 @@
 #include "radio/WriteEngine.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
-#include "tests/support/VirtualTransferLine.h"
 
 namespace larkspur {
 namespace {
@@ -18,18 +17,12 @@ using test::ChannelRecord;
 using test::Digits;
 using test::kBurst;
 using test::MenuAddresses;
-using test::VirtualTransferLine;
 
 const std::string kClear = std::string(41, '0');
 
-struct WriteRig : test::RadioOnTheLine {
-    Document doc;
-    VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
-    WriteEngine engine{doc, line};
-
+struct WriteRig : test::TransferRig<WriteEngine> {
     WriteRig()
     {
-        line.Bind(engine);
         radio.Receive("MF1;");  // the radio has Menu B selected
         // The radio holds channels the document does not: they must be cleared.
         for (int channel : {3, 150, 296}) radio.SetChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
@@ -53,12 +46,6 @@ struct WriteRig : test::RadioOnTheLine {
             do doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i++ * 7 + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
-    }
-
-    TransferResult Write(TransferMode mode)
-    {
-        doc.transferMode = mode;
-        return line.Start();
     }
 };
 
@@ -111,18 +98,11 @@ std::vector<std::string> MenuWrites(const Document& doc, const std::string& save
 
 TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
 {
-    struct Case {
-        TransferMode mode;
-        bool channels;
-        bool menus;
-        int range;
-    };
-    for (const Case c : {Case{TransferMode::All, true, true, 820}, Case{TransferMode::Memory, true, false, 600},
-                         Case{TransferMode::Menu, false, true, 220}}) {
+    for (const test::ModeCase& c : test::kModeCases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         WriteRig rig;
         const RadioModel before = rig.radio;
-        EXPECT_EQ(rig.Write(c.mode), TransferResult::Completed);
+        EXPECT_EQ(rig.Transfer(c.mode), TransferResult::Completed);
 
         std::vector<std::string> expected = kPreparation;
         if (c.channels) {
@@ -167,7 +147,7 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
 TEST(WriteTransfer, EveryCommandWaitsItsPauseAndTheWholeWriteTakesTheirSum)
 {
     WriteRig rig;
-    ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed);
     const auto& t = rig.line.transcript;
     std::vector<long> gaps;
     for (std::size_t i = 1; i < t.size(); ++i) gaps.push_back(t[i].at - t[i - 1].at);
@@ -200,7 +180,7 @@ TEST(WriteTransfer, BandGroupFollowsTheReceiveRanges)
         rig.doc.channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, c.hz));
         ++channel;
     }
-    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     std::string group;
     channel = 0;
     std::vector<std::string> switches;
@@ -226,7 +206,7 @@ TEST(WriteTransfer, EmptyMenuValuesGoOutAsNothingOrOneBlank)
     rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
     rig.doc.menus.SetMenuValue(0, 28, 0, 2, "");
     rig.doc.menus.SetMenuValue(0, 45, 13, 0, "");
-    ASSERT_EQ(rig.Write(TransferMode::Menu), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Completed);
     const auto commands = rig.line.Commands();
     for (const char* expected : {"EX0070000;", "EX0280300 ;", "EX0450131 ;"})
         EXPECT_NE(std::find(commands.begin(), commands.end(), expected), commands.end()) << expected;
@@ -245,7 +225,7 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
         WriteRig rig;
         rig.radio.SetType(c.radioType);
         rig.doc.SetRadioType(c.documentType);
-        EXPECT_EQ(rig.Write(TransferMode::Menu), c.result);
+        EXPECT_EQ(rig.Transfer(TransferMode::Menu), c.result);
         if (c.result == TransferResult::InvalidRadio) {
             EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
             EXPECT_EQ(rig.line.Commands().back(), "TY;") << "nothing is written after the checks fail";
@@ -262,7 +242,7 @@ TEST(WriteTransfer, WrongIdentityAndBurstAnswersAreRefused)
             rig.radio.SetFaults(test::BurstAfter("ID", "TY600;"));
         else
             rig.radio.SetIdentity("018");
-        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::InvalidRadio);
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.Commands().back(), "ID;");
     }
 }
@@ -273,7 +253,7 @@ TEST(WriteTransfer, AnswerTimeoutAtEachWaitingStep)
         SCOPED_TRACE(silent);
         WriteRig rig;
         rig.radio.SetFaults(test::SilentTo(silent));
-        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_EQ(rig.line.Commands().back(), std::string(silent) + ";");
         EXPECT_EQ(rig.line.now - rig.line.transcript.back().at, 2000);
@@ -308,7 +288,7 @@ TEST(WriteTransfer, TextTheRadioCannotTakeRefusesTheWriteBeforeAnythingIsSent)
                                        ChannelRecord('1', c.channel, 7'000'000, c.text));
         }
         if (c.bank >= 0) rig.doc.menus.SetMenuValue(c.bank, c.menu, c.entry, c.sub, c.text);
-        const TransferResult result = rig.Write(c.mode);
+        const TransferResult result = rig.Transfer(c.mode);
         if (c.message) {
             EXPECT_EQ(result, TransferResult::Refused);
             EXPECT_EQ(rig.line.messages, std::vector<std::string>{c.message});
@@ -346,7 +326,7 @@ TEST(WriteTransfer, PortThatWillNotOpenEndsLikeATimeout)
 {
     WriteRig rig;
     rig.line.openError = "CommOpen Error,invalid HANDLE:NULL";
-    EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::CommError);
+    EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::CommError);
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:NULL"});
     EXPECT_TRUE(rig.line.transcript.empty());
 }
@@ -357,7 +337,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
         // During the channel phase: the pending pause ends the write, nothing more is sent.
         WriteRig rig;
         rig.line.At(2000, [&] { rig.engine.Button1Click(); });
-        ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::Cancelled);
+        ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Cancelled);
         const long lastAt = rig.line.transcript.back().at;
         EXPECT_LE(lastAt, 2000);
         EXPECT_EQ(rig.line.now, lastAt + 50);
@@ -372,7 +352,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
             askedAt = rig.line.transcript.back().at;
             rig.engine.Button1Click();
         });
-        ASSERT_EQ(rig.Write(TransferMode::Menu), TransferResult::Cancelled);
+        ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Cancelled);
         EXPECT_EQ(rig.line.Commands().back(), "MF;");
         EXPECT_LT(1500 - askedAt, 2000);
         EXPECT_EQ(rig.line.now, 1800);
@@ -385,13 +365,13 @@ TEST(WriteTransfer, StoppedInTheLongPauseTheNextWriteKeepsItUntilTheBandGroupCom
 {
     WriteRig rig;
     rig.line.At(200, [&] { rig.engine.Button1Click(); });  // "SB1;" goes out at 150
-    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Cancelled);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.Commands().back(), "SB1;");
     EXPECT_EQ(rig.line.now, 500) << "the cancel timer ends it before the long pause does";
 
     rig.line.transcript.clear();
     const long start = rig.line.now;
-    ASSERT_EQ(rig.Write(TransferMode::Memory), TransferResult::Completed);
+    ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     const auto& t = rig.line.transcript;
     EXPECT_EQ(t[1].at - t[0].at, 500);
     EXPECT_EQ(t[2].at - t[1].at, 500);
@@ -410,7 +390,7 @@ TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
         rig.line.answerDelayMs = delay;
         rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
         rig.radio.SetFaults(test::GarbageAfterUnanswered("MF0;"));
-        EXPECT_EQ(rig.Write(TransferMode::All), TransferResult::Completed) << delay;
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed) << delay;
         EXPECT_EQ(rig.radio.MenuBank(), 1);
         EXPECT_EQ(rig.line.Commands().back(), "MF1;");
     }
@@ -420,7 +400,7 @@ TEST(WriteTransfer, RadioHangingUpMidTransferLeavesWhatWasWritten)
 {
     WriteRig rig;
     rig.radio.SetFaults(test::HangUpAfter(100));  // the write needs no answer before "MF;"
-    ASSERT_EQ(rig.Write(TransferMode::All), TransferResult::TimedOut);
+    ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.Commands().back(), "MF;");
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
 }

@@ -1,13 +1,16 @@
 #pragma once
 // The command sequences a read and a write must put on the line, spelled out from the radio's
-// command table rather than from the engines, plus a channel record maker for test documents.
+// command table rather than from the engines, a channel record maker for test documents, and the rig
+// that plays a transfer against the simulated radio on a virtual line.
 #include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Document.h"
 #include "sim/RadioModel.h"
+#include "tests/support/VirtualTransferLine.h"
 
 namespace larkspur::test {
 
@@ -64,6 +67,36 @@ struct RadioOnTheLine {
         for (const std::string& sent : radio.Receive(bytes)) answers += sent;
         return answers;
     }
+};
+
+// A read or write engine on a virtual line to the simulated radio, with a document of its own.
+template <typename Engine>
+struct TransferRig : RadioOnTheLine {
+    Document doc;
+    VirtualTransferLine line{[this](std::string_view bytes) { return Answer(bytes); }};
+    Engine engine{doc, line};
+
+    TransferRig() { line.Bind(engine); }
+
+    // Plays one transfer in the mode to its end.
+    TransferResult Transfer(TransferMode mode)
+    {
+        doc.transferMode = mode;
+        return line.Start();
+    }
+};
+
+// Each transfer mode, whether it moves the channels and the menus, and the progress range it fills.
+struct ModeCase {
+    TransferMode mode;
+    bool channels;
+    bool menus;
+    int range;
+};
+inline constexpr ModeCase kModeCases[] = {
+    {TransferMode::All, true, true, 820},
+    {TransferMode::Memory, true, false, 600},
+    {TransferMode::Menu, false, true, 220},
 };
 
 // Faults of the simulated radio, one kind at a time.
