@@ -3,9 +3,14 @@
 #include "memory/ChannelTables.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace larkspur {
+
+// Short texts are assigned as string objects: GCC 12 warns (-Wrestrict, wrongly) when a one-character
+// literal is copied into an empty string at -O2.
+using namespace std::string_literals;
 
 namespace {
 
@@ -57,7 +62,7 @@ ChannelGridRow FormatChannelGridRow(const ChannelStore& store, int channel)
         return row;
 
     if (store.GetField(channel, ChannelField::LockOut) == "1")
-        row[kMarkerColumn] = "*";
+        row[kMarkerColumn] = "*"s;
     row[kGroupColumn] = store.GetField(channel, ChannelField::Group);
     row[kRxFrequencyColumn] = FormatMHz(store.GetField(channel, ChannelField::Frequency));
     row[kRxModeColumn] = ModeName(store.GetField(channel, ChannelField::Mode));
@@ -84,9 +89,9 @@ std::array<std::string, 3> FormatChannelStatus(const ChannelStore& store, int ch
         panels[0] = "Offset : " + OffsetKHz(offset) + "kHz";
 
     if (shift == "1")
-        panels[1] = "+";
+        panels[1] = "+"s;
     else if (shift == "2")
-        panels[1] = "-";
+        panels[1] = "-"s;
     else if (shift == "3")
         panels[1] = "- -";
     if (store.GetField(channel, ChannelField::Reverse) == "1")
