@@ -1,60 +1,23 @@
 // Two program processes on one X display exchange a channel through the system clipboard, under the
 // private format: the second pastes what the first copied.
+#include "tests/support/XvfbDisplay.h"
+
 #include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-constexpr int kWaitMs = 30000;
-
-class XDisplay {
-public:
-    bool Start()
-    {
-        server_.start(QStandardPaths::findExecutable("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        if (!server_.waitForStarted(kWaitMs))
-            return false;
-        // Xvfb writes the number of the display it took once it accepts clients.
-        while (!server_.canReadLine() && server_.waitForReadyRead(kWaitMs)) {
-        }
-        const QString number = QString::fromLatin1(server_.readLine()).trimmed();
-        if (number.isEmpty())
-            return false;
-        name_ = ":" + number;
-        return true;
-    }
-    ~XDisplay()
-    {
-        server_.terminate();
-        server_.waitForFinished(kWaitMs);
-    }
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", name_);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        // The X keyboard library copies counted, unterminated names with strndup, which the strict
-        // string check of AddressSanitizer takes for an overflow; the check stays on everywhere else.
-        if (env.contains("ASAN_OPTIONS"))
-            env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":strict_string_checks=0");
-        return env;
-    }
-
-private:
-    QProcess server_;
-    QString name_;
-};
+using larkspur::test::XvfbDisplay;
+constexpr int kWaitMs = XvfbDisplay::kWaitMs;
 
 TEST(ClipboardExchange, ASecondProcessPastesTheChannelTheFirstCopied)
 {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
+    if (!XvfbDisplay::Installed())
         GTEST_SKIP() << "Xvfb is not installed (package xvfb): no X display for two clipboard processes";
-    XDisplay display;
-    ASSERT_TRUE(display.Start()) << "Xvfb did not start";
+    XvfbDisplay display;
+    ASSERT_TRUE(display.Start(QStringLiteral("640x480x24"))) << "Xvfb did not start";
 
     const QString rx = "0010001455000004000080800000000600000061RPT";
     const QString tx = "1010001449000004000080800000000600000061RPT";

@@ -3,7 +3,6 @@
 # larkspur-cli resave: a channel file through the command line and back, and the refusals.
 larkspur_add_tests(NAME cli_resave_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_resave_test.cpp
                    LIBS GTest::gtest_main LABELS e2e)
-target_include_directories(cli_resave_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(cli_resave_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_resave_tests larkspur-cli)
 
@@ -53,6 +52,5 @@ larkspur_add_tests(NAME desktop_tests
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_test.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
                    LIBS Qt6::Core X11::xcb LABELS e2e)
-target_include_directories(desktop_tests PRIVATE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
 add_dependencies(desktop_tests larkspur)
