@@ -9,11 +9,6 @@
 namespace larkspur {
 namespace {
 
-const char* EncodingOf(std::string_view marketCode)
-{
-    return marketCode == "J" ? "Shift_JIS" : "windows-1252";
-}
-
 // Refuses an edit whose text the comment cannot hold.
 class CommentValidator final : public QValidator {
 public:
@@ -32,7 +27,7 @@ private:
 
 bool EncodeComment(const QString& text, std::string_view marketCode, std::string& bytes)
 {
-    QStringEncoder encoder(EncodingOf(marketCode), QStringEncoder::Flag::Stateless);
+    QStringEncoder encoder(DocumentTextEncoding(marketCode), QStringEncoder::Flag::Stateless);
     if (!encoder.isValid())
         return false;
     // A byte that the encoding could not show reads as the replacement character; it is kept as

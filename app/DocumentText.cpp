@@ -4,17 +4,13 @@
 
 namespace larkspur {
 
-namespace {
-
-const char* EncodingFor(std::string_view marketCode)
+const char* DocumentTextEncoding(std::string_view marketCode)
 {
     return marketCode == "J" ? "Shift_JIS" : "windows-1252";
 }
 
-}  // namespace
-
 DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)
-    : decoder_(EncodingFor(marketCode), QStringDecoder::Flag::Stateless)
+    : decoder_(DocumentTextEncoding(marketCode), QStringDecoder::Flag::Stateless)
 {
 }
 

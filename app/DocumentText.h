@@ -20,6 +20,9 @@ private:
     QStringDecoder decoder_;
 };
 
+// The encoding of the document's texts for a market code: "Shift_JIS" for "J", else "windows-1252".
+const char* DocumentTextEncoding(std::string_view marketCode);
+
 QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode);
 
 }  // namespace larkspur

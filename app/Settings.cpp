@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/RadioType.h"
+
 #include <QDir>
 #include <QSettings>
 
@@ -12,8 +14,8 @@ const QString kCommSpeed = QStringLiteral("CommSpeed");
 const QString kType = QStringLiteral("Type");
 const QString kUnit = QStringLiteral("1200M");
 
-// The radio type code keeps at most four characters, the unit flag one.
-constexpr qsizetype kTypeCapacity = 4;
+// The radio type code keeps what the document keeps.
+constexpr qsizetype kTypeCapacity = static_cast<qsizetype>(kRadioTypeCapacity);
 
 QString DefaultedSetting(const QString& name, const QString& fallback)
 {
