@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include "app/RadioType.h"
+#include "radio/DeviceMap.h"
 
 #include <QDir>
 #include <QSettings>
@@ -31,9 +32,7 @@ QString DefaultedSetting(const QString& name, const QString& fallback)
 
 QString PortDeviceName(int port)
 {
-    if (port < 1 || port > kPortCount)
-        port = 1;
-    return port < 10 ? QStringLiteral("COM%1").arg(port) : QStringLiteral("\\\\.\\COM%1").arg(port);
+    return ComDeviceName(port);
 }
 
 QString PortShownName(int port)

@@ -32,6 +32,13 @@ QString SettingsPath(int port)
 
 }  // namespace
 
+QString ComDeviceName(int port)
+{
+    if (port < 1 || port > kComPortCount)
+        return ComKey(1);
+    return port < 10 ? ComKey(port) : kLongPrefix + ComKey(port);
+}
+
 int ComPortOfDeviceName(const QString& deviceName)
 {
     QString name = deviceName;

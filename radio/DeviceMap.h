@@ -10,6 +10,10 @@ namespace larkspur {
 
 inline constexpr int kComPortCount = 20;
 
+// The radio's port name of port 1..20: "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; "COM1"
+// for a number outside.
+QString ComDeviceName(int port);
+
 // 1..20 for "COMn" or "\\.\COMn" (either form, any n in range); 0 for anything else.
 int ComPortOfDeviceName(const QString& deviceName);
 

@@ -212,13 +212,7 @@ void TKComm::SetCommPort(TCommPort value)
 {
     if (value == commPort_) return;
     commPort_ = value;
-    const int port = static_cast<int>(value) + 1;
-    if (port >= 1 && port <= 9)
-        deviceName_ = QStringLiteral("COM%1").arg(port);
-    else if (port >= 10 && port <= 20)
-        deviceName_ = QStringLiteral("\\\\.\\COM%1").arg(port);
-    else
-        deviceName_ = QStringLiteral("COM1");
+    deviceName_ = larkspur::ComDeviceName(static_cast<int>(value) + 1);
 }
 
 void TKComm::SetBaudRate(TBaudRate value)
