@@ -1,7 +1,7 @@
 // How long the channel grid takes to rebuild all 300 rows, with every channel in use, split and
 // named, so that no row takes a short cut. The goal is well under 5 ms per refresh.
-#include "app/Document.h"
-#include "memory/ChannelGrid.h"
+#include "model/document/Document.h"
+#include "ui/memory/ChannelGrid.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -15,11 +15,11 @@
 
 #include <unistd.h>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
-#include "radio/ReadEngine.h"
-#include "radio/TransferRunner.h"
-#include "radio/WriteEngine.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
+#include "model/radio/ReadEngine.h"
+#include "link/transfer/TransferRunner.h"
+#include "model/radio/WriteEngine.h"
 #include "tests/support/SimProcess.h"
 
 namespace {

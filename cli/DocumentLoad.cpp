@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
 #include "cli/Subcommands.h"
 
 namespace larkspur::cli {

@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 #include "cli/CliArgs.h"
 #include "cli/DocumentLoad.h"
 #include "cli/PrintPdf.h"
 #include "cli/Subcommands.h"
-#include "menu/PrintLayout.h"
+#include "model/menu/PrintLayout.h"
 
 namespace larkspur::cli {
 

@@ -1,7 +1,7 @@
 #include "cli/PrintPdf.h"
 
-#include "app/Document.h"
-#include "menu/PrintOutput.h"
+#include "model/document/Document.h"
+#include "ui/main/PrintOutput.h"
 
 #include <QGuiApplication>
 #include <QPrinter>

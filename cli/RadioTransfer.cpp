@@ -15,12 +15,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 #include "cli/Subcommands.h"
-#include "radio/DeviceMap.h"
-#include "radio/ReadEngine.h"
-#include "radio/TransferRunner.h"
-#include "radio/WriteEngine.h"
+#include "link/serial/DeviceMap.h"
+#include "model/radio/ReadEngine.h"
+#include "link/transfer/TransferRunner.h"
+#include "model/radio/WriteEngine.h"
 
 namespace larkspur::cli {
 

@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 

@@ -5,7 +5,7 @@
 
 #include <unistd.h>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 #include "cli/Subcommands.h"

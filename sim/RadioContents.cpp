@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
-#include "app/RadioType.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
+#include "model/document/RadioType.h"
 #include "sim/RadioModel.h"
 
 namespace larkspur {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/RadioType.h"
-#include "menu/MenuStore.h"
+#include "model/document/RadioType.h"
+#include "model/menu/MenuStore.h"
 
 namespace larkspur {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "menu/MenuWalk.h"
+#include "model/menu/MenuWalk.h"
 
 namespace larkspur {
 

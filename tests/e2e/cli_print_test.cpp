@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
-#include "menu/PrintLines.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
+#include "model/menu/PrintLines.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ScratchFolderTest.h"
 

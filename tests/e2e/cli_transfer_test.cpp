@@ -15,8 +15,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/SimProcess.h"
 

@@ -5,8 +5,8 @@
 //                                             and keeps serving the clipboard until stdin closes
 //   clipboard_peer paste CHANNEL              prints "available 0|1", pastes onto CHANNEL and prints
 //                                             its receive and transmit records, one per line
-#include "app/Document.h"
-#include "memory/ClipboardCommands.h"
+#include "model/document/Document.h"
+#include "ui/memory/ClipboardCommands.h"
 
 #include <QApplication>
 #include <QSocketNotifier>

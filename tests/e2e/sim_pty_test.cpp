@@ -1,7 +1,7 @@
 // larkspur-sim as a separate process, spoken to over its pseudo-terminal through the serial component.
-#include "app/ChannelFile.h"
-#include "app/Document.h"
-#include "radio/Kcomm.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
+#include "link/serial/Kcomm.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimProcess.h"
 

@@ -1,7 +1,7 @@
 // The serial component over real pseudo-terminals: the test plays the radio on the master side.
-#include "radio/Kcomm.h"
-#include "radio/DeviceMap.h"
-#include "radio/SerialLine.h"
+#include "link/serial/Kcomm.h"
+#include "link/serial/DeviceMap.h"
+#include "link/serial/SerialLine.h"
 #include "tests/support/PseudoTerminal.h"
 
 #include <gtest/gtest.h>

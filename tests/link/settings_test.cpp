@@ -1,6 +1,6 @@
 // The per-user settings: defaults written back, the region choice on a first run, names and numbers
 // of ports and speeds.
-#include "app/Settings.h"
+#include "link/settings/Settings.h"
 #include "tests/support/TempSettings.h"
 
 #include <QDir>

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Document.h"
-#include "radio/ReadEngine.h"
-#include "radio/TransferRunner.h"
-#include "radio/WriteEngine.h"
+#include "model/document/Document.h"
+#include "model/radio/ReadEngine.h"
+#include "link/transfer/TransferRunner.h"
+#include "model/radio/WriteEngine.h"
 #include "tests/support/PseudoTerminal.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
 
 namespace larkspur::testing {
 

@@ -1,4 +1,4 @@
-#include "app/ChannelFile.h"
+#include "model/document/ChannelFile.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 #include "tests/model/channel_file_helpers.h"
 
 namespace larkspur {

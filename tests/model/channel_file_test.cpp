@@ -1,11 +1,11 @@
-#include "app/ChannelFile.h"
+#include "model/document/ChannelFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/Document.h"
-#include "menu/MenuWalk.h"
+#include "model/document/Document.h"
+#include "model/menu/MenuWalk.h"
 #include "tests/model/channel_file_helpers.h"
 
 namespace larkspur {

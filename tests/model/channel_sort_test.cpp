@@ -1,4 +1,4 @@
-#include "memory/ChannelSort.h"
+#include "model/memory/ChannelSort.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 
 namespace larkspur {
 namespace {

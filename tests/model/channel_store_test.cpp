@@ -1,4 +1,4 @@
-#include "memory/ChannelStore.h"
+#include "model/memory/ChannelStore.h"
 
 #include <gtest/gtest.h>
 

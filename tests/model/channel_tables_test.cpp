@@ -1,4 +1,4 @@
-#include "memory/ChannelTables.h"
+#include "model/memory/ChannelTables.h"
 
 #include <gtest/gtest.h>
 

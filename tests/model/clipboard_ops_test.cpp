@@ -1,11 +1,11 @@
-#include "memory/ClipboardOps.h"
+#include "model/memory/ClipboardOps.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 
 namespace larkspur {
 namespace {

@@ -1,5 +1,5 @@
 // Command texts sent to the radio and the assembly of its answers.
-#include "radio/CommandSet.h"
+#include "model/radio/CommandSet.h"
 
 #include <gtest/gtest.h>
 

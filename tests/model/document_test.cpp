@@ -1,4 +1,4 @@
-#include "app/Document.h"
+#include "model/document/Document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "memory/FrequencyRules.h"
+#include "model/memory/FrequencyRules.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/Document.h"
-#include "memory/DocumentRuleInputs.h"
+#include "model/document/Document.h"
+#include "model/memory/DocumentRuleInputs.h"
 
 namespace larkspur {
 namespace {

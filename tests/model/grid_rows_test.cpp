@@ -1,5 +1,5 @@
 // The texts of the channel grid and the status panels, from records as the radio stores them.
-#include "memory/GridRows.h"
+#include "model/memory/GridRows.h"
 
 #include <gtest/gtest.h>
 

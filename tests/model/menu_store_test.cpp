@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "menu/MenuStore.h"
-#include "menu/MenuTable.h"
-#include "menu/MenuWalk.h"
+#include "model/menu/MenuStore.h"
+#include "model/menu/MenuTable.h"
+#include "model/menu/MenuWalk.h"
 
 namespace larkspur {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "menu/MenuStore.h"
-#include "menu/MenuWalk.h"
+#include "model/menu/MenuStore.h"
+#include "model/menu/MenuWalk.h"
 
 namespace larkspur {
 namespace {

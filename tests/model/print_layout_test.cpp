@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Document.h"
-#include "menu/PrintLayout.h"
-#include "menu/PrintLines.h"
+#include "model/document/Document.h"
+#include "model/menu/PrintLayout.h"
+#include "model/menu/PrintLines.h"
 
 namespace larkspur {
 namespace {

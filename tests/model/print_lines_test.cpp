@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "menu/MenuStore.h"
-#include "menu/PrintLines.h"
+#include "model/menu/MenuStore.h"
+#include "model/menu/PrintLines.h"
 
 namespace larkspur {
 namespace {

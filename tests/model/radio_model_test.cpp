@@ -2,8 +2,8 @@
 #include "sim/RadioModel.h"
 #include "sim/RadioContents.h"
 
-#include "app/ChannelFile.h"
-#include "app/Document.h"
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/RadioType.h"
+#include "model/document/RadioType.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Document.h"
-#include "radio/ReadEngine.h"
+#include "model/document/Document.h"
+#include "model/radio/ReadEngine.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "app/Document.h"
-#include "radio/WriteEngine.h"
+#include "model/document/Document.h"
+#include "model/radio/WriteEngine.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // A main window on the offscreen platform with settings in a temporary folder, scripted prompts and
 // modal windows that are recorded instead of waited for.
-#include "app/CommentEdit.h"
-#include "app/Main.h"
-#include "app/ModalRunner.h"
-#include "app/PortMenu.h"
-#include "app/Setup.h"
+#include "ui/main/CommentEdit.h"
+#include "ui/main/Main.h"
+#include "ui/main/ModalRunner.h"
+#include "ui/main/PortMenu.h"
+#include "ui/main/Setup.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempSettings.h"

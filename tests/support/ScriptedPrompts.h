@@ -10,7 +10,7 @@
 //          .Expect(PromptKind::Error);
 //   ... run the command ...
 //   EXPECT_EQ(prompts.Texts(), QStringList{...});
-#include "app/Prompts.h"
+#include "ui/main/Prompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 #include "sim/RadioModel.h"
 #include "tests/support/VirtualTransferLine.h"
 

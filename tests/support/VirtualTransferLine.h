@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "radio/TransferEngine.h"
-#include "radio/TransferIo.h"
+#include "model/radio/TransferEngine.h"
+#include "model/radio/TransferIo.h"
 
 namespace larkspur::test {
 

@@ -1,9 +1,9 @@
 // The Memory page's channel grid: shape, texts after a refresh, status panels, and the mouse and
 // keyboard gestures the main window listens to.
-#include "memory/ChannelGrid.h"
+#include "ui/memory/ChannelGrid.h"
 
-#include "app/Document.h"
-#include "memory/GridRows.h"
+#include "model/document/Document.h"
+#include "model/memory/GridRows.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 // Cut, Copy, Paste and Delete through the system clipboard (the offscreen platform keeps a clipboard
 // within the process): the data under the private format, and what Paste is offered on.
-#include "memory/ClipboardCommands.h"
+#include "ui/memory/ClipboardCommands.h"
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

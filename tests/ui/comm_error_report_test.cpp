@@ -1,7 +1,7 @@
 // Exceptions that escape the handler of a serial line event reach the user as error messages with
 // their own text, one per event, and the component keeps raising the events that follow.
-#include "app/CommErrorReport.h"
-#include "radio/Kcomm.h"
+#include "ui/main/CommErrorReport.h"
+#include "link/serial/Kcomm.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScriptedPrompts.h"
 

@@ -1,7 +1,7 @@
 // File commands through the main window: captions, New, Open, Save, Save As, the save prompt, closing
 // and the command line, with every prompt scripted.
-#include "app/ChannelFile.h"
-#include "app/FileCommands.h"
+#include "model/document/ChannelFile.h"
+#include "ui/main/FileCommands.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QCloseEvent>

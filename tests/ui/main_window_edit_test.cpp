@@ -1,8 +1,8 @@
 // The Edit commands as the main window offers them: menu items, pop-up items and tool buttons on the
 // grid's current channel, Paste availability, the sort dialog, and nothing at all on the Menu page.
-#include "memory/ChannelGrid.h"
-#include "memory/ClipboardCommands.h"
-#include "memory/SortForm.h"
+#include "ui/memory/ChannelGrid.h"
+#include "ui/memory/ClipboardCommands.h"
+#include "ui/memory/SortForm.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The main window's own behaviour: menu items and tool buttons, the page switch, the port, speed and
 // unit items, the comment line and the questions before a transfer.
-#include "app/CommentEdit.h"
-#include "app/RadioCommands.h"
+#include "ui/main/CommentEdit.h"
+#include "ui/main/RadioCommands.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QKeyEvent>

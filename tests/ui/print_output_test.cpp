@@ -1,9 +1,9 @@
 // The print-out drawn on a PDF printer: each page's text and line positions read back with
 // pdftotext and compared with the model's page layout; and the Print command's prompts.
-#include "menu/PrintOutput.h"
+#include "ui/main/PrintOutput.h"
 
-#include "app/Document.h"
-#include "menu/PrintLayout.h"
+#include "model/document/Document.h"
+#include "model/menu/PrintLayout.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The "Memory Channel Sort" dialog: its controls, Sort by either key, Cancel, and the choice kept
 // between openings.
-#include "memory/SortForm.h"
+#include "ui/memory/SortForm.h"
 
-#include "app/Document.h"
+#include "model/document/Document.h"
 
 #include <QPushButton>
 #include <QRadioButton>

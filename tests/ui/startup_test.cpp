@@ -1,6 +1,6 @@
 // Start-up: the region window on a first run (before the splash), the splash and the about window.
-#include "app/About.h"
-#include "app/Welcome.h"
+#include "ui/main/About.h"
+#include "ui/main/Welcome.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QApplication>

@@ -1,0 +1,72 @@
+#include "link/serial/DeviceMap.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace larkspur {
+
+namespace {
+
+const QString kLongPrefix = QStringLiteral("\\\\.\\");
+
+QString ComKey(int port) { return QStringLiteral("COM%1").arg(port); }
+
+// The path LARKSPUR_DEVICES gives the port, or an empty text.
+QString EnvironmentPath(int port)
+{
+    const QString map = qEnvironmentVariable("LARKSPUR_DEVICES");
+    for (const QString& pair : map.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq <= 0) continue;
+        if (ComPortOfDeviceName(pair.left(eq).trimmed()) == port) return pair.mid(eq + 1).trimmed();
+    }
+    return {};
+}
+
+QString SettingsPath(int port)
+{
+    QSettings settings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    settings.beginGroup(QStringLiteral("Devices"));
+    return settings.value(ComKey(port)).toString();
+}
+
+}  // namespace
+
+QString ComDeviceName(int port)
+{
+    if (port < 1 || port > kComPortCount)
+        return ComKey(1);
+    return port < 10 ? ComKey(port) : kLongPrefix + ComKey(port);
+}
+
+int ComPortOfDeviceName(const QString& deviceName)
+{
+    QString name = deviceName;
+    if (name.startsWith(kLongPrefix)) name = name.mid(kLongPrefix.size());
+    if (!name.startsWith(QLatin1String("COM"))) return 0;
+    const QString digits = name.mid(3);
+    if (digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('0'))) return 0;
+    bool ok = false;
+    const int port = digits.toInt(&ok);
+    return ok && port >= 1 && port <= kComPortCount ? port : 0;
+}
+
+QString DefaultDevicePath(int port)
+{
+    if (port >= 1 && port <= 10) return QStringLiteral("/dev/ttyUSB%1").arg(port - 1);
+    if (port >= 11 && port <= 16) return QStringLiteral("/dev/ttyACM%1").arg(port - 11);
+    if (port >= 17 && port <= kComPortCount) return QStringLiteral("/dev/ttyS%1").arg(port - 17);
+    return {};
+}
+
+QString DevicePathFor(const QString& deviceName)
+{
+    if (deviceName.startsWith(QLatin1Char('/'))) return deviceName;
+    const int port = ComPortOfDeviceName(deviceName);
+    if (port == 0) return {};
+    if (QString path = EnvironmentPath(port); !path.isEmpty()) return path;
+    if (QString path = SettingsPath(port); !path.isEmpty()) return path;
+    return DefaultDevicePath(port);
+}
+
+}  // namespace larkspur

@@ -1,0 +1,39 @@
+#pragma once
+// The termios side of the serial component: exclusive open of a terminal device and the mapping of
+// the component's line settings onto a termios record. Failures of the line calls are ignored by the
+// callers; only the open reports its result.
+#include "link/serial/Kcomm.h"
+
+#include <QString>
+#include <cstdint>
+#include <termios.h>
+
+namespace larkspur {
+
+// Opens a terminal device for reading and writing, non-blocking, and takes it for this holder alone
+// (flock LOCK_EX|LOCK_NB and TIOCEXCL). -1 when it is no terminal, missing, or held by another.
+int OpenDeviceExclusive(const QString& path);
+// Gives the device up again (exclusive mode off, descriptor closed).
+void CloseDevice(int fd);
+
+// Raw 8-bit line: no echo, no line editing, no character translation, modem lines ignored.
+void MakeRaw(int fd);
+
+void ApplyBaudRate(termios& t, TBaudRate rate);  // rates the platform lacks leave the speed as it is
+void ApplyParity(termios& t, TParity parity);
+void ApplyByteSize(termios& t, TByteSize size);
+void ApplyStopBits(termios& t, TStopBits bits);  // 1.5 and 2 both select two stop bits
+void ApplyFlowControl(termios& t, TFlowControl flow, char xon, char xoff);
+// DTR is held on; RTS is held on unless the driver runs it for the RTS/CTS handshake.
+void HoldModemLines(int fd, TFlowControl flow);
+
+// The XOFF limit: InBuffSize - RxStopSize in 16 bits (1024 - 768 = 256).
+inline std::uint16_t XoffLimit(std::uint32_t inBuffSize, std::uint16_t rxStopSize)
+{
+    return static_cast<std::uint16_t>(inBuffSize - rxStopSize);
+}
+
+// Bytes waiting in the driver's output queue; -1 when it cannot be asked.
+int OutputQueued(int fd);
+
+}  // namespace larkspur

@@ -1,0 +1,133 @@
+#include "link/settings/Settings.h"
+
+#include "model/document/RadioType.h"
+#include "link/serial/DeviceMap.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace larkspur {
+namespace {
+
+const QString kPath = QStringLiteral("Path");
+const QString kCommPort = QStringLiteral("CommPort");
+const QString kCommSpeed = QStringLiteral("CommSpeed");
+const QString kType = QStringLiteral("Type");
+const QString kUnit = QStringLiteral("1200M");
+
+// The radio type code keeps what the document keeps.
+constexpr qsizetype kTypeCapacity = static_cast<qsizetype>(kRadioTypeCapacity);
+
+QString DefaultedSetting(const QString& name, const QString& fallback)
+{
+    QString value = ReadSetting(name);
+    if (value.isEmpty()) {
+        value = fallback;
+        WriteSetting(name, value);
+    }
+    return value;
+}
+
+}  // namespace
+
+QString PortDeviceName(int port)
+{
+    return ComDeviceName(port);
+}
+
+QString PortShownName(int port)
+{
+    if (port < 1 || port > kPortCount)
+        port = 1;
+    return QStringLiteral("COM%1").arg(port);
+}
+
+int CommPortNumber(const QString& portName)
+{
+    for (int port = 2; port <= kPortCount; ++port) {
+        if (portName == PortDeviceName(port))
+            return port;
+    }
+    return 1;
+}
+
+QString SpeedName(int speed)
+{
+    switch (speed) {
+    case 2: return QStringLiteral("19200bps");
+    case 3: return QStringLiteral("38400bps");
+    case 4: return QStringLiteral("57600bps");
+    default: return QStringLiteral("9600bps");
+    }
+}
+
+int CommSpeedNumber(const QString& speedName)
+{
+    for (int speed = 2; speed <= kSpeedCount; ++speed) {
+        if (speedName == SpeedName(speed))
+            return speed;
+    }
+    return 1;
+}
+
+QString ReadSetting(const QString& name)
+{
+    const QSettings store(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    return store.value(name).toString();
+}
+
+void WriteSetting(const QString& name, const QString& value)
+{
+    QSettings store(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    store.setValue(name, value);
+}
+
+UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion)
+{
+    UserSettings settings;
+    settings.folder = DefaultedSetting(kPath, QDir::currentPath());
+    settings.portName = DefaultedSetting(kCommPort, PortDeviceName(1));
+    settings.speedName = DefaultedSetting(kCommSpeed, SpeedName(1));
+
+    const QString type = ReadSetting(kType);
+    const QString unit = ReadSetting(kUnit);
+    if (type.isEmpty() || unit.isEmpty()) {
+        // Both are chosen again, even when only one of them was missing.
+        const RegionChoice choice = askRegion();
+        settings.radioType = choice.radioType.substr(0, kTypeCapacity);
+        settings.unit1200 = choice.unit1200;
+        SaveTypeSetting(settings.radioType);
+        SaveUnitSetting(settings.unit1200);
+    } else {
+        // The program never writes longer values; a longer one keeps what fits the document.
+        settings.radioType = type.left(kTypeCapacity).toStdString();
+        settings.unit1200 = unit.startsWith(QLatin1Char('1'));
+    }
+    return settings;
+}
+
+void SavePortSetting(const QString& portName) { WriteSetting(kCommPort, portName); }
+void SaveSpeedSetting(const QString& speedName) { WriteSetting(kCommSpeed, speedName); }
+void SaveTypeSetting(const std::string& radioType)
+{
+    WriteSetting(kType, QString::fromStdString(radioType));
+}
+void SaveUnitSetting(bool unit1200)
+{
+    WriteSetting(kUnit, unit1200 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString FolderOf(const QString& fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : fileName.left(slash + 1);
+}
+
+QString RememberFolder(const QString& fileName)
+{
+    const QString folder = FolderOf(fileName);
+    WriteSetting(kPath, folder);
+    return folder;
+}
+
+}  // namespace larkspur

@@ -1,0 +1,33 @@
+#include "link/text/DocumentText.h"
+
+#include <algorithm>
+
+namespace larkspur {
+
+const char* DocumentTextEncoding(std::string_view marketCode)
+{
+    return marketCode == "J" ? "Shift_JIS" : "windows-1252";
+}
+
+DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)
+    : decoder_(DocumentTextEncoding(marketCode), QStringDecoder::Flag::Stateless)
+{
+}
+
+QString DocumentTextDecoder::Decode(std::string_view bytes)
+{
+    const auto size = static_cast<qsizetype>(bytes.size());
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || !decoder_.isValid())
+        return QString::fromLatin1(bytes.data(), size);
+    decoder_.resetState();
+    return decoder_.decode(QByteArrayView(bytes.data(), size));
+}
+
+QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode)
+{
+    return DocumentTextDecoder(marketCode).Decode(bytes);
+}
+
+}  // namespace larkspur

@@ -1,0 +1,34 @@
+#pragma once
+// What the channel grid and the status bar show for one memory channel, as plain texts made from
+// the channel's records. The grid widget only places these texts; every rule about which field
+// shows where lives here.
+#include "model/memory/ChannelStore.h"
+
+#include <array>
+#include <string>
+
+namespace larkspur {
+
+inline constexpr int kChannelGridColumns = 8;
+
+// Grid columns: lock-out marker, number, group, receive (open) frequency and mode, transmit
+// (close) frequency and mode, name.
+enum ChannelGridColumn {
+    kMarkerColumn = 0, kNumberColumn, kGroupColumn, kRxFrequencyColumn, kRxModeColumn,
+    kTxFrequencyColumn, kTxModeColumn, kNameColumn
+};
+
+using ChannelGridRow = std::array<std::string, kChannelGridColumns>;
+
+// The channel number as "%03d" ("000".."299").
+std::string ChannelNumberText(int channel);
+
+// One grid row. A channel not in use shows only its number; the transmit columns stay empty for a
+// channel without a transmit record. The name is the record's bytes as they stand.
+ChannelGridRow FormatChannelGridRow(const ChannelStore& store, int channel);
+
+// The three status panels for a channel: offset, shift with reverse, tone. All empty for a channel
+// not in use. A tone, CTCSS or DCS number outside its table shows the label without a name.
+std::array<std::string, 3> FormatChannelStatus(const ChannelStore& store, int channel);
+
+}  // namespace larkspur

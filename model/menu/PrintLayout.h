@@ -1,0 +1,30 @@
+#pragma once
+// Which text goes on which line of which page of the print-out. The printer only draws what this
+// returns: each text at the left margin, on its line, 60 lines to a page.
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/document/Document.h"
+
+namespace larkspur {
+
+inline constexpr int kPrintLinesPerPage = 60;
+
+struct PrintLine {
+    int line;  // 0 is the top line of the page's printable area
+    std::string text;
+};
+using PrintPage = std::vector<PrintLine>;  // in drawing order, lines ascending
+
+// The whole document: on every page the heading (the window's caption) on line 0; on the first the
+// comment block when there is a comment, then "Memory Channel", the used channels, "Menu A" with its
+// rows and "Menu B" with its rows, breaking pages by the line counter.
+std::vector<PrintPage> LayOutPrintPages(const Document& doc, std::string_view heading);
+
+// Pages as plain text: each page as its line slots 0 up to the last one drawn, one text line per
+// slot (empty where nothing is drawn), every page after the first preceded by a form feed line.
+void WritePrintPagesAsText(const std::vector<PrintPage>& pages, std::ostream& out);
+
+}  // namespace larkspur

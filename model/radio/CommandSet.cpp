@@ -1,0 +1,127 @@
+#include "model/radio/CommandSet.h"
+
+#include <algorithm>
+
+namespace larkspur {
+
+namespace {
+
+bool IsRadioChannel(int channel) { return channel >= 0 && channel < kRadioChannelCount; }
+
+// Channel numbers always travel as three digits.
+std::string ThreeDigits(int number)
+{
+    std::string digits(3, '0');
+    for (int i = 2; i >= 0; --i) {
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
+    return digits;
+}
+
+}  // namespace
+
+bool IsLineSafeText(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        return c == ';' || static_cast<unsigned char>(c) < 32;
+    });
+}
+
+std::string MenuBankSelectCommand(int bank)
+{
+    if (bank == 0) return "MF0;";
+    if (bank == 1) return "MF1;";
+    return {};
+}
+
+std::optional<std::string> RestoreMenuBankCommand(std::string_view savedBank)
+{
+    if (!IsLineSafeText(savedBank)) return std::nullopt;
+    return std::string(savedBank) + ';';
+}
+
+std::string ReadChannelCommand(int side, int channel)
+{
+    if ((side != 0 && side != 1) || !IsRadioChannel(channel)) return {};
+    return std::string("MR") + static_cast<char>('0' + side) + ThreeDigits(channel) + ';';
+}
+
+std::optional<std::string> WriteChannelCommand(std::string_view record)
+{
+    const std::string_view sent = record.substr(0, std::min(record.size(), kChannelTextLimit));
+    if (!IsLineSafeText(sent)) return std::nullopt;
+    if (sent.empty()) return std::string();
+    return "MW" + std::string(sent) + ';';
+}
+
+std::string ClearChannelCommand(int channel)
+{
+    if (!IsRadioChannel(channel)) return {};
+    return "MW0" + ThreeDigits(channel) + std::string(kEmptyChannelZeros, '0') + ';';
+}
+
+std::string MenuReadCommand(const MenuAddress& at)
+{
+    const std::string address = MenuValueAddress(at);
+    if (address.empty()) return {};
+    return "EX" + address + ';';
+}
+
+std::optional<std::string> MenuSetCommand(const MenuAddress& at, std::string_view value)
+{
+    if (!IsLineSafeText(value)) return std::nullopt;
+    const std::string address = MenuValueAddress(at);
+    if (address.empty()) return std::string();
+    std::string command = "EX" + address;
+    if (value.empty() && MenuShapeOf(at.menu) != MenuShape::Single)
+        command += ' ';
+    else
+        command += value;
+    command += ';';
+    return command;
+}
+
+void AnswerAssembler::Feed(char byte)
+{
+    if (byte == ';') {
+        complete_ = true;
+        return;
+    }
+    if (toDrop_ > 0) {
+        --toDrop_;
+        return;
+    }
+    if (text_.size() >= kAnswerCapacity) {
+        overflowed_ = true;
+        return;
+    }
+    text_ += byte;
+}
+
+void AnswerAssembler::Feed(std::string_view bytes)
+{
+    for (char byte : bytes) Feed(byte);
+}
+
+std::string AssembleAnswer(std::string_view bytes, std::size_t dropCount)
+{
+    AnswerAssembler answer(dropCount);
+    answer.Feed(bytes);
+    return answer.Text();
+}
+
+bool IsEmptyChannel(std::string_view answer)
+{
+    if (answer.size() <= 4) return true;
+    return answer.find_first_not_of('0', 4) == std::string_view::npos;
+}
+
+bool IsSplitChannel(std::string_view transmitAnswer, std::string_view receiveRecord, int channel)
+{
+    if (channel >= kFirstScanEdgeChannel) return true;
+    const auto afterPrefix = [](std::string_view text) { return text.substr(std::min<std::size_t>(4, text.size())); };
+    return afterPrefix(transmitAnswer) != afterPrefix(receiveRecord);
+}
+
+}  // namespace larkspur

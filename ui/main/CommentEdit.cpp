@@ -1,0 +1,80 @@
+#include "ui/main/CommentEdit.h"
+
+#include "model/document/Document.h"
+#include "link/text/DocumentText.h"
+
+#include <QStringEncoder>
+#include <QValidator>
+
+namespace larkspur {
+namespace {
+
+// Refuses an edit whose text the comment cannot hold.
+class CommentValidator final : public QValidator {
+public:
+    CommentValidator(const std::string& market, QObject* parent) : QValidator(parent), market_(market) {}
+    State validate(QString& input, int&) const override
+    {
+        std::string bytes;
+        return EncodeComment(input, market_, bytes) ? Acceptable : Invalid;
+    }
+
+private:
+    const std::string& market_;
+};
+
+}  // namespace
+
+bool EncodeComment(const QString& text, std::string_view marketCode, std::string& bytes)
+{
+    QStringEncoder encoder(DocumentTextEncoding(marketCode), QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid())
+        return false;
+    // A byte that the encoding could not show reads as the replacement character; it is kept as
+    // '?' so that a comment read from a file stays editable.
+    QString plain = text;
+    plain.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+    const QByteArray encoded = encoder.encode(plain);
+    if (encoder.hasError() || static_cast<std::size_t>(encoded.size()) > kCommentCapacity)
+        return false;
+    // NUL ends the comment in the document, so it cannot be typed into it either.
+    if (encoded.contains('\0'))
+        return false;
+    bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return true;
+}
+
+CommentEdit::CommentEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setObjectName(QStringLiteral("Edit2"));
+    setMaxLength(static_cast<int>(kCommentCapacity));
+    setValidator(new CommentValidator(market_, this));
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        std::string bytes;
+        if (EncodeComment(text, market_, bytes))
+            emit commentEdited(bytes);
+    });
+    ApplyCommentFont(std::string());
+}
+
+void CommentEdit::ApplyCommentFont(const std::string& marketCode)
+{
+    market_ = marketCode;
+    QFont face = font();
+    if (marketCode == "J") {
+        // MS P Mincho where it is installed, otherwise the Japanese serif that stands in for it.
+        face.setFamilies({QString::fromUtf8("ＭＳ　Ｐ明朝"), QStringLiteral("MS PMincho"),
+                          QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
+    } else {
+        face.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    }
+    setFont(face);
+}
+
+void CommentEdit::ShowComment(std::string_view bytes)
+{
+    // Programmatic text is not subject to the validator and raises no textEdited.
+    setText(DecodeDocumentText(bytes, market_));
+}
+
+}  // namespace larkspur

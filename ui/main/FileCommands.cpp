@@ -1,0 +1,155 @@
+#include "ui/main/FileCommands.h"
+
+#include "model/document/ChannelFile.h"
+#include "model/document/Document.h"
+#include "ui/main/Prompts.h"
+#include "link/settings/Settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fstream>
+
+namespace larkspur {
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+bool IsChannelFileName(const QString& path) { return HasChannelFileExtension(LocalPath(path)); }
+
+}  // namespace
+
+FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced,
+                           std::function<void()> captionChanged)
+    : doc_(doc), documentReplaced_(std::move(documentReplaced)), captionChanged_(std::move(captionChanged))
+{
+}
+
+QString FileCommands::FileName() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(doc_.FileName()));
+}
+
+bool FileCommands::SavePrompt()
+{
+    if (!doc_.changed)
+        return true;
+    switch (CurrentPrompts().AskYesNoCancel(SavePromptText())) {
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Yes:
+        return SaveAs();
+    default:
+        return false;
+    }
+}
+
+bool FileCommands::New()
+{
+    if (!SavePrompt())
+        return false;
+    doc_.SetFileName(kUntitled);
+    doc_.channels.ClearAllChannels();
+    doc_.menus.LoadMenuDefaults(doc_.Market());
+    doc_.SetComment("");
+    doc_.changed = false;
+    documentReplaced_();
+    return true;
+}
+
+bool FileCommands::Open()
+{
+    if (!SavePrompt())
+        return false;
+    const std::optional<QString> chosen = CurrentPrompts().AskOpenFileName(folder_, openShownName_);
+    if (!chosen)
+        return false;
+    openShownName_ = *chosen;
+    if (!IsChannelFileName(*chosen)) {
+        CurrentPrompts().Error(FileOpenError());
+        return false;
+    }
+    return ReadFile(*chosen, false);
+}
+
+bool FileCommands::OpenCommandLine(const QString& fileName)
+{
+    if (!IsChannelFileName(fileName)) {
+        CurrentPrompts().Error(FileOpenError());
+        return false;
+    }
+    // The command line brings a whole document: the menus start from their defaults.
+    return ReadFile(fileName, true);
+}
+
+bool FileCommands::ReadFile(const QString& path, bool resetMenus)
+{
+    // A folder opens as a stream on some systems but holds no lines: only plain files count.
+    std::ifstream in;
+    if (QFileInfo(path).isFile())
+        in.open(LocalPath(path), std::ios::binary);
+    if (!in.is_open()) {
+        CurrentPrompts().Error(FileOpenError());
+        return false;
+    }
+    doc_.SetFileName(LocalPath(path));
+    doc_.channels.ClearAllChannels();
+    if (resetMenus)
+        doc_.menus.LoadMenuDefaults(doc_.Market());
+    ReadChannelFile(doc_, in);
+    in.close();
+    folder_ = RememberFolder(path);
+    doc_.changed = false;
+    documentReplaced_();
+    return true;
+}
+
+bool FileCommands::Save()
+{
+    const QString current = FileName();
+    if (current == QLatin1String(kUntitled) || !QFileInfo::exists(current))
+        return SaveAs();
+    return WriteFile(current);
+}
+
+QString FileCommands::ChooseSaveName()
+{
+    const std::optional<QString> chosen = CurrentPrompts().AskSaveFileName(folder_, FileName());
+    return chosen ? *chosen : QString();
+}
+
+bool FileCommands::SaveAs()
+{
+    const QString chosen = ChooseSaveName();
+    if (chosen.isEmpty())
+        return false;
+    if (!WriteFile(chosen))
+        return false;
+    doc_.SetFileName(LocalPath(chosen));
+    captionChanged_();
+    return true;
+}
+
+bool FileCommands::MayClose()
+{
+    // The same question as before New: leaving without the changes after a failed or cancelled
+    // save would lose them, so only No lets the window close unsaved.
+    return SavePrompt();
+}
+
+bool FileCommands::WriteFile(const QString& path)
+{
+    if (!IsChannelFileName(path)) {
+        CurrentPrompts().Error(FileOpenError());
+        return false;
+    }
+    const bool wasChanged = doc_.changed;
+    if (!SaveChannelFile(doc_, LocalPath(path))) {
+        doc_.changed = wasChanged;
+        CurrentPrompts().Error(FileOpenError());
+        return false;
+    }
+    folder_ = RememberFolder(path);
+    return true;
+}
+
+}  // namespace larkspur

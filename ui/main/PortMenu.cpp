@@ -1,0 +1,102 @@
+#include "ui/main/PortMenu.h"
+
+#include "model/document/Document.h"
+#include "ui/main/Prompts.h"
+#include "link/settings/Settings.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace larkspur {
+namespace {
+
+// "Com&1" ... "Com&9", "Com1&0", "Com11" ... "Com20".
+QString PortCaption(int port)
+{
+    if (port < 10)
+        return QStringLiteral("Com&%1").arg(port);
+    if (port == 10)
+        return QStringLiteral("Com1&0");
+    return QStringLiteral("Com%1").arg(port);
+}
+
+}  // namespace
+
+PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
+                   PortCheck check, DeviceDescription describe, QObject* parent)
+    : QObject(parent), doc_(doc), unitItem_(unitItem), check_(std::move(check)), describe_(std::move(describe))
+{
+    for (int port = 1; port <= kPortCount; ++port) {
+        QAction* item = portSelect.addAction(PortCaption(port));
+        item->setObjectName(QStringLiteral("Com") + QString::number(port) + QLatin1Char('1'));
+        item->setCheckable(true);
+        // The check mark follows the port check, not the click.
+        connect(item, &QAction::triggered, this, [this, port] { ComClick(port); });
+        ports_[static_cast<std::size_t>(port - 1)] = item;
+    }
+    for (int speed = 1; speed <= kSpeedCount; ++speed) {
+        QAction* item = portSpeed.addAction(QLatin1Char('&') + larkspur::SpeedName(speed));
+        item->setObjectName(QLatin1Char('N') + larkspur::SpeedName(speed) + QLatin1Char('1'));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, speed] { SpeedClick(speed); });
+        speeds_[static_cast<std::size_t>(speed - 1)] = item;
+    }
+    // The device map can change between runs and by the environment: look it up when shown.
+    connect(&portSelect, &QMenu::aboutToShow, this, &PortMenu::ShowDevicePaths);
+    ShowDevicePaths();
+    unitItem_.setCheckable(true);
+    connect(&unitItem_, &QAction::triggered, this, &PortMenu::N1200MHzUnit1Click);
+}
+
+void PortMenu::CheckOnly(const std::array<QAction*, 20>& items, int count, int chosen)
+{
+    for (int i = 1; i <= count; ++i)
+        items[static_cast<std::size_t>(i - 1)]->setChecked(i == chosen);
+}
+
+void PortMenu::Load(const UserSettings& settings)
+{
+    portName_ = settings.portName;
+    speedName_ = settings.speedName;
+    CheckOnly(ports_, kPortCount, CommPortNumber(portName_));
+    CheckOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
+    unitItem_.setChecked(doc_.unit1200);
+}
+
+void PortMenu::ShowDevicePaths()
+{
+    if (!describe_)
+        return;
+    for (int port = 1; port <= kPortCount; ++port)
+        PortItem(port)->setStatusTip(describe_(PortDeviceName(port)));
+}
+
+void PortMenu::ComClick(int port)
+{
+    const QString device = PortDeviceName(port);
+    if (check_ && check_(device)) {
+        CheckOnly(ports_, kPortCount, port);
+        portName_ = device;
+        SavePortSetting(portName_);
+        return;
+    }
+    CurrentPrompts().Warn(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)));
+    // The stored port stays; after a failed choice of the checked port no item is checked.
+    PortItem(port)->setChecked(false);
+}
+
+void PortMenu::SpeedClick(int speed)
+{
+    CheckOnly(speeds_, kSpeedCount, speed);
+    speedName_ = larkspur::SpeedName(speed);
+    SaveSpeedSetting(speedName_);
+}
+
+void PortMenu::N1200MHzUnit1Click()
+{
+    doc_.unit1200 = !doc_.unit1200;
+    unitItem_.setChecked(doc_.unit1200);
+    SaveUnitSetting(doc_.unit1200);
+}
+
+}  // namespace larkspur

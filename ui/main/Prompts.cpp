@@ -1,0 +1,95 @@
+#include "ui/main/Prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace larkspur {
+namespace {
+
+const QString kCaption = QStringLiteral("LARKSPUR");
+const QString kChannelFileFilter = QStringLiteral("LARKSPUR Files(*.lkp)");
+
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, kCaption, text, buttons, DialogParent());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+PromptAnswer FromButton(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes: return PromptAnswer::Yes;
+    case QMessageBox::No: return PromptAnswer::No;
+    case QMessageBox::Ok: return PromptAnswer::Ok;
+    default: return PromptAnswer::Cancel;  // also the close box / Escape
+    }
+}
+
+std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& folder,
+                                   const QString& shownName)
+{
+    QFileDialog dialog(DialogParent(), kCaption, folder, kChannelFileFilter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("lkp"));
+    // Saving over an existing file is not questioned: the user picked it on purpose.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!shownName.isEmpty())
+        dialog.selectFile(shownName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+class RealPrompts final : public Prompts {
+public:
+    void Inform(const QString& text) override { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
+    void Warn(const QString& text) override { ShowBox(QMessageBox::Warning, text, QMessageBox::Ok); }
+    void Error(const QString& text) override { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
+    PromptAnswer AskYesNo(const QString& text) override
+    {
+        const auto button = ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);
+        // Closing a Yes/No box counts as No: there is no third way out.
+        return button == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
+    }
+    PromptAnswer AskYesNoCancel(const QString& text) override
+    {
+        return FromButton(ShowBox(QMessageBox::Warning, text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+    }
+    std::optional<QString> AskOpenFileName(const QString& folder, const QString& shownName) override
+    {
+        return AskFileName(QFileDialog::AcceptOpen, folder, shownName);
+    }
+    std::optional<QString> AskSaveFileName(const QString& folder, const QString& shownName) override
+    {
+        return AskFileName(QFileDialog::AcceptSave, folder, shownName);
+    }
+    bool ChoosePrinter(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, DialogParent());
+        dialog.setWindowTitle(kCaption);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+Prompts* g_installed = nullptr;
+
+}  // namespace
+
+Prompts& CurrentPrompts()
+{
+    static RealPrompts real;
+    return g_installed ? *g_installed : real;
+}
+
+void InstallPrompts(Prompts* prompts) { g_installed = prompts; }
+
+}  // namespace larkspur

@@ -1,0 +1,48 @@
+#include "ui/main/RadioCommands.h"
+
+#include "ui/main/FileCommands.h"
+#include "ui/main/Prompts.h"
+#include "link/settings/Settings.h"
+
+namespace larkspur {
+
+RadioCommands::RadioCommands(Document& doc, FileCommands& files, std::function<bool()> portUsable,
+                             std::function<void()> afterRead)
+    : doc_(doc), files_(files), portUsable_(std::move(portUsable)), afterRead_(std::move(afterRead))
+{
+}
+
+void RadioCommands::Read(TransferMode mode)
+{
+    doc_.transferMode = mode;
+    if (!portUsable_()) {
+        CurrentPrompts().Warn(QStringLiteral("COM port is invalid.\nPlease check comport status."));
+        return;
+    }
+    if (!files_.SavePrompt())
+        return;
+    if (!showReadWindow_)
+        return;
+    doc_.MarkReadFromRadio();
+    afterRead_();  // the caption names the radio while the read runs
+    showReadWindow_();
+    // Whatever the read achieved, the document now stands for the radio's contents.
+    SaveTypeSetting(doc_.RadioType());
+    doc_.changed = true;
+    afterRead_();
+}
+
+void RadioCommands::Write(TransferMode mode)
+{
+    doc_.transferMode = mode;
+    if (!portUsable_()) {
+        CurrentPrompts().Warn(QStringLiteral("COM port is invalid.\nPlease check and try again."));
+        return;
+    }
+    if (CurrentPrompts().AskYesNo(QStringLiteral("Do you want to write the data to the radio?")) != PromptAnswer::Yes)
+        return;
+    if (showWriteWindow_)
+        showWriteWindow_();
+}
+
+}  // namespace larkspur

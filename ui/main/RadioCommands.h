@@ -1,0 +1,35 @@
+#pragma once
+// The Read and Write items of the Radio menu: the port check and the questions before a transfer.
+// The transfer windows themselves are shown through hooks the main window sets once they exist.
+#include "model/document/Document.h"
+
+#include <QString>
+#include <functional>
+
+namespace larkspur {
+
+class FileCommands;
+
+class RadioCommands {
+public:
+    // `portUsable` checks the selected port; `afterRead` redraws the document after a read.
+    RadioCommands(Document& doc, FileCommands& files, std::function<bool()> portUsable,
+                  std::function<void()> afterRead);
+
+    // Shows the read or write window modally for the document's transfer mode.
+    void SetReadWindow(std::function<void()> show) { showReadWindow_ = std::move(show); }
+    void SetWriteWindow(std::function<void()> show) { showWriteWindow_ = std::move(show); }
+
+    void Read(TransferMode mode);
+    void Write(TransferMode mode);
+
+private:
+    Document& doc_;
+    FileCommands& files_;
+    std::function<bool()> portUsable_;
+    std::function<void()> afterRead_;
+    std::function<void()> showReadWindow_;
+    std::function<void()> showWriteWindow_;
+};
+
+}  // namespace larkspur

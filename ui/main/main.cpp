@@ -1,0 +1,38 @@
+// larkspur: the window program. Start-up order: the application, the region window, the title,
+// then the main window and the windows it uses, one instance each for the whole run.
+#include "ui/main/About.h"
+#include "ui/main/CommErrorReport.h"
+#include "ui/main/Main.h"
+#include "ui/main/Prompts.h"
+#include "ui/main/Setup.h"
+#include "ui/main/Welcome.h"
+#include "ui/memory/SortForm.h"
+
+#include <QApplication>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    larkspur::ReportCommErrorsToUser();
+    try {
+        auto setupForm = std::make_unique<larkspur::TSetupForm>();
+        // The name only: a display name would be appended to every window caption on X11
+        // ("LARKSPUR [Untitled] — LARKSPUR"), and the captions are the program's own.
+        QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
+
+        larkspur::TMainForm mainForm(std::move(setupForm));
+        auto* welcome = new larkspur::TWelcomeForm(&mainForm);
+        auto* about = new larkspur::TAboutBox(&mainForm);
+        auto* sort = new larkspur::TSortForm(mainForm.document(), &mainForm);
+        mainForm.AttachWindows(welcome, about, sort);
+
+        QStringList arguments = QApplication::arguments();
+        arguments.removeFirst();
+        mainForm.ShowAtStart(arguments);
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        larkspur::CurrentPrompts().Error(QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}

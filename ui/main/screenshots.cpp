@@ -1,0 +1,75 @@
+// larkspur-screenshots: renders each window of the program into a PNG file for the README, with a
+// sample document on the main window. Settings go to a temporary folder, never the user's own.
+#include "ui/main/About.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/Main.h"
+#include "ui/main/ModalRunner.h"
+#include "ui/main/Setup.h"
+#include "ui/main/Welcome.h"
+#include "ui/memory/SortForm.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+bool Save(QWidget& window, const QDir& folder, const char* name)
+{
+    window.show();
+    QApplication::processEvents();
+    const QString path = folder.filePath(QString::fromLatin1(name) + ".png");
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: larkspur-screenshots OUTPUT-FOLDER [SAMPLE.lkp]\n");
+        return 2;
+    }
+    QDir folder(args[1]);
+    folder.mkpath(QStringLiteral("."));
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+
+    bool ok = true;
+    // The region window as a first run shows it; its choice is taken as it stands.
+    larkspur::InstallModalRunner([&](QDialog& dialog) {
+        ok = Save(dialog, folder, "region") && ok;
+        dialog.hide();
+        return int(QDialog::Accepted);
+    });
+    larkspur::TMainForm mainForm(std::make_unique<larkspur::TSetupForm>());
+    larkspur::InstallModalRunner({});
+    if (args.size() > 2)
+        mainForm.Files().OpenCommandLine(args[2]);
+
+    ok = Save(mainForm, folder, "main-memory") && ok;
+    mainForm.PageControl1->setCurrentWidget(mainForm.Menu);
+    ok = Save(mainForm, folder, "main-menu") && ok;
+    mainForm.PageControl1->setCurrentWidget(mainForm.Memory);
+
+    larkspur::TWelcomeForm welcome;
+    ok = Save(welcome, folder, "splash") && ok;
+    welcome.Timer1->stop();
+    larkspur::TAboutBox about;
+    ok = Save(about, folder, "about") && ok;
+    larkspur::TSortForm sort(mainForm.document());
+    ok = Save(sort, folder, "sort") && ok;
+    return ok ? 0 : 1;
+}

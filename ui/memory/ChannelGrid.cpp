@@ -1,0 +1,234 @@
+#include "ui/memory/ChannelGrid.h"
+
+#include "model/document/Document.h"
+#include "ui/memory/ChannelGridModel.h"
+#include "model/memory/GridRows.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <array>
+
+namespace larkspur {
+
+namespace {
+
+// Design widths of columns 0..6; the name column takes what is left of the grid's width.
+constexpr std::array<int, 7> kColumnWidths{10, 30, 46, 93, 48, 97, 49};
+constexpr int kDesignNameWidth = 148;
+
+// The marker column is a fixed column: drawn like the heading, never highlighted with the row.
+class MarkerColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_Selected;
+        option->state &= ~QStyle::State_HasFocus;
+        option->backgroundBrush = option->palette.button();
+        option->displayAlignment = Qt::AlignCenter;
+    }
+};
+
+}  // namespace
+
+ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
+    : QTableView(parent), doc_(doc), model_(new ChannelGridModel(doc, this))
+{
+    setObjectName(QStringLiteral("StringGrid1"));
+    setModel(model_);
+    setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
+
+    QFont gridFont = font();
+    gridFont.setFamily(QStringLiteral("Times New Roman"));
+    setFont(gridFont);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    QHeaderView* heading = horizontalHeader();
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setSectionsClickable(false);
+    heading->setHighlightSections(false);
+    heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setMinimumSectionSize(1);
+    heading->viewport()->installEventFilter(this);
+
+    for (std::size_t column = 0; column < kColumnWidths.size(); ++column)
+        setColumnWidth(static_cast<int>(column), kColumnWidths[column]);
+    setColumnWidth(kNameColumn, kDesignNameWidth);
+
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                if (current.row() != previous.row())
+                    NotifyEntered();
+            });
+    SelectChannel(0);
+}
+
+void ChannelGrid::RefreshChannelGrid()
+{
+    model_->Refresh();
+    emit channelStatusChanged();
+}
+
+int ChannelGrid::CurrentChannel() const
+{
+    const int row = currentIndex().row();
+    return row < 0 ? 0 : row;
+}
+
+void ChannelGrid::SelectChannel(int channel)
+{
+    channel = std::clamp(channel, 0, kChannelCount - 1);
+    const QModelIndex target = model_->index(channel, kNumberColumn);
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // A hidden grid has no height to scroll by yet; showEvent brings the row into view.
+    if (isVisible())
+        scrollTo(target);
+}
+
+int ChannelGrid::TopChannel() const
+{
+    const int row = rowAt(0);
+    return row < 0 ? 0 : row;
+}
+
+QStringList ChannelGrid::ChannelStatusTexts() const
+{
+    QStringList texts;
+    for (const std::string& panel : FormatChannelStatus(doc_.channels, CurrentChannel()))
+        texts << QString::fromLatin1(panel.data(), static_cast<qsizetype>(panel.size()));
+    return texts;
+}
+
+QString ChannelGrid::CellText(int channel, int column) const
+{
+    return model_->Text(channel, column);
+}
+
+QSize ChannelGrid::sizeHint() const
+{
+    // The Memory page's client area at design size.
+    return QSize(501, 297);
+}
+
+void ChannelGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    scrollTo(currentIndex());
+}
+
+void ChannelGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    FitColumnsAndRows();
+}
+
+// Sixteen rows fill the grid's height (the heading is one of them), and the name column takes the
+// width the other columns leave.
+void ChannelGrid::FitColumnsAndRows()
+{
+    const QRect client = contentsRect();
+    rowHeight_ = std::max(1, client.height() / kVisibleRows);
+    horizontalHeader()->setFixedHeight(rowHeight_);
+    verticalHeader()->setDefaultSectionSize(rowHeight_);
+
+    int used = 0;
+    for (int width : kColumnWidths)
+        used += width;
+    const int available = client.width() - verticalScrollBar()->sizeHint().width();
+    setColumnWidth(kNameColumn, std::max(1, available - used));
+}
+
+// The height left below sixteen whole rows is kept out of the view, so that no part of a
+// seventeenth row shows.
+void ChannelGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const QMargins margins = viewportMargins();
+    const int remainder = std::max(0, contentsRect().height() - rowHeight_ * kVisibleRows);
+    if (margins.bottom() != remainder)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), remainder);
+}
+
+void ChannelGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit channelActivated(CurrentChannel());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ChannelGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The row under the pointer becomes current; below the last row the current row stays.
+        const int row = rowAt(event->position().toPoint().y());
+        SelectForPopup(row < 0 ? CurrentChannel() : row, event->globalPosition().toPoint());
+        return;
+    }
+    const int before = CurrentChannel();
+    QTableView::mousePressEvent(event);
+    if (CurrentChannel() == before)
+        NotifyEntered();  // a click on the current row still counts as a click
+}
+
+void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
+        emit channelActivated(CurrentChannel());
+}
+
+void ChannelGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    NotifyEntered();
+}
+
+bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right click on the heading row selects the first channel in view.
+    if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            SelectForPopup(TopChannel(), press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void ChannelGrid::NotifyEntered()
+{
+    emit gridEntered();
+    emit channelStatusChanged();
+}
+
+void ChannelGrid::SelectForPopup(int channel, const QPoint& globalPos)
+{
+    SelectChannel(channel);
+    emit contextMenuWanted(globalPos);
+}
+
+}  // namespace larkspur

@@ -1,0 +1,78 @@
+#include "ui/memory/ChannelGridModel.h"
+
+#include "model/document/Document.h"
+#include "link/text/DocumentText.h"
+
+namespace larkspur {
+
+QString ChannelGridHeading(int column)
+{
+    static const std::array<const char*, kChannelGridColumns> headings{
+        "", " ch.", " Group", " Rx (Open) Freq.", " Mode", " Tx (Close) Freq.", " Mode", " Name"};
+    if (column < 0 || column >= kChannelGridColumns)
+        return QString();
+    return QString::fromLatin1(headings[static_cast<std::size_t>(column)]);
+}
+
+ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)
+    : QAbstractTableModel(parent), doc_(doc), rows_(kChannelCount)
+{
+    Refresh();
+}
+
+void ChannelGridModel::Refresh()
+{
+    DocumentTextDecoder decoder(doc_.Market());
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const ChannelGridRow texts = FormatChannelGridRow(doc_.channels, channel);
+        auto& row = rows_[static_cast<std::size_t>(channel)];
+        for (int column = 0; column < kChannelGridColumns; ++column) {
+            const std::string& text = texts[static_cast<std::size_t>(column)];
+            // Only the name is free text; every other column is ASCII made by the display functions.
+            row[static_cast<std::size_t>(column)] =
+                column == kNameColumn ? decoder.Decode(text)
+                                      : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+        }
+    }
+    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1), {Qt::DisplayRole});
+}
+
+QString ChannelGridModel::Text(int channel, int column) const
+{
+    if (channel < 0 || channel >= kChannelCount || column < 0 || column >= kChannelGridColumns)
+        return QString();
+    return rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)];
+}
+
+int ChannelGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kChannelCount;
+}
+
+int ChannelGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kChannelGridColumns;
+}
+
+QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    return Text(index.row(), index.column());
+}
+
+QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+        return ChannelGridHeading(section);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+}  // namespace larkspur

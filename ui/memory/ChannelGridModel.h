@@ -1,0 +1,38 @@
+#pragma once
+// The texts of the channel grid: one row per memory channel, built from the document's channel
+// store when the grid is refreshed and kept until the next refresh, so that painting never formats.
+#include "model/memory/GridRows.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace larkspur {
+
+class Document;
+
+class ChannelGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ChannelGridModel(const Document& doc, QObject* parent = nullptr);
+
+    // Rebuilds every row from the store.
+    void Refresh();
+    QString Text(int channel, int column) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    const Document& doc_;
+    std::vector<std::array<QString, kChannelGridColumns>> rows_;
+};
+
+// The column headings, each with its leading blank; the marker column has none.
+QString ChannelGridHeading(int column);
+
+}  // namespace larkspur

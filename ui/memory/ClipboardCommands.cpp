@@ -1,0 +1,72 @@
+#include "ui/memory/ClipboardCommands.h"
+
+#include "model/document/Document.h"
+#include "model/memory/DocumentRuleInputs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace larkspur {
+
+QString ChannelClipboardMimeType()
+{
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(kChannelClipboardFormat));
+}
+
+void PutChannelTextOnClipboard(std::string_view channelText)
+{
+    QByteArray data(channelText.data(), static_cast<qsizetype>(channelText.size()));
+    data.append('\0');  // the format carries a zero-terminated text
+    auto* mime = new QMimeData;
+    mime->setData(ChannelClipboardMimeType(), data);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+std::optional<QByteArray> ChannelDataOnClipboard()
+{
+    const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+    const QString type = ChannelClipboardMimeType();
+    if (!mime || !mime->hasFormat(type))
+        return std::nullopt;
+    return mime->data(type);
+}
+
+ClipboardCommands::ClipboardCommands(Document& doc, QObject* parent) : QObject(parent), doc_(doc) {}
+
+void ClipboardCommands::Copy(int channel)
+{
+    PutChannelTextOnClipboard(CopyChannel(doc_, channel));
+    emit clipboardWritten();
+}
+
+void ClipboardCommands::Cut(int channel)
+{
+    PutChannelTextOnClipboard(CutChannel(doc_, channel));
+    emit clipboardWritten();
+    emit channelsChanged();
+}
+
+void ClipboardCommands::Paste(int channel)
+{
+    if (PasteChannel(doc_, channel, buffer_))
+        emit channelsChanged();
+}
+
+void ClipboardCommands::Delete(int channel)
+{
+    DeleteChannels(doc_, channel, channel);
+    emit channelsChanged();
+}
+
+bool ClipboardCommands::PasteAvailable(int channel)
+{
+    const std::optional<QByteArray> data = ChannelDataOnClipboard();
+    std::optional<std::string_view> bytes;
+    if (data)
+        bytes = std::string_view(data->constData(), static_cast<std::size_t>(data->size()));
+    // Which band a frequency lies in does not depend on the menu bank; bank A stands for both.
+    return UpdatePasteAvailability(buffer_, bytes, channel, FrequencyRuleInputsOf(doc_, 0));
+}
+
+}  // namespace larkspur
