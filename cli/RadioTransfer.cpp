@@ -56,7 +56,7 @@ std::optional<TransferMode> ModeOf(std::string_view text)
 constexpr TCommPort kPathPort = TCommPort::Com1;
 
 // Points the component at the port: false when the text is neither a port name nor a path.
-bool ChoosePort(TKComm& comm, const std::string& port)
+bool ChoosePort(SerialPort& comm, const std::string& port)
 {
     if (!port.empty() && port.front() == '/') {
         if (port.find_first_of(",=") != std::string::npos) return false;

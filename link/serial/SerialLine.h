@@ -2,7 +2,7 @@
 // The termios side of the serial component: exclusive open of a terminal device and the mapping of
 // the component's line settings onto a termios record. Failures of the line calls are ignored by the
 // callers; only the open reports its result.
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 
 #include <QString>
 #include <cstdint>

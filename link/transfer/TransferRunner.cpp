@@ -16,7 +16,7 @@ TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
     kcomm_.SetXonSendSize(256);
     kcomm_.SetXoffSendSize(768);
     kcomm_.SetEventChar(59);
-    kcomm_.OnCommEvent = [this](TKComm*, std::uint32_t&) { Forward(&TransferEngine::KComm1CommEvent); };
+    kcomm_.OnCommEvent = [this](SerialPort*, std::uint32_t&) { Forward(&TransferEngine::KComm1CommEvent); };
 
     // Precise timers: a write is a long chain of short pauses, and each one adds up.
     const auto setUp = [this](QTimer& timer, int interval, void (TransferEngine::*handler)()) {
@@ -70,7 +70,7 @@ std::optional<std::string> TransferRunner::OpenCommport()
 {
     try {
         kcomm_.OpenCommport();
-    } catch (const ECommError& error) {
+    } catch (const SerialError& error) {
         return std::string(error.what());
     }
     received_.clear();
@@ -87,7 +87,7 @@ std::optional<std::string> TransferRunner::WriteData(std::string_view bytes)
 {
     try {
         kcomm_.WriteData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-    } catch (const ECommError& error) {
+    } catch (const SerialError& error) {
         return std::string(error.what());
     }
     return std::nullopt;
@@ -105,7 +105,7 @@ std::string TransferRunner::InputQueue()
             if (got == 0) break;
             received_.append(bytes.data(), got);
         }
-    } catch (const ECommError&) {
+    } catch (const SerialError&) {
         // A line that fails while being read has given what it had.
     }
     return received_;

@@ -1,5 +1,5 @@
 #pragma once
-// Runs a read or a write on the Qt event loop: the engine's serial line is a TKComm set up as the
+// Runs a read or a write on the Qt event loop: the engine's serial line is a SerialPort set up as the
 // transfer windows' KComm1, its timers are three QTimers (answer 2000 ms, pause 50/500 ms, cancel
 // 300 ms). The read and write windows and larkspur-cli drive their transfers through this one class.
 #include <QObject>
@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 #include "model/radio/TransferEngine.h"
 #include "model/radio/TransferIo.h"
 
@@ -22,7 +22,7 @@ public:
     ~TransferRunner() override;
 
     // The port and bit rate of the next transfer.
-    TKComm& KComm1() { return kcomm_; }
+    SerialPort& KComm1() { return kcomm_; }
 
     // Shows a message to the user; the transfer goes on once it returns. Events that arrive
     // meanwhile are held back from the engine. By default messages go to the log.
@@ -71,7 +71,7 @@ private:
     // Hands one event to the engine unless a message is up, then reports a stall once.
     void Forward(void (TransferEngine::*handler)());
 
-    TKComm kcomm_;
+    SerialPort kcomm_;
     QTimer answerTimer_;  // Timer1
     QTimer pauseTimer_;   // Timer2
     QTimer cancelTimer_;  // Timer3

@@ -1,7 +1,7 @@
 // larkspur-sim as a separate process, spoken to over its pseudo-terminal through the serial component.
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimProcess.h"
 
@@ -37,7 +37,7 @@ struct Line {
         comm.SetOutBuffSize(1024);
         setenv("LARKSPUR_DEVICES", ("COM7=" + path).c_str(), 1);
         comm.SetCommPort(TCommPort::Com7);
-        comm.OnCommEvent = [this](TKComm* sender, std::uint32_t& size) { received += sender->ReadStringData(size); };
+        comm.OnCommEvent = [this](SerialPort* sender, std::uint32_t& size) { received += sender->ReadStringData(size); };
         comm.OpenCommport();
         unsetenv("LARKSPUR_DEVICES");
     }
@@ -50,7 +50,7 @@ struct Line {
                   waitMs);
         return received;
     }
-    TKComm comm;
+    SerialPort comm;
     std::string received;
 };
 
@@ -145,7 +145,7 @@ TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
         Line line(sim.Path());
         EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
         PumpFor(100);
-        EXPECT_THROW(line.comm.WriteStringData("TY;"), ECommError) << "the line is gone";
+        EXPECT_THROW(line.comm.WriteStringData("TY;"), SerialError) << "the line is gone";
         EXPECT_EQ(sim.Stop(), 0);
     }
     SimProcess refused(LARKSPUR_SIM, {"--delay", "soon"});

@@ -2,10 +2,10 @@
 // A main window on the offscreen platform with settings in a temporary folder, scripted prompts and
 // modal windows that are recorded instead of waited for.
 #include "ui/main/CommentEdit.h"
-#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ModalRunner.h"
 #include "ui/main/PortMenu.h"
-#include "ui/main/Setup.h"
+#include "ui/main/RegionDialog.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempSettings.h"
@@ -36,10 +36,10 @@ protected:
     }
     ~MainWindowFixture() override { InstallModalRunner({}); }
 
-    TMainForm& Window()
+    MainWindow& Window()
     {
         if (!window_)
-            window_ = std::make_unique<TMainForm>(std::make_unique<TSetupForm>());
+            window_ = std::make_unique<MainWindow>(std::make_unique<RegionDialog>());
         return *window_;
     }
     Document& Doc() { return Window().document(); }
@@ -53,7 +53,7 @@ protected:
     std::function<int(QDialog&)> onModal;        // what the "user" does in a modal window
 
 private:
-    std::unique_ptr<TMainForm> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace larkspur::test

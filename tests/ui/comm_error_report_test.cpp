@@ -1,7 +1,7 @@
 // Exceptions that escape the handler of a serial line event reach the user as error messages with
 // their own text, one per event, and the component keeps raising the events that follow.
 #include "ui/main/CommErrorReport.h"
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -26,7 +26,7 @@ struct ReportToUserWhileAlive {
     ReportToUserWhileAlive() { ReportCommErrorsToUser(); }
     ~ReportToUserWhileAlive()
     {
-        TKComm::SetExceptionReport([](const std::exception& error) { qWarning("%s", error.what()); });
+        SerialPort::SetExceptionReport([](const std::exception& error) { qWarning("%s", error.what()); });
     }
 };
 
@@ -40,16 +40,16 @@ TEST(CommErrorReport, EachEscapingExceptionIsShownAsAnErrorAndTheLineListensOn)
 
     // What each line event's handler throws, in turn.
     const std::vector<std::function<void()>> failures = {
-        [] { throw ECommError("Communication Write Error  ErrorMask=%d", 8); },
+        [] { throw SerialError("Communication Write Error  ErrorMask=%d", 8); },
         [] { throw std::length_error("answer too long"); },
     };
     std::size_t events = 0;
-    TKComm comm;
+    SerialPort comm;
     comm.SetEventType(TEventType::CharEvent);
     comm.SetEventChar(';');
     setenv("LARKSPUR_DEVICES", ("COM3=" + pty.Path()).c_str(), 1);
     comm.SetCommPort(TCommPort::Com3);
-    comm.OnCommEvent = [&](TKComm* sender, std::uint32_t& size) {
+    comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t& size) {
         sender->ReadStringData(size);
         failures.at(events++)();
     };

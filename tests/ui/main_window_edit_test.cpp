@@ -2,7 +2,7 @@
 // grid's current channel, Paste availability, the sort dialog, and nothing at all on the Menu page.
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"
-#include "ui/memory/SortForm.h"
+#include "ui/memory/SortDialog.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QClipboard>
@@ -93,18 +93,18 @@ TEST_F(MainWindowEditTest, SortRedrawsTheGridOnlyWhenItSorted)
 {
     Put(0, "00145000000", "B");
     Put(1, "00144000000", "A");
-    TSortForm sort(Doc(), &Window());
+    SortDialog sort(Doc(), &Window());
     Window().AttachWindows(nullptr, nullptr, &sort);
 
     onModal = [](QDialog& dialog) {
-        dynamic_cast<TSortForm&>(dialog).Button2()->click();  // Cancel
+        dynamic_cast<SortDialog&>(dialog).Button2()->click();  // Cancel
         return dialog.result();
     };
     Trigger("MemorySort1");
     EXPECT_EQ(Window().Grid().CellText(0, kRxColumn).trimmed(), "145.000000");
 
     onModal = [](QDialog& dialog) {
-        auto& form = dynamic_cast<TSortForm&>(dialog);
+        auto& form = dynamic_cast<SortDialog&>(dialog);
         form.RadioButton1()->setChecked(true);
         form.Button1()->click();
         return dialog.result();

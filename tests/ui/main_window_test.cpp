@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
 
 TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
 {
-    TMainForm& window = Window();
+    MainWindow& window = Window();
     window.PageControl1->setCurrentWidget(window.Menu);
     EXPECT_FALSE(window.Edit1->menuAction()->isEnabled());
     for (int button : {1, 2, 3})

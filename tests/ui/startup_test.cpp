@@ -1,6 +1,6 @@
 // Start-up: the region window on a first run (before the splash), the splash and the about window.
-#include "ui/main/About.h"
-#include "ui/main/Welcome.h"
+#include "ui/main/AboutBox.h"
+#include "ui/main/SplashScreen.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
 {
     bool mainVisibleDuringSplash = true;
     onModal = [&](QDialog& dialog) {
-        if (auto* setup = qobject_cast<TSetupForm*>(&dialog)) {
+        if (auto* setup = qobject_cast<RegionDialog*>(&dialog)) {
             setup->RadioButton2->setChecked(true);
             setup->CheckBox1->setChecked(true);
             setup->OK->click();
@@ -35,8 +35,8 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
         mainVisibleDuringSplash = Window().isVisible();
         return int(QDialog::Accepted);
     };
-    TMainForm& window = Window();
-    TWelcomeForm welcome(&window);
+    MainWindow& window = Window();
+    SplashScreen welcome(&window);
     window.AttachWindows(&welcome, nullptr, nullptr);
     window.ShowAtStart({});
 
@@ -60,7 +60,7 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
 TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
 {
     onModal = [](QDialog& dialog) {
-        auto& setup = dynamic_cast<TSetupForm&>(dialog);
+        auto& setup = dynamic_cast<RegionDialog&>(dialog);
         setup.RadioButton4->setChecked(true);
         setup.show();
         setup.close();
@@ -76,7 +76,7 @@ TEST_F(FirstRun, MissingUnitFlagAsksAgainAndReplacesTheStoredType)
 {
     TempSettings::Store("Type", "682");
     onModal = [](QDialog& dialog) {
-        dynamic_cast<TSetupForm&>(dialog).RadioButton3->setChecked(true);
+        dynamic_cast<RegionDialog&>(dialog).RadioButton3->setChecked(true);
         return int(QDialog::Accepted);
     };
     Window();
@@ -91,7 +91,7 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
 {
     TempSettings::Store("CommPort", "\\\\.\\COM12");
     TempSettings::Store("CommSpeed", "57600bps");
-    TMainForm& window = Window();
+    MainWindow& window = Window();
     EXPECT_TRUE(shownModal.empty());
     for (int port = 1; port <= kPortCount; ++port) {
         const QByteArray name = "Com" + QByteArray::number(port) + "1";
@@ -106,7 +106,7 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
 // timer must not fire into a later showing.
 TEST(Splash, ClosesItselfAndAnEarlyCloseStopsItsTimer)
 {
-    TWelcomeForm splash;
+    SplashScreen splash;
     EXPECT_EQ(splash.DisplayTime(), 2000);
     splash.SetDisplayTime(30);
     QElapsedTimer clock;
@@ -123,7 +123,7 @@ TEST(Splash, ClosesItselfAndAnEarlyCloseStopsItsTimer)
 
 TEST(AboutBox, EnterPressesTheDefaultOkButton)
 {
-    TAboutBox about;
+    AboutBox about;
     EXPECT_EQ(about.windowTitle(), "About LARKSPUR");
     EXPECT_EQ(about.Version->text(), "Version 1.00");
     QTimer::singleShot(0, &about, [&about] {

@@ -1,7 +1,7 @@
 #include "ui/main/CommErrorReport.h"
 
 #include "ui/main/Prompts.h"
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@ namespace larkspur {
 
 void ReportCommErrorsToUser()
 {
-    TKComm::SetExceptionReport(
+    SerialPort::SetExceptionReport(
         [](const std::exception& error) { CurrentPrompts().Error(QString::fromLocal8Bit(error.what())); });
 }
 

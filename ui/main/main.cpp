@@ -1,12 +1,12 @@
 // larkspur: the window program. Start-up order: the application, the region window, the title,
 // then the main window and the windows it uses, one instance each for the whole run.
-#include "ui/main/About.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/CommErrorReport.h"
-#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/Prompts.h"
-#include "ui/main/Setup.h"
-#include "ui/main/Welcome.h"
-#include "ui/memory/SortForm.h"
+#include "ui/main/RegionDialog.h"
+#include "ui/main/SplashScreen.h"
+#include "ui/memory/SortDialog.h"
 
 #include <QApplication>
 #include <exception>
@@ -16,15 +16,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     larkspur::ReportCommErrorsToUser();
     try {
-        auto setupForm = std::make_unique<larkspur::TSetupForm>();
+        auto setupForm = std::make_unique<larkspur::RegionDialog>();
         // The name only: a display name would be appended to every window caption on X11
         // ("LARKSPUR [Untitled] — LARKSPUR"), and the captions are the program's own.
         QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
 
-        larkspur::TMainForm mainForm(std::move(setupForm));
-        auto* welcome = new larkspur::TWelcomeForm(&mainForm);
-        auto* about = new larkspur::TAboutBox(&mainForm);
-        auto* sort = new larkspur::TSortForm(mainForm.document(), &mainForm);
+        larkspur::MainWindow mainForm(std::move(setupForm));
+        auto* welcome = new larkspur::SplashScreen(&mainForm);
+        auto* about = new larkspur::AboutBox(&mainForm);
+        auto* sort = new larkspur::SortDialog(mainForm.document(), &mainForm);
         mainForm.AttachWindows(welcome, about, sort);
 
         QStringList arguments = QApplication::arguments();

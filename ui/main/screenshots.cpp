@@ -1,12 +1,12 @@
 // larkspur-screenshots: renders each window of the program into a PNG file for the README, with a
 // sample document on the main window. Settings go to a temporary folder, never the user's own.
-#include "ui/main/About.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/FileCommands.h"
-#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/ModalRunner.h"
-#include "ui/main/Setup.h"
-#include "ui/main/Welcome.h"
-#include "ui/memory/SortForm.h"
+#include "ui/main/RegionDialog.h"
+#include "ui/main/SplashScreen.h"
+#include "ui/memory/SortDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
         dialog.hide();
         return int(QDialog::Accepted);
     });
-    larkspur::TMainForm mainForm(std::make_unique<larkspur::TSetupForm>());
+    larkspur::MainWindow mainForm(std::make_unique<larkspur::RegionDialog>());
     larkspur::InstallModalRunner({});
     if (args.size() > 2)
         mainForm.Files().OpenCommandLine(args[2]);
@@ -64,12 +64,12 @@ int main(int argc, char** argv)
     ok = Save(mainForm, folder, "main-menu") && ok;
     mainForm.PageControl1->setCurrentWidget(mainForm.Memory);
 
-    larkspur::TWelcomeForm welcome;
+    larkspur::SplashScreen welcome;
     ok = Save(welcome, folder, "splash") && ok;
     welcome.Timer1->stop();
-    larkspur::TAboutBox about;
+    larkspur::AboutBox about;
     ok = Save(about, folder, "about") && ok;
-    larkspur::TSortForm sort(mainForm.document());
+    larkspur::SortDialog sort(mainForm.document());
     ok = Save(sort, folder, "sort") && ok;
     return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-#include "ui/main/About.h"
+#include "ui/main/AboutBox.h"
 
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
@@ -10,7 +10,7 @@
 
 namespace larkspur {
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("AboutBox"));

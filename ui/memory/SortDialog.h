@@ -1,5 +1,5 @@
 #pragma once
-// The "Memory Channel Sort" dialog (TSortForm): sorts the regular channels by receive frequency or
+// The "Memory Channel Sort" dialog (SortDialog): sorts the regular channels by receive frequency or
 // by memory name. exec() returns Accepted when it sorted; the caller then refreshes the grid.
 #include <QDialog>
 
@@ -10,10 +10,10 @@ namespace larkspur {
 
 class Document;
 
-class TSortForm : public QDialog {
+class SortDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TSortForm(Document& doc, QWidget* parent = nullptr);
+    explicit SortDialog(Document& doc, QWidget* parent = nullptr);
 
     QRadioButton* RadioButton1() const { return radioButton1_; }  // "Rx Frequency"
     QRadioButton* RadioButton2() const { return radioButton2_; }  // "Memory Name"

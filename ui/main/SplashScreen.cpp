@@ -1,4 +1,4 @@
-#include "ui/main/Welcome.h"
+#include "ui/main/SplashScreen.h"
 
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
@@ -26,7 +26,7 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
 
 }  // namespace
 
-TWelcomeForm::TWelcomeForm(QWidget* parent)
+SplashScreen::SplashScreen(QWidget* parent)
     : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("WelcomeForm"));
@@ -56,20 +56,20 @@ TWelcomeForm::TWelcomeForm(QWidget* parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &TWelcomeForm::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1Timer);
 
     FixAndCentre(*this, QSize(373, 138));
 }
 
-void TWelcomeForm::showEvent(QShowEvent* event)
+void SplashScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     Timer1->start(displayTime_);
 }
 
-void TWelcomeForm::Timer1Timer() { accept(); }
+void SplashScreen::Timer1Timer() { accept(); }
 
-void TWelcomeForm::done(int result)
+void SplashScreen::done(int result)
 {
     // Closed early by its close box: the timer must not fire into a later showing.
     Timer1->stop();

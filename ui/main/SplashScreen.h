@@ -8,12 +8,12 @@ class QTimer;
 
 namespace larkspur {
 
-class TWelcomeForm : public QDialog {
+class SplashScreen : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kDisplayMilliseconds = 2000;
 
-    explicit TWelcomeForm(QWidget* parent = nullptr);
+    explicit SplashScreen(QWidget* parent = nullptr);
 
     // How long the splash stays; tests shorten it.
     void SetDisplayTime(int milliseconds) { displayTime_ = milliseconds; }

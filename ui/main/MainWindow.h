@@ -13,7 +13,7 @@
 
 class QAction;
 class QDialog;
-class TKComm;
+class SerialPort;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -27,21 +27,21 @@ class CommentEdit;
 class FileCommands;
 class PortMenu;
 class RadioCommands;
-class TAboutBox;
-class TSetupForm;
-class TWelcomeForm;
+class AboutBox;
+class RegionDialog;
+class SplashScreen;
 
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Loads the settings; on a first run `setupForm` (the region window) is shown modally first.
     // The region window is released at the end of the construction.
-    explicit TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    explicit MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Document& document() { return doc_; }
     // The windows created after the main window, reached from its commands.
-    void AttachWindows(TWelcomeForm* welcome, TAboutBox* about, QDialog* sort);
+    void AttachWindows(SplashScreen* welcome, AboutBox* about, QDialog* sort);
 
     // The first showing: the splash, then the window, then the file the command line names.
     void ShowAtStart(const QStringList& arguments);
@@ -92,7 +92,7 @@ private:
     void BuildPages(QWidget* client);
     void BuildCommentLine(QWidget* client);
     void BuildStatusBar();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)(),
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)(),
                      const QKeySequence& shortcut = QKeySequence());
     void ShowCaption();
     void ShowDocument();
@@ -106,13 +106,13 @@ private:
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<RadioCommands> radio_;
     // Stands for the transfer windows' serial component when a port is checked.
-    std::unique_ptr<::TKComm> portChecker_;
+    std::unique_ptr<::SerialPort> portChecker_;
     PortMenu* ports_ = nullptr;
     ClipboardCommands* clipboard_ = nullptr;
     std::array<QToolButton*, 9> speedButtons_{};
     std::array<QLabel*, 4> panels_{};
-    QPointer<TWelcomeForm> welcome_;
-    QPointer<TAboutBox> about_;
+    QPointer<SplashScreen> welcome_;
+    QPointer<AboutBox> about_;
     QPointer<QDialog> sort_;
 };
 

@@ -1,6 +1,6 @@
-#include "ui/main/Main.h"
+#include "ui/main/MainWindow.h"
 
-#include "ui/main/About.h"
+#include "ui/main/AboutBox.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
@@ -8,12 +8,12 @@
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
 #include "link/settings/Settings.h"
-#include "ui/main/Setup.h"
-#include "ui/main/Welcome.h"
+#include "ui/main/RegionDialog.h"
+#include "ui/main/SplashScreen.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/memory/ChannelGrid.h"
 #include "link/serial/DeviceMap.h"
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ constexpr ToolButtonSpec kToolButtons[] = {
 
 }  // namespace
 
-TMainForm::TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
@@ -63,7 +63,7 @@ TMainForm::TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent)
     setFont(face);
 
     files_ = std::make_unique<FileCommands>(doc_, [this] { ShowDocument(); }, [this] { ShowCaption(); });
-    portChecker_ = std::make_unique<::TKComm>();
+    portChecker_ = std::make_unique<::SerialPort>();
     radio_ = std::make_unique<RadioCommands>(
         doc_, *files_, [this] { return portChecker_->CheckCommportValid(ports_->PortName()); },
         [this] { ShowDocument(); });
@@ -82,7 +82,7 @@ TMainForm::TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent)
     // The settings, with the region window on a first run.
     const UserSettings settings = LoadSettings([&setupForm] {
         if (!setupForm)
-            setupForm = std::make_unique<TSetupForm>();
+            setupForm = std::make_unique<RegionDialog>();
         RunModal(*setupForm);
         return setupForm->Choice();
     });
@@ -100,22 +100,22 @@ TMainForm::TMainForm(std::unique_ptr<TSetupForm> setupForm, QWidget* parent)
     FixAndCentre(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TMainForm::AttachWindows(TWelcomeForm* welcome, TAboutBox* about, QDialog* sort)
+void MainWindow::AttachWindows(SplashScreen* welcome, AboutBox* about, QDialog* sort)
 {
     welcome_ = welcome;
     about_ = about;
     sort_ = sort;
 }
 
-QAction* TMainForm::Item(const char* name) const
+QAction* MainWindow::Item(const char* name) const
 {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& caption,
-                            void (TMainForm::*handler)(), const QKeySequence& shortcut)
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+                            void (MainWindow::*handler)(), const QKeySequence& shortcut)
 {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
@@ -125,21 +125,21 @@ QAction* TMainForm::AddItem(QMenu* menu, const char* name, const QString& captio
     return item;
 }
 
-void TMainForm::BuildMenus()
+void MainWindow::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    AddItem(file, "New1", QStringLiteral("&New"), &TMainForm::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddItem(file, "Open1", QStringLiteral("&Open..."), &TMainForm::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddItem(file, "Save1", QStringLiteral("&Save"), &TMainForm::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddItem(file, "Save2", QStringLiteral("Save &As..."), &TMainForm::Save2Click);
+    AddItem(file, "New1", QStringLiteral("&New"), &MainWindow::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
+    AddItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    AddItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    AddItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::Save2Click);
     file->addSeparator();
-    AddItem(file, "Print1", QStringLiteral("&Print..."), &TMainForm::Print1Click);
+    AddItem(file, "Print1", QStringLiteral("&Print..."), &MainWindow::Print1Click);
     file->addSeparator();
-    AddItem(file, "Exit1", QStringLiteral("E&xit"), &TMainForm::Exit1Click);
+    AddItem(file, "Exit1", QStringLiteral("E&xit"), &MainWindow::Exit1Click);
 
     QMenu* radio = bar->addMenu(QStringLiteral("&Radio"));
     radio->setObjectName(QStringLiteral("Radio1"));
@@ -176,38 +176,38 @@ void TMainForm::BuildMenus()
 
     Edit1 = bar->addMenu(QStringLiteral("&Edit"));
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    AddItem(Edit1, "Cut1", QStringLiteral("Cu&t"), &TMainForm::Cut1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
-    AddItem(Edit1, "Copy1", QStringLiteral("&Copy"), &TMainForm::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
-    AddItem(Edit1, "Paste1", QStringLiteral("&Paste"), &TMainForm::Paste1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
-    AddItem(Edit1, "Delete1", QStringLiteral("&Delete"), &TMainForm::Delete1Click,
+    AddItem(Edit1, "Cut1", QStringLiteral("Cu&t"), &MainWindow::Cut1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
+    AddItem(Edit1, "Copy1", QStringLiteral("&Copy"), &MainWindow::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
+    AddItem(Edit1, "Paste1", QStringLiteral("&Paste"), &MainWindow::Paste1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
+    AddItem(Edit1, "Delete1", QStringLiteral("&Delete"), &MainWindow::Delete1Click,
             QKeySequence(Qt::CTRL | Qt::Key_Delete));
     Edit1->addSeparator();
-    AddItem(Edit1, "MemorySort1", QStringLiteral("Memory channel &Sort..."), &TMainForm::MemorySort1Click);
+    AddItem(Edit1, "MemorySort1", QStringLiteral("Memory channel &Sort..."), &MainWindow::MemorySort1Click);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    AddItem(help, "About1", QStringLiteral("&About..."), &TMainForm::About1Click);
+    AddItem(help, "About1", QStringLiteral("&About..."), &MainWindow::About1Click);
 
     // The grid's pop-up menu: the same four commands without shortcuts.
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    AddItem(PopupMenu1, "Cut2", QStringLiteral("Cu&t"), &TMainForm::Cut1Click);
-    AddItem(PopupMenu1, "Copy2", QStringLiteral("&Copy"), &TMainForm::Copy1Click);
-    AddItem(PopupMenu1, "Paste2", QStringLiteral("&Paste"), &TMainForm::Paste1Click);
-    AddItem(PopupMenu1, "Delete2", QStringLiteral("&Delete"), &TMainForm::Delete1Click);
+    AddItem(PopupMenu1, "Cut2", QStringLiteral("Cu&t"), &MainWindow::Cut1Click);
+    AddItem(PopupMenu1, "Copy2", QStringLiteral("&Copy"), &MainWindow::Copy1Click);
+    AddItem(PopupMenu1, "Paste2", QStringLiteral("&Paste"), &MainWindow::Paste1Click);
+    AddItem(PopupMenu1, "Delete2", QStringLiteral("&Delete"), &MainWindow::Delete1Click);
 }
 
-void TMainForm::BuildToolButtons(QWidget* client)
+void MainWindow::BuildToolButtons(QWidget* client)
 {
     auto* topLine = new QFrame(client);
     topLine->setFrameShape(QFrame::HLine);
     topLine->setFrameShadow(QFrame::Sunken);
     topLine->setGeometry(0, 0, kClientWidth, 1);
 
-    using Handler = void (TMainForm::*)();
-    const Handler handlers[] = {&TMainForm::New1Click,  &TMainForm::Open1Click, &TMainForm::Save1Click,
-                                &TMainForm::Print1Click, nullptr,              nullptr,
-                                &TMainForm::Cut1Click,  &TMainForm::Copy1Click, &TMainForm::Paste1Click};
+    using Handler = void (MainWindow::*)();
+    const Handler handlers[] = {&MainWindow::New1Click,  &MainWindow::Open1Click, &MainWindow::Save1Click,
+                                &MainWindow::Print1Click, nullptr,              nullptr,
+                                &MainWindow::Cut1Click,  &MainWindow::Copy1Click, &MainWindow::Paste1Click};
     int index = 0;
     for (const ToolButtonSpec& layout : kToolButtons) {
         auto* button = new QToolButton(client);
@@ -227,7 +227,7 @@ void TMainForm::BuildToolButtons(QWidget* client)
     connect(SpeedButton(5), &QToolButton::clicked, this, [this] { WriteClick(TransferMode::All); });
 }
 
-void TMainForm::BuildPages(QWidget* client)
+void MainWindow::BuildPages(QWidget* client)
 {
     PageControl1 = new QTabWidget(client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -248,8 +248,8 @@ void TMainForm::BuildPages(QWidget* client)
     PageControl1->addTab(Menu, QStringLiteral("Menu"));
     PageControl1->setCurrentWidget(Memory);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &TMainForm::PageControl1Change);
-    connect(StringGrid1, &ChannelGrid::channelStatusChanged, this, &TMainForm::ShowChannelStatus);
+    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
+    connect(StringGrid1, &ChannelGrid::channelStatusChanged, this, &MainWindow::ShowChannelStatus);
     connect(StringGrid1, &ChannelGrid::gridEntered, this, [this] {
         UpdatePasteAvailability();
         ShowChannelStatus();
@@ -258,7 +258,7 @@ void TMainForm::BuildPages(QWidget* client)
             [this](const QPoint& globalPos) { PopupMenu1->popup(globalPos); });
 }
 
-void TMainForm::BuildCommentLine(QWidget* client)
+void MainWindow::BuildCommentLine(QWidget* client)
 {
     auto* label = new QLabel(QStringLiteral("Comment"), client);
     label->setObjectName(QStringLiteral("Label1"));
@@ -273,7 +273,7 @@ void TMainForm::BuildCommentLine(QWidget* client)
     });
 }
 
-void TMainForm::BuildStatusBar()
+void MainWindow::BuildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -291,24 +291,24 @@ void TMainForm::BuildStatusBar()
     }
 }
 
-QString TMainForm::PanelText(int panel) const
+QString MainWindow::PanelText(int panel) const
 {
     if (panel < 0 || panel >= static_cast<int>(panels_.size()))
         return QString();
     return panels_[static_cast<std::size_t>(panel)]->text();
 }
 
-void TMainForm::ShowCaption()
+void MainWindow::ShowCaption()
 {
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(doc_.Caption())));
 }
 
-void TMainForm::ResetMenuPage()
+void MainWindow::ResetMenuPage()
 {
     doc_.menus.LoadMenuDefaults(doc_.Market());
 }
 
-void TMainForm::ShowDocument()
+void MainWindow::ShowDocument()
 {
     ShowCaption();
     Edit2->ApplyCommentFont(doc_.Market());
@@ -316,7 +316,7 @@ void TMainForm::ShowDocument()
     StringGrid1->RefreshChannelGrid();
 }
 
-void TMainForm::ShowAtStart(const QStringList& arguments)
+void MainWindow::ShowAtStart(const QStringList& arguments)
 {
     if (welcome_)
         RunModal(*welcome_);
@@ -326,7 +326,7 @@ void TMainForm::ShowAtStart(const QStringList& arguments)
     UpdatePasteAvailability();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (files_->MayClose()) {
         ShowCaption();
@@ -336,38 +336,38 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
 }
 
-void TMainForm::New1Click()
+void MainWindow::New1Click()
 {
     PageControl1->setFocus();
     files_->New();
 }
 
-void TMainForm::Open1Click()
+void MainWindow::Open1Click()
 {
     PageControl1->setFocus();
     files_->Open();
 }
 
-void TMainForm::Save1Click() { files_->Save(); }
-void TMainForm::Save2Click() { files_->SaveAs(); }
+void MainWindow::Save1Click() { files_->Save(); }
+void MainWindow::Save2Click() { files_->SaveAs(); }
 
-void TMainForm::ReadClick(TransferMode mode)
+void MainWindow::ReadClick(TransferMode mode)
 {
     PageControl1->setFocus();
     radio_->Read(mode);
 }
 
-void TMainForm::WriteClick(TransferMode mode) { radio_->Write(mode); }
+void MainWindow::WriteClick(TransferMode mode) { radio_->Write(mode); }
 
-void TMainForm::About1Click()
+void MainWindow::About1Click()
 {
     if (about_)
         RunModal(*about_);
 }
 
-bool TMainForm::MemoryPageShown() const { return PageControl1->currentWidget() == Memory; }
+bool MainWindow::MemoryPageShown() const { return PageControl1->currentWidget() == Memory; }
 
-void TMainForm::PageControl1Change()
+void MainWindow::PageControl1Change()
 {
     const bool memory = MemoryPageShown();
     Edit1->menuAction()->setEnabled(memory);
@@ -383,7 +383,7 @@ void TMainForm::PageControl1Change()
     }
 }
 
-void TMainForm::ShowChannelStatus()
+void MainWindow::ShowChannelStatus()
 {
     if (!MemoryPageShown())
         return;
@@ -392,7 +392,7 @@ void TMainForm::ShowChannelStatus()
         panels_[static_cast<std::size_t>(i)]->setText(i < texts.size() ? texts[i] : QString());
 }
 
-void TMainForm::SetPasteEnabled(bool enabled)
+void MainWindow::SetPasteEnabled(bool enabled)
 {
     Item("Paste1")->setEnabled(enabled);
     Item("Paste2")->setEnabled(enabled);

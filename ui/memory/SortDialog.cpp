@@ -1,4 +1,4 @@
-#include "ui/memory/SortForm.h"
+#include "ui/memory/SortDialog.h"
 
 #include "model/document/Document.h"
 #include "model/memory/ChannelSort.h"
@@ -8,7 +8,7 @@
 
 namespace larkspur {
 
-TSortForm::TSortForm(Document& doc, QWidget* parent)
+SortDialog::SortDialog(Document& doc, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       doc_(doc),
       radioButton1_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
@@ -36,11 +36,11 @@ TSortForm::TSortForm(Document& doc, QWidget* parent)
     // The choice stays as it was left between openings; the first time it is the frequency.
     radioButton1_->setChecked(true);
 
-    connect(button1_, &QPushButton::clicked, this, &TSortForm::Button1Click);
+    connect(button1_, &QPushButton::clicked, this, &SortDialog::Button1Click);
     connect(button2_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TSortForm::Button1Click()
+void SortDialog::Button1Click()
 {
     SortChannels(doc_, radioButton2_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency);
     accept();

@@ -1,8 +1,8 @@
 #pragma once
-// TKComm owns one serial port: it opens the device exclusively, applies the line settings held in its
-// properties, reads and writes raw bytes with time-outs, and runs a receive thread (TReadThread) that
+// SerialPort owns one serial port: it opens the device exclusively, applies the line settings held in its
+// properties, reads and writes raw bytes with time-outs, and runs a receive thread (SerialReaderThread) that
 // moves received bytes into the component's own input queue and raises OnCommEvent on the thread that
-// owns the component. Failures are thrown as ECommError with fixed texts.
+// owns the component. Failures are thrown as SerialError with fixed texts.
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -32,13 +32,13 @@ enum class TFlowControl { Disable, DtrDsr, XonXoff, RtsCts };
 enum class TEventType { RxEvent, CharEvent };
 
 // A failure of the serial layer, carrying its fixed message.
-class ECommError : public std::runtime_error {
+class SerialError : public std::runtime_error {
 public:
-    explicit ECommError(const std::string& message) : std::runtime_error(message) {}
-    // printf-style: ECommError("Communication Read Error  ErrorMask=%d", mask)
+    explicit SerialError(const std::string& message) : std::runtime_error(message) {}
+    // printf-style: SerialError("Communication Read Error  ErrorMask=%d", mask)
     template <typename... Args>
         requires(sizeof...(Args) > 0)
-    ECommError(const char* format, Args... args) : std::runtime_error(Format(format, args...))
+    SerialError(const char* format, Args... args) : std::runtime_error(Format(format, args...))
     {
     }
 
@@ -54,19 +54,19 @@ private:
     }
 };
 
-class TKComm;
-struct TKCommLine;
+class SerialPort;
+struct SerialPortLine;
 
 // Waits for bytes on the line, keeps them in the owner's input queue and hands each line event to
 // the owner's thread; it does not look for the next event until the handler has returned (while it
 // waits, bytes still go into the queue). It runs from construction until the owner closes the port
 // and waits for it (a plain thread, so that its end is visible to every checker).
-class TReadThread {
+class SerialReaderThread {
 public:
-    TReadThread(std::shared_ptr<TKCommLine> line, TEventType eventType);
-    ~TReadThread();
-    TReadThread(const TReadThread&) = delete;
-    TReadThread& operator=(const TReadThread&) = delete;
+    SerialReaderThread(std::shared_ptr<SerialPortLine> line, TEventType eventType);
+    ~SerialReaderThread();
+    SerialReaderThread(const SerialReaderThread&) = delete;
+    SerialReaderThread& operator=(const SerialReaderThread&) = delete;
 
     // Waits until the thread has ended (the owner has told it to end first).
     void Wait();
@@ -74,15 +74,15 @@ public:
 private:
     void Execute();
 
-    std::shared_ptr<TKCommLine> line_;
+    std::shared_ptr<SerialPortLine> line_;
     unsigned eventMask_;
     std::thread thread_;
 };
 
-class TKComm : public QObject {
+class SerialPort : public QObject {
 public:
-    explicit TKComm(QObject* owner = nullptr);
-    ~TKComm() override;
+    explicit SerialPort(QObject* owner = nullptr);
+    ~SerialPort() override;
 
     // Properties; each writer stores the value and, for the line settings, applies it to an open port.
     TCommPort CommPort() const { return commPort_; }
@@ -114,7 +114,7 @@ public:
     virtual void SetEventChar(std::uint16_t value);
 
     // Raised on the owner's thread; `size` is the number of bytes waiting in the input queue.
-    std::function<void(TKComm* Sender, std::uint32_t& size)> OnCommEvent;
+    std::function<void(SerialPort* Sender, std::uint32_t& size)> OnCommEvent;
 
     // "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; a freshly made component has "\\.\COM1".
     const QString& DeviceName() const { return deviceName_; }
@@ -179,8 +179,8 @@ private:
     std::uint64_t generation_ = 0;
     std::uint16_t xonLimit_ = 0;
     std::uint16_t xoffLimit_ = 0;
-    std::shared_ptr<TKCommLine> line_;
-    std::unique_ptr<TReadThread> thread_;
+    std::shared_ptr<SerialPortLine> line_;
+    std::unique_ptr<SerialReaderThread> thread_;
     // The receive thread's events reach this thread through an eventfd watched by the event loop;
     // what the event carries is exchanged under the line's mutex.
     int eventFd_ = -1;

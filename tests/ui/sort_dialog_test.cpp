@@ -1,6 +1,6 @@
 // The "Memory Channel Sort" dialog: its controls, Sort by either key, Cancel, and the choice kept
 // between openings.
-#include "ui/memory/SortForm.h"
+#include "ui/memory/SortDialog.h"
 
 #include "model/document/Document.h"
 
@@ -24,15 +24,15 @@ std::string Record(int channel, const char* frequency, const char* name)
 }
 
 // Shows the dialog modally and lets `click` press one of its controls once it is up.
-int RunDialog(TSortForm& form, std::function<void()> click)
+int RunDialog(SortDialog& form, std::function<void()> click)
 {
     QTimer::singleShot(0, &form, std::move(click));
     return form.exec();
 }
 
-class SortFormTest : public ::testing::Test {
+class SortDialogTest : public ::testing::Test {
 protected:
-    SortFormTest()
+    SortDialogTest()
     {
         doc.channels.SetRecord(5, ChannelSide::Receive, Record(5, "00435000000", "alpha"));
         doc.channels.SetRecord(200, ChannelSide::Receive, Record(200, "00145000000", "Zulu"));
@@ -40,10 +40,10 @@ protected:
     }
 
     Document doc;
-    TSortForm form{doc};
+    SortDialog form{doc};
 };
 
-TEST_F(SortFormTest, ShowsItsControlsWithTheFrequencyChosen)
+TEST_F(SortDialogTest, ShowsItsControlsWithTheFrequencyChosen)
 {
     EXPECT_EQ(form.windowTitle(), "Memory Channel Sort");
     EXPECT_EQ(form.size(), QSize(186, 96));
@@ -55,7 +55,7 @@ TEST_F(SortFormTest, ShowsItsControlsWithTheFrequencyChosen)
     EXPECT_TRUE(form.RadioButton1()->isChecked());
 }
 
-TEST_F(SortFormTest, SortByFrequencyCompactsAndRenumbers)
+TEST_F(SortDialogTest, SortByFrequencyCompactsAndRenumbers)
 {
     EXPECT_EQ(RunDialog(form, [&] { form.Button1()->click(); }), QDialog::Accepted);
     EXPECT_TRUE(doc.changed);
@@ -66,7 +66,7 @@ TEST_F(SortFormTest, SortByFrequencyCompactsAndRenumbers)
     EXPECT_EQ(doc.channels.Record(295, ChannelSide::Receive), Record(295, "00007000000", ""));
 }
 
-TEST_F(SortFormTest, SortByNameIsKeptForTheNextOpening)
+TEST_F(SortDialogTest, SortByNameIsKeptForTheNextOpening)
 {
     // Upper case sorts before lower case, as the radio compares bytes.
     doc.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
@@ -79,7 +79,7 @@ TEST_F(SortFormTest, SortByNameIsKeptForTheNextOpening)
     EXPECT_TRUE(form.RadioButton2()->isChecked());
 }
 
-TEST_F(SortFormTest, CancelChangesNothing)
+TEST_F(SortDialogTest, CancelChangesNothing)
 {
     const std::string before = doc.channels.Record(5, ChannelSide::Receive);
     EXPECT_EQ(RunDialog(form, [&] { form.RadioButton2()->click(); form.Button2()->click(); }), QDialog::Rejected);

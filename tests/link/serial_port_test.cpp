@@ -1,5 +1,5 @@
 // The serial component over real pseudo-terminals: the test plays the radio on the master side.
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
 #include "tests/support/PseudoTerminal.h"
@@ -36,10 +36,10 @@ struct RadioPort {
         comm.SetCommPort(TCommPort::Com3);
     }
     ~RadioPort() { unsetenv("LARKSPUR_DEVICES"); }
-    TKComm comm;
+    SerialPort comm;
 };
 
-std::string ReadAll(TKComm& comm)
+std::string ReadAll(SerialPort& comm)
 {
     std::string text;
     while (comm.CountInBuff() > 0) {
@@ -52,7 +52,7 @@ std::string ReadAll(TKComm& comm)
 
 TEST(TKCommTest, DeviceNamesFollowThePortAndMapToDevicePaths)
 {
-    TKComm comm;
+    SerialPort comm;
     EXPECT_EQ(comm.DeviceName(), QStringLiteral("\\\\.\\COM1"));
     comm.SetCommPort(TCommPort::Com1);  // the current port: the name stays
     EXPECT_EQ(comm.DeviceName(), QStringLiteral("\\\\.\\COM1"));
@@ -88,7 +88,7 @@ TEST(TKCommTest, DeviceNamesFollowThePortAndMapToDevicePaths)
 
 TEST(TKCommTest, ClosedPortReportsMinusOneAndRefusesTransfers)
 {
-    TKComm comm;
+    SerialPort comm;
     EXPECT_FALSE(comm.GetPortStatus());
     EXPECT_EQ(comm.CountInBuff(), -1);
     EXPECT_EQ(comm.CountOutBuff(), -1);
@@ -102,7 +102,7 @@ TEST(TKCommTest, ClosedPortReportsMinusOneAndRefusesTransfers)
         try {
             transfer();
             ADD_FAILURE() << "a transfer on a closed port passed";
-        } catch (const ECommError& e) {
+        } catch (const SerialError& e) {
             EXPECT_STREQ(e.what(), "Have not started communications");
         }
     }
@@ -116,7 +116,7 @@ TEST(TKCommTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort holder(pty);
-    TKComm other;
+    SerialPort other;
 
     EXPECT_TRUE(other.CheckCommportValid(PathOf(pty)));
     EXPECT_FALSE(other.GetPortStatus());
@@ -139,7 +139,7 @@ TEST(TKCommTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
     try {
         other.OpenCommport();
         ADD_FAILURE() << "a second holder opened the port";
-    } catch (const ECommError& e) {
+    } catch (const SerialError& e) {
         EXPECT_STREQ(e.what(), "CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     }
     EXPECT_FALSE(other.GetPortStatus());
@@ -155,7 +155,7 @@ TEST(TKCommTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
     RadioPort port(pty);
     std::vector<std::uint32_t> sizes;
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](TKComm* sender, std::uint32_t& size) {
+    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t& size) {
         EXPECT_EQ(sender, &port.comm);
         sizes.push_back(size);
         answers.push_back(ReadAll(*sender));
@@ -184,13 +184,13 @@ TEST(TKCommTest, RxEventWaitsForTheThreshold)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    TKComm comm;
+    SerialPort comm;
     comm.SetEventType(TEventType::RxEvent);
     comm.SetRxThreshold(4);
     setenv("LARKSPUR_DEVICES", ("COM5=" + pty.Path()).c_str(), 1);
     comm.SetCommPort(TCommPort::Com5);
     std::vector<std::uint32_t> sizes;
-    comm.OnCommEvent = [&](TKComm*, std::uint32_t& size) { sizes.push_back(size); };
+    comm.OnCommEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
     comm.OpenCommport();
     unsetenv("LARKSPUR_DEVICES");
 
@@ -217,7 +217,7 @@ TEST(TKCommTest, WriteMustBeSmallerThanTheFreeOutputSpace)
     try {
         port.comm.WriteStringData(exactlyFree);
         ADD_FAILURE() << "a write of exactly the free space passed";
-    } catch (const ECommError& e) {
+    } catch (const SerialError& e) {
         EXPECT_STREQ(e.what(), "Too much write data");
     }
     EXPECT_TRUE(port.comm.GetPortStatus()) << "the port stays open after a refused write";
@@ -240,7 +240,7 @@ TEST(TKCommTest, StalledWriteEndsWithATimeout)
     for (int i = 0; i < 100000 && message.empty(); ++i) {
         try {
             port.comm.WriteStringData(chunk);
-        } catch (const ECommError& e) {
+        } catch (const SerialError& e) {
             message = e.what();
         }
     }
@@ -254,10 +254,10 @@ TEST(TKCommTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    TKComm next;
+    SerialPort next;
     int events = 0;
     bool nextOpened = false;
-    port.comm.OnCommEvent = [&](TKComm* sender, std::uint32_t&) {
+    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) {
         ++events;
         sender->CloseCommport();
         nextOpened = next.CheckCommportValid(PathOf(pty));
@@ -287,7 +287,7 @@ TEST(TKCommTest, HandlerMayReopenItsOwnPort)
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](TKComm* sender, std::uint32_t&) {
+    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) {
         answers.push_back(ReadAll(*sender));
         if (answers.size() == 1) {
             sender->CloseCommport();
@@ -312,10 +312,10 @@ TEST(TKCommTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
     ASSERT_TRUE(PumpUntil([&] { return port.comm.CountInBuff() == 1; }));
     pty.Close();
     char buffer[4] = {};
-    EXPECT_THROW(port.comm.ReadData(buffer, 4), ECommError);
+    EXPECT_THROW(port.comm.ReadData(buffer, 4), SerialError);
     EXPECT_EQ(buffer[0], 'I') << "what had arrived is still delivered";
     EXPECT_TRUE(port.comm.GetPortStatus());
-    EXPECT_THROW(port.comm.ReadStringData(TKComm::kReadStringLimit + 1), ECommError);
+    EXPECT_THROW(port.comm.ReadStringData(SerialPort::kReadStringLimit + 1), SerialError);
 }
 
 TEST(TKCommTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
@@ -326,7 +326,7 @@ TEST(TKCommTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](TKComm* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
+    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
     port.comm.OpenCommport();
     for (int i = 0; i < 3000; ++i) {
         pty.Send("XX");

@@ -1,4 +1,4 @@
-#include "link/serial/Kcomm.h"
+#include "link/serial/SerialPort.h"
 
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
@@ -54,18 +54,18 @@ milliseconds TotalTimeout(std::uint32_t count)
 }  // namespace
 
 // What the component and its receive thread share while the port is open.
-struct TKCommLine {
-    TKCommLine(int fd, int eventFd, std::uint32_t capacity, std::uint16_t eventChar, std::uint64_t generation)
+struct SerialPortLine {
+    SerialPortLine(int fd, int eventFd, std::uint32_t capacity, std::uint16_t eventChar, std::uint64_t generation)
         : fd(fd), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), eventFd(eventFd), capacity(capacity),
           generation(generation), eventChar(eventChar)
     {
     }
-    ~TKCommLine()
+    ~SerialPortLine()
     {
         if (wakeFd >= 0) ::close(wakeFd);
     }
-    TKCommLine(const TKCommLine&) = delete;
-    TKCommLine& operator=(const TKCommLine&) = delete;
+    SerialPortLine(const SerialPortLine&) = delete;
+    SerialPortLine& operator=(const SerialPortLine&) = delete;
 
     // Makes the receive thread look at its flags again.
     void Wake() const { Signal(wakeFd); }
@@ -98,7 +98,7 @@ struct TKCommLine {
 // ---------------------------------------------------------------------------------------------
 // Receive thread
 
-TReadThread::TReadThread(std::shared_ptr<TKCommLine> line, TEventType eventType)
+SerialReaderThread::SerialReaderThread(std::shared_ptr<SerialPortLine> line, TEventType eventType)
     : line_(std::move(line)),
       eventMask_(eventType == TEventType::RxEvent     ? kCharReceived
                  : eventType == TEventType::CharEvent ? kEventCharReceived
@@ -107,19 +107,19 @@ TReadThread::TReadThread(std::shared_ptr<TKCommLine> line, TEventType eventType)
 {
 }
 
-TReadThread::~TReadThread()
+SerialReaderThread::~SerialReaderThread()
 {
     Wait();
 }
 
-void TReadThread::Wait()
+void SerialReaderThread::Wait()
 {
     if (thread_.joinable()) thread_.join();
 }
 
-void TReadThread::Execute()
+void SerialReaderThread::Execute()
 {
-    TKCommLine& line = *line_;
+    SerialPortLine& line = *line_;
     std::array<char, 512> chunk{};
     unsigned pending = 0;  // events seen since the last look
 
@@ -185,21 +185,21 @@ void TReadThread::Execute()
 // ---------------------------------------------------------------------------------------------
 // Component
 
-TKComm::TKComm(QObject* owner) : QObject(owner) {}
+SerialPort::SerialPort(QObject* owner) : QObject(owner) {}
 
-TKComm::~TKComm()
+SerialPort::~SerialPort()
 {
     CloseCommport();
     eventNotifier_.reset();
     if (eventFd_ >= 0) ::close(eventFd_);
 }
 
-void TKComm::SetExceptionReport(std::function<void(const std::exception&)> report)
+void SerialPort::SetExceptionReport(std::function<void(const std::exception&)> report)
 {
     ExceptionReport() = std::move(report);
 }
 
-void TKComm::ApplyLine(const std::function<void(termios&)>& change) const
+void SerialPort::ApplyLine(const std::function<void(termios&)>& change) const
 {
     if (!HasHandle()) return;
     termios settings{};
@@ -208,38 +208,38 @@ void TKComm::ApplyLine(const std::function<void(termios&)>& change) const
     tcsetattr(fd_, TCSANOW, &settings);
 }
 
-void TKComm::SetCommPort(TCommPort value)
+void SerialPort::SetCommPort(TCommPort value)
 {
     if (value == commPort_) return;
     commPort_ = value;
     deviceName_ = larkspur::ComDeviceName(static_cast<int>(value) + 1);
 }
 
-void TKComm::SetBaudRate(TBaudRate value)
+void SerialPort::SetBaudRate(TBaudRate value)
 {
     baudRate_ = value;
     ApplyLine([value](termios& t) { larkspur::ApplyBaudRate(t, value); });
 }
 
-void TKComm::SetParity(TParity value)
+void SerialPort::SetParity(TParity value)
 {
     parity_ = value;
     ApplyLine([value](termios& t) { larkspur::ApplyParity(t, value); });
 }
 
-void TKComm::SetByteSize(TByteSize value)
+void SerialPort::SetByteSize(TByteSize value)
 {
     byteSize_ = value;
     ApplyLine([value](termios& t) { larkspur::ApplyByteSize(t, value); });
 }
 
-void TKComm::SetStopBits(TStopBits value)
+void SerialPort::SetStopBits(TStopBits value)
 {
     stopBits_ = value;
     ApplyLine([value](termios& t) { larkspur::ApplyStopBits(t, value); });
 }
 
-void TKComm::SetFlowControl(TFlowControl value)
+void SerialPort::SetFlowControl(TFlowControl value)
 {
     flowControl_ = value;
     if (!HasHandle()) return;
@@ -249,20 +249,20 @@ void TKComm::SetFlowControl(TFlowControl value)
     larkspur::HoldModemLines(fd_, value);
 }
 
-void TKComm::SetEventType(TEventType value) { eventType_ = value; }
-void TKComm::SetInBuffSize(std::uint32_t value) { inBuffSize_ = value; }
-void TKComm::SetOutBuffSize(std::uint32_t value) { outBuffSize_ = value; }
-void TKComm::SetRxThreshold(std::uint32_t value) { rxThreshold_ = value; }
-void TKComm::SetXonSendSize(std::uint16_t value) { rxStartSize_ = value; }
-void TKComm::SetXoffSendSize(std::uint16_t value) { rxStopSize_ = value; }
+void SerialPort::SetEventType(TEventType value) { eventType_ = value; }
+void SerialPort::SetInBuffSize(std::uint32_t value) { inBuffSize_ = value; }
+void SerialPort::SetOutBuffSize(std::uint32_t value) { outBuffSize_ = value; }
+void SerialPort::SetRxThreshold(std::uint32_t value) { rxThreshold_ = value; }
+void SerialPort::SetXonSendSize(std::uint16_t value) { rxStartSize_ = value; }
+void SerialPort::SetXoffSendSize(std::uint16_t value) { rxStopSize_ = value; }
 
-void TKComm::SetEventChar(std::uint16_t value)
+void SerialPort::SetEventChar(std::uint16_t value)
 {
     eventChar_ = value;
     if (line_) line_->eventChar.store(value);
 }
 
-bool TKComm::CheckCommportValid(const QString& deviceName) const
+bool SerialPort::CheckCommportValid(const QString& deviceName) const
 {
     if (open_ && deviceName == deviceName_) return true;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName));
@@ -271,11 +271,11 @@ bool TKComm::CheckCommportValid(const QString& deviceName) const
     return true;
 }
 
-void TKComm::OpenCommport()
+void SerialPort::OpenCommport()
 {
     if (open_) return;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName_));
-    if (fd < 0) throw ECommError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
+    if (fd < 0) throw SerialError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     fd_ = fd;
     larkspur::MakeRaw(fd_);
 
@@ -295,18 +295,18 @@ void TKComm::OpenCommport()
             QObject::connect(eventNotifier_.get(), &QSocketNotifier::activated, this, [this] { DeliverCommEvent(); });
         }
     }
-    line_ = std::make_shared<TKCommLine>(fd_, eventFd_, inBuffSize_, eventChar_, ++generation_);
+    line_ = std::make_shared<SerialPortLine>(fd_, eventFd_, inBuffSize_, eventChar_, ++generation_);
     if (line_->wakeFd < 0 || eventFd_ < 0) {  // without its wake-up the receive thread could never be stopped
         line_.reset();
         larkspur::CloseDevice(fd_);
         fd_ = -1;
-        throw ECommError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
+        throw SerialError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     }
-    thread_ = std::make_unique<TReadThread>(line_, eventType_);
+    thread_ = std::make_unique<SerialReaderThread>(line_, eventType_);
     open_ = true;
 }
 
-void TKComm::CloseCommport()
+void SerialPort::CloseCommport()
 {
     if (!open_) return;
     line_->terminate.store(true);
@@ -322,9 +322,9 @@ void TKComm::CloseCommport()
     open_ = false;
 }
 
-std::size_t TKComm::ReadData(void* buffer, std::uint32_t count)
+std::size_t SerialPort::ReadData(void* buffer, std::uint32_t count)
 {
-    if (!open_) throw ECommError("Have not started communications");
+    if (!open_) throw SerialError("Have not started communications");
     auto* out = static_cast<char*>(buffer);
     const auto start = Clock::now();
     const auto total = start + TotalTimeout(count);
@@ -344,8 +344,8 @@ std::size_t TKComm::ReadData(void* buffer, std::uint32_t count)
         }
         if (line_->failed) {
             if (Clock::now() > start + milliseconds(std::int64_t{kDeadlinePerByteMs} * count))
-                throw ECommError("Read data Timeout");
-            throw ECommError("Communication Read Error  ErrorMask=%d", line_->failure);
+                throw SerialError("Read data Timeout");
+            throw SerialError("Communication Read Error  ErrorMask=%d", line_->failure);
         }
         // Once bytes have come, a gap longer than the interval time-out ends the read too.
         const auto deadline = tookAny ? std::min(total, Clock::now() + milliseconds(kIntervalTimeoutMs)) : total;
@@ -355,19 +355,19 @@ std::size_t TKComm::ReadData(void* buffer, std::uint32_t count)
     return got;
 }
 
-std::string TKComm::ReadStringData(std::uint32_t count)
+std::string SerialPort::ReadStringData(std::uint32_t count)
 {
-    if (count > kReadStringLimit) throw ECommError("Too much read data");
+    if (count > kReadStringLimit) throw SerialError("Too much read data");
     std::array<char, kReadStringLimit> buffer{};
     const std::size_t got = ReadData(buffer.data(), count);
     return std::string(buffer.data(), got);
 }
 
-void TKComm::WriteData(const void* buffer, std::uint32_t count)
+void SerialPort::WriteData(const void* buffer, std::uint32_t count)
 {
-    if (!open_) throw ECommError("Have not started communications");
+    if (!open_) throw SerialError("Have not started communications");
     const auto waiting = static_cast<std::uint32_t>(std::max(0, larkspur::OutputQueued(fd_)));
-    if (outBuffSize_ - waiting <= count) throw ECommError("Too much write data");
+    if (outBuffSize_ - waiting <= count) throw SerialError("Too much write data");
 
     const auto* data = static_cast<const char*>(buffer);
     const auto start = Clock::now();
@@ -380,30 +380,30 @@ void TKComm::WriteData(const void* buffer, std::uint32_t count)
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) throw ECommError("Communication Write Error  ErrorMask=%d", errno);
+        if (n < 0 && errno != EAGAIN) throw SerialError("Communication Write Error  ErrorMask=%d", errno);
         const auto left = std::chrono::duration_cast<milliseconds>(total - Clock::now()).count();
-        if (left <= 0) throw ECommError("Write data Timeout");
+        if (left <= 0) throw SerialError("Write data Timeout");
         pollfd writable{fd_, POLLOUT, 0};
         ::poll(&writable, 1, static_cast<int>(left));
     }
 }
 
-void TKComm::WriteStringData(const std::string& text)
+void SerialPort::WriteStringData(const std::string& text)
 {
     WriteData(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
-void TKComm::WriteStop()
+void SerialPort::WriteStop()
 {
     if (open_) ioctl(fd_, TIOCSBRK);
 }
 
-void TKComm::WriteRestart()
+void SerialPort::WriteRestart()
 {
     if (open_) ioctl(fd_, TIOCCBRK);
 }
 
-void TKComm::ClearInBuff()
+void SerialPort::ClearInBuff()
 {
     if (!open_) return;
     tcflush(fd_, TCIFLUSH);
@@ -412,25 +412,25 @@ void TKComm::ClearInBuff()
     line_->Wake();
 }
 
-void TKComm::ClearOutBuff()
+void SerialPort::ClearOutBuff()
 {
     if (open_) tcflush(fd_, TCOFLUSH);
 }
 
-std::int32_t TKComm::CountInBuff() const
+std::int32_t SerialPort::CountInBuff() const
 {
     if (!open_) return -1;
     std::lock_guard lock(line_->mutex);
     return static_cast<std::int32_t>(line_->queue.size());
 }
 
-std::int32_t TKComm::CountOutBuff() const
+std::int32_t SerialPort::CountOutBuff() const
 {
     if (!open_) return -1;
     return std::max(0, larkspur::OutputQueued(fd_));
 }
 
-void TKComm::CreateCommEvent()
+void SerialPort::CreateCommEvent()
 {
     if (!open_) return;
     std::uint32_t size = static_cast<std::uint32_t>(std::max(0, CountInBuff()));
@@ -442,7 +442,7 @@ void TKComm::CreateCommEvent()
     if (raise && OnCommEvent) OnCommEvent(this, size);
 }
 
-void TKComm::DeliverCommEvent()
+void SerialPort::DeliverCommEvent()
 {
     std::uint64_t posted = 0;
     [[maybe_unused]] auto got = ::read(eventFd_, &posted, sizeof posted);

@@ -11,10 +11,10 @@ class QRadioButton;
 
 namespace larkspur {
 
-class TSetupForm : public QDialog {
+class RegionDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TSetupForm(QWidget* parent = nullptr);
+    explicit RegionDialog(QWidget* parent = nullptr);
 
     // The choice as the controls stand, whether the window was closed by OK or by its close box.
     RegionChoice Choice() const;

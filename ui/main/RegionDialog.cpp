@@ -1,4 +1,4 @@
-#include "ui/main/Setup.h"
+#include "ui/main/RegionDialog.h"
 
 #include "ui/main/WindowPlacement.h"
 
@@ -8,7 +8,7 @@
 
 namespace larkspur {
 
-TSetupForm::TSetupForm(QWidget* parent)
+RegionDialog::RegionDialog(QWidget* parent)
     : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("SetupForm"));
@@ -38,7 +38,7 @@ TSetupForm::TSetupForm(QWidget* parent)
     FixAndCentre(*this, QSize(222, 140));
 }
 
-RegionChoice TSetupForm::Choice() const
+RegionChoice RegionDialog::Choice() const
 {
     RegionChoice choice;
     if (RadioButton1->isChecked())
