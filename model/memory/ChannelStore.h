@@ -15,7 +15,7 @@ inline constexpr std::size_t kWholeRecordLength = 46;  // whole-record copies (R
 
 enum class ChannelSide { Receive = 0, Transmit = 1 };
 
-// The field selectors, numbered as the radio's record layout is documented (Kind = 0 ... TxRecord = 19).
+// The field selectors, numbered in the order of the fields of a channel record (Kind = 0 ... TxRecord = 19).
 enum class ChannelField {
     Kind, Number, Frequency, Mode, LockOut, ToneType, ToneNumber, CtcssNumber, DcsCode, Reverse,
     Shift, Offset, Step, Group, Name, TxFrequency, TxMode, TxStep, RxRecord, TxRecord

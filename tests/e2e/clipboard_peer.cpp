@@ -29,7 +29,7 @@ int Copy(QApplication& app, const char* rx, const char* tx)
     doc.channels.SetRecord(kSourceChannel, larkspur::ChannelSide::Receive, rx);
     doc.channels.SetRecord(kSourceChannel, larkspur::ChannelSide::Transmit, tx);
     larkspur::ClipboardCommands commands(doc);
-    commands.Copy(kSourceChannel);
+    commands.copy(kSourceChannel);
     std::cout << "ready" << std::endl;
 
     // The clipboard's data lives in its owner: stay until the test has pasted and closes stdin.
@@ -47,9 +47,9 @@ int Paste(int channel)
 {
     larkspur::Document doc;
     larkspur::ClipboardCommands commands(doc);
-    const bool available = commands.PasteAvailable(channel);
+    const bool available = commands.pasteAvailable(channel);
     std::cout << "available " << (available ? 1 : 0) << '\n';
-    commands.Paste(channel);
+    commands.paste(channel);
     std::cout << doc.channels.Record(channel, larkspur::ChannelSide::Receive) << '\n'
               << doc.channels.Record(channel, larkspur::ChannelSide::Transmit) << std::endl;
     return 0;

@@ -43,7 +43,7 @@ protected:
         return *window_;
     }
     Document& Doc() { return Window().document(); }
-    void Trigger(const char* item) { Window().Item(item)->trigger(); }
+    void Trigger(const char* item) { Window().item(item)->trigger(); }
     QString Path(const QString& name) const { return files.filePath(name); }
 
     TempSettings store;

@@ -94,30 +94,30 @@ public:
     bool Done() const { return script_.empty(); }
     void ClearShown() { shown_.clear(); }
 
-    void Inform(const QString& text) override { Next(PromptKind::Inform, text); }
-    void Warn(const QString& text) override { Next(PromptKind::Warn, text); }
-    void Error(const QString& text) override { Next(PromptKind::Error, text); }
-    PromptAnswer AskYesNo(const QString& text) override
+    void inform(const QString& text) override { Next(PromptKind::Inform, text); }
+    void warn(const QString& text) override { Next(PromptKind::Warn, text); }
+    void error(const QString& text) override { Next(PromptKind::Error, text); }
+    PromptAnswer askYesNo(const QString& text) override
     {
         const Step* step = Next(PromptKind::YesNo, text);
         return step ? step->answer : PromptAnswer::No;
     }
-    PromptAnswer AskYesNoCancel(const QString& text) override
+    PromptAnswer askYesNoCancel(const QString& text) override
     {
         const Step* step = Next(PromptKind::YesNoCancel, text);
         return step ? step->answer : PromptAnswer::Cancel;
     }
-    std::optional<QString> AskOpenFileName(const QString& folder, const QString& shownName) override
+    std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) override
     {
         const Step* step = Next(PromptKind::OpenFile, shownName, folder);
         return step ? step->file : std::nullopt;
     }
-    std::optional<QString> AskSaveFileName(const QString& folder, const QString& shownName) override
+    std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) override
     {
         const Step* step = Next(PromptKind::SaveFile, shownName, folder);
         return step ? step->file : std::nullopt;
     }
-    bool ChoosePrinter(QPrinter&) override
+    bool choosePrinter(QPrinter&) override
     {
         const Step* step = Next(PromptKind::Printer, QString());
         return step && step->accept;

@@ -85,7 +85,7 @@ TEST_F(ChannelGridTest, RefreshShowsEachKindOfChannel)
     doc.channels.SetRecord(20, ChannelSide::Receive, Record('0', 20, Fields("00007050000", '3', '1', '0')));
     doc.channels.SetRecord(290, ChannelSide::Receive, Record('0', 290, Fields("00144000000", '4', '0', '0')));
     doc.channels.SetRecord(290, ChannelSide::Transmit, Record('1', 290, Fields("00146000000", '4', '0', '0')));
-    grid.RefreshChannelGrid();
+    grid.refresh();
 
     struct Case {
         int channel;
@@ -108,22 +108,22 @@ TEST_F(ChannelGridTest, RefreshShowsEachKindOfChannel)
 
     // Clearing a channel and refreshing leaves only its number.
     doc.channels.ClearChannel(10);
-    grid.RefreshChannelGrid();
-    EXPECT_EQ(grid.CellText(10, kNumberColumn), "010");
-    EXPECT_EQ(grid.CellText(10, kTxFrequencyColumn), "");
-    EXPECT_EQ(grid.CellText(10, kRxFrequencyColumn), "");
+    grid.refresh();
+    EXPECT_EQ(grid.cellText(10, kNumberColumn), "010");
+    EXPECT_EQ(grid.cellText(10, kTxFrequencyColumn), "");
+    EXPECT_EQ(grid.cellText(10, kRxFrequencyColumn), "");
 }
 
 TEST_F(ChannelGridTest, NamesReadAsTheMarketVersionsEncoding)
 {
     doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, Fields("00014195000", '2', '0', '0', "Caf\xE9")));
-    grid.RefreshChannelGrid();
-    EXPECT_EQ(grid.CellText(3, kNameColumn), QString::fromUtf8("Caf\xC3\xA9"));
+    grid.refresh();
+    EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("Caf\xC3\xA9"));
 
     doc.SetRadioType("682");  // the Japanese version: Shift_JIS
     doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, Fields("00014195000", '2', '0', '0', "\x83\x41")));
-    grid.RefreshChannelGrid();
-    EXPECT_EQ(grid.CellText(3, kNameColumn), QString::fromUtf8("\xE3\x82\xA2"));  // katakana A
+    grid.refresh();
+    EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("\xE3\x82\xA2"));  // katakana A
 }
 
 TEST_F(ChannelGridTest, StatusTextsFollowTheCurrentChannel)
@@ -132,23 +132,23 @@ TEST_F(ChannelGridTest, StatusTextsFollowTheCurrentChannel)
     doc.channels.SetRecord(5, ChannelSide::Receive, Record('0', 5, Fields("00145650000", '4', '0', '1')));
     int status = 0;
     QObject::connect(&grid, &ChannelGrid::channelStatusChanged, [&] { ++status; });
-    grid.RefreshChannelGrid();
+    grid.refresh();
     EXPECT_GE(status, 1);
 
-    EXPECT_EQ(grid.ChannelStatusTexts(), (QStringList{"", "", ""}));  // channel 0 is empty
+    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"", "", ""}));  // channel 0 is empty
     status = 0;
-    grid.SelectChannel(4);
+    grid.selectChannel(4);
     EXPECT_GE(status, 1);
-    EXPECT_EQ(grid.ChannelStatusTexts(), (QStringList{"", "- -", ""}));
-    grid.SelectChannel(5);
-    EXPECT_EQ(grid.ChannelStatusTexts(), (QStringList{"Offset : 600kHz", "+", ""}));
+    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"", "- -", ""}));
+    grid.selectChannel(5);
+    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"Offset : 600kHz", "+", ""}));
 }
 
 TEST_F(ChannelGridTest, RightClickSelectsTheRowUnderThePointerAndAsksForThePopup)
 {
     grid.scrollTo(grid.model()->index(100, 1), QAbstractItemView::PositionAtTop);
     QApplication::processEvents();
-    const int top = grid.TopChannel();
+    const int top = grid.topChannel();
     ASSERT_EQ(top, 100);
     std::vector<QPoint> popups;
     QObject::connect(&grid, &ChannelGrid::contextMenuWanted, [&](const QPoint& at) { popups.push_back(at); });
@@ -159,23 +159,23 @@ TEST_F(ChannelGridTest, RightClickSelectsTheRowUnderThePointerAndAsksForThePopup
     const int rowHeight = grid.rowHeight(top);
     const QPoint third(60, 2 * rowHeight + rowHeight / 2);
     SendMouse(grid.viewport(), QEvent::MouseButtonPress, Qt::RightButton, third);
-    EXPECT_EQ(grid.CurrentChannel(), top + 2);
+    EXPECT_EQ(grid.currentChannel(), top + 2);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(popups[0], grid.viewport()->mapToGlobal(third));
     EXPECT_GE(entered, 1);
 
     // On the heading row: the first channel in view.
     SendMouse(grid.horizontalHeader()->viewport(), QEvent::MouseButtonPress, Qt::RightButton, QPoint(60, 3));
-    EXPECT_EQ(grid.CurrentChannel(), top);
+    EXPECT_EQ(grid.currentChannel(), top);
     EXPECT_EQ(popups.size(), 2u);
-    EXPECT_EQ(grid.TopChannel(), top);  // only the row moves, the view stays
+    EXPECT_EQ(grid.topChannel(), top);  // only the row moves, the view stays
 }
 
 TEST_F(ChannelGridTest, EnterAndDoubleClickAskForTheEditorOnTheCurrentChannel)
 {
     std::vector<int> activated;
     QObject::connect(&grid, &ChannelGrid::channelActivated, [&](int channel) { activated.push_back(channel); });
-    grid.SelectChannel(7);
+    grid.selectChannel(7);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(&grid, &enter);
     EXPECT_EQ(activated, std::vector<int>{7});
@@ -183,7 +183,7 @@ TEST_F(ChannelGridTest, EnterAndDoubleClickAskForTheEditorOnTheCurrentChannel)
     // Other keys keep the grid's own navigation.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&grid, &down);
-    EXPECT_EQ(grid.CurrentChannel(), 8);
+    EXPECT_EQ(grid.currentChannel(), 8);
     EXPECT_EQ(activated.size(), 1u);
 
     const QRect cell = grid.visualRect(grid.model()->index(8, 3));
@@ -195,12 +195,12 @@ TEST_F(ChannelGridTest, EnterAndDoubleClickAskForTheEditorOnTheCurrentChannel)
 
 TEST_F(ChannelGridTest, SelectChannelKeepsToTheChannelRange)
 {
-    grid.SelectChannel(299);
-    EXPECT_EQ(grid.CurrentChannel(), 299);
-    grid.SelectChannel(300);
-    EXPECT_EQ(grid.CurrentChannel(), 299);
-    grid.SelectChannel(-1);
-    EXPECT_EQ(grid.CurrentChannel(), 0);
+    grid.selectChannel(299);
+    EXPECT_EQ(grid.currentChannel(), 299);
+    grid.selectChannel(300);
+    EXPECT_EQ(grid.currentChannel(), 299);
+    grid.selectChannel(-1);
+    EXPECT_EQ(grid.currentChannel(), 0);
 }
 
 }  // namespace

@@ -55,14 +55,14 @@ protected:
 TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
 {
     EXPECT_EQ(ChannelClipboardMimeType(), "application/x-qt-windows-mime;value=\"CF_LRKHF\"");
-    commands.Copy(10);
+    commands.copy(10);
     EXPECT_EQ(written, 1);
     EXPECT_FALSE(doc.changed);
     const std::string text = Record('0', 10, "00145500000", "RPT") + "\r" + Record('1', 10, "00144900000", "RPT");
     EXPECT_EQ(PrivateData(), QByteArray(text.c_str(), static_cast<qsizetype>(text.size() + 1)));  // NUL included
 
-    ASSERT_TRUE(commands.PasteAvailable(20));
-    commands.Paste(20);
+    ASSERT_TRUE(commands.pasteAvailable(20));
+    commands.paste(20);
     EXPECT_TRUE(doc.changed);
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(doc.channels.Record(20, ChannelSide::Receive), Record('0', 20, "00145500000", "RPT"));
@@ -70,12 +70,12 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
     EXPECT_EQ(doc.channels.Record(10, ChannelSide::Receive), Record('0', 10, "00145500000", "RPT"));
 
     // Both edges of this copy lie in the 144 MHz band, so a program-scan channel takes it too.
-    EXPECT_TRUE(commands.PasteAvailable(295));
+    EXPECT_TRUE(commands.pasteAvailable(295));
 }
 
 TEST_F(ClipboardCommandsTest, CutEmptiesTheChannelAndDeleteLeavesTheClipboardAlone)
 {
-    commands.Cut(10);
+    commands.cut(10);
     EXPECT_TRUE(doc.changed);
     EXPECT_FALSE(doc.channels.InUse(10));
     EXPECT_EQ(refreshes, 1);
@@ -85,7 +85,7 @@ TEST_F(ClipboardCommandsTest, CutEmptiesTheChannelAndDeleteLeavesTheClipboardAlo
 
     doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, "00007050000"));
     doc.changed = false;
-    commands.Delete(3);
+    commands.remove(3);
     EXPECT_TRUE(doc.changed);
     EXPECT_FALSE(doc.channels.InUse(3));
     EXPECT_EQ(refreshes, 2);
@@ -94,18 +94,18 @@ TEST_F(ClipboardCommandsTest, CutEmptiesTheChannelAndDeleteLeavesTheClipboardAlo
 
 TEST_F(ClipboardCommandsTest, PasteKeepsTheLastChannelWhenOtherDataTakesTheClipboard)
 {
-    commands.Copy(10);
-    ASSERT_TRUE(commands.PasteAvailable(0));
+    commands.copy(10);
+    ASSERT_TRUE(commands.pasteAvailable(0));
     QGuiApplication::clipboard()->setText("someone else's text");
-    EXPECT_TRUE(commands.PasteAvailable(0));
-    commands.Paste(0);
+    EXPECT_TRUE(commands.pasteAvailable(0));
+    commands.paste(0);
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record('0', 0, "00145500000", "RPT"));
 
     // An empty channel's copy is only the separator: nothing to paste anywhere.
-    commands.Copy(50);
+    commands.copy(50);
     EXPECT_EQ(PrivateData(), QByteArray("\r", 2));
-    EXPECT_FALSE(commands.PasteAvailable(0));
-    EXPECT_FALSE(commands.PasteAvailable(290));
+    EXPECT_FALSE(commands.pasteAvailable(0));
+    EXPECT_FALSE(commands.pasteAvailable(290));
 }
 
 TEST_F(ClipboardCommandsTest, ForeignPrivateDataIsBoundedAndNeverPastesGarbage)
@@ -127,9 +127,9 @@ TEST_F(ClipboardCommandsTest, ForeignPrivateDataIsBoundedAndNeverPastesGarbage)
         doc.channels.ClearAllChannels();
         refreshes = 0;
         PutRawPrivateData(c.data);
-        commands.PasteAvailable(7);
-        EXPECT_LE(commands.Buffer().Text().size(), kClipboardBufferSize - 1) << c.what;
-        commands.Paste(7);
+        commands.pasteAvailable(7);
+        EXPECT_LE(commands.buffer().Text().size(), kClipboardBufferSize - 1) << c.what;
+        commands.paste(7);
         EXPECT_EQ(doc.channels.InUse(7), c.pastes) << c.what;
         EXPECT_EQ(refreshes, c.pastes ? 1 : 0) << c.what;
         EXPECT_LE(doc.channels.Record(7, ChannelSide::Receive).size(), kWholeRecordLength) << c.what;

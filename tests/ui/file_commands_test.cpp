@@ -76,7 +76,7 @@ TEST_F(FileCommandsTest, SaveAsThenSaveAndNewFollowTheCaption)
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     EXPECT_FALSE(Edited());
     EXPECT_TRUE(Doc().comment.empty());
-    EXPECT_TRUE(Window().Edit2->text().isEmpty());
+    EXPECT_TRUE(Window().commentEdit()->text().isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveShowsTheDialogWhenTheFileIsGone)
@@ -116,7 +116,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndRemembersItsFolder)
     EXPECT_EQ(prompts.Shown().back().folder, QDir::currentPath());
     EXPECT_TRUE(Doc().channels.InUse(42));
     EXPECT_FALSE(Edited());  // Open clears the channels first
-    EXPECT_EQ(Window().Edit2->text(), "club net");
+    EXPECT_EQ(Window().commentEdit()->text(), "club net");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
     EXPECT_FALSE(Doc().changed);
     EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
@@ -227,10 +227,10 @@ TEST_F(FileCommandsTest, CommandLineJoinsArgumentsAndIgnoresExtensionCase)
 {
     QDir(files.path()).mkdir("my radio");
     const QString path = WriteSample("my radio/Club Net.LKP", "from the command line");
-    Window().ShowAtStart(path.split(QLatin1Char(' ')));
+    Window().showAtStart(path.split(QLatin1Char(' ')));
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
     EXPECT_TRUE(Doc().channels.InUse(42));
-    EXPECT_EQ(Window().Edit2->text(), "from the command line");
+    EXPECT_EQ(Window().commentEdit()->text(), "from the command line");
     EXPECT_FALSE(Doc().changed);
     EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/my radio/");
     Window().hide();
@@ -241,7 +241,7 @@ TEST_F(FileCommandsTest, CommandLineWithAnotherExtensionKeepsTheNewDocument)
     const QString refused[] = {WriteSample("club.txt"), Path("missing.lkp")};
     for (const QString& name : refused) {
         prompts.Expect(PromptKind::Error);
-        EXPECT_FALSE(Window().Files().OpenCommandLine(name));
+        EXPECT_FALSE(Window().fileCommands().openCommandLine(name));
         EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
         EXPECT_FALSE(Doc().channels.InUse(42));
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");

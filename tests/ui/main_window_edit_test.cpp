@@ -30,13 +30,13 @@ protected:
     void Put(int channel, const char* frequency, const char* name)
     {
         Doc().channels.SetRecord(channel, ChannelSide::Receive, Record(channel, frequency, name));
-        Window().Grid().RefreshChannelGrid();
+        Window().channelGrid()->refresh();
     }
     bool PasteOffered()
     {
-        const bool menu = Window().Item("Paste1")->isEnabled();
-        EXPECT_EQ(Window().Item("Paste2")->isEnabled(), menu);
-        EXPECT_EQ(Window().SpeedButton(3)->isEnabled(), menu);
+        const bool menu = Window().item("Paste1")->isEnabled();
+        EXPECT_EQ(Window().item("Paste2")->isEnabled(), menu);
+        EXPECT_EQ(Window().toolButton(3)->isEnabled(), menu);
         return menu;
     }
 };
@@ -44,33 +44,33 @@ protected:
 TEST_F(MainWindowEditTest, CopyAndPasteThroughButtonsAndPopupItems)
 {
     Put(10, "00145500000", "RPT");
-    Window().Grid().SelectChannel(10);
-    Window().SpeedButton(1)->click();  // Copy
+    Window().channelGrid()->selectChannel(10);
+    Window().toolButton(1)->click();  // Copy
     EXPECT_TRUE(PasteOffered());
     EXPECT_FALSE(Doc().changed);
 
-    Window().Grid().SelectChannel(20);
+    Window().channelGrid()->selectChannel(20);
     Trigger("Paste2");
     EXPECT_EQ(Doc().channels.Record(20, ChannelSide::Receive).substr(0, 4), "0020");
     EXPECT_TRUE(Doc().channels.InUse(10));
-    EXPECT_FALSE(Window().Grid().CellText(20, kRxColumn).isEmpty());
+    EXPECT_FALSE(Window().channelGrid()->cellText(20, kRxColumn).isEmpty());
     EXPECT_TRUE(Doc().changed);
 
     // Cut from the tool button empties the channel and still leaves it to paste.
-    Window().Grid().SelectChannel(10);
-    Window().SpeedButton(2)->click();
+    Window().channelGrid()->selectChannel(10);
+    Window().toolButton(2)->click();
     EXPECT_FALSE(Doc().channels.InUse(10));
     EXPECT_TRUE(PasteOffered());
 
-    Window().Grid().SelectChannel(20);
+    Window().channelGrid()->selectChannel(20);
     Trigger("Delete1");
     EXPECT_FALSE(Doc().channels.InUse(20));
-    EXPECT_TRUE(Window().Grid().CellText(20, kRxColumn).isEmpty());
+    EXPECT_TRUE(Window().channelGrid()->cellText(20, kRxColumn).isEmpty());
 }
 
 TEST_F(MainWindowEditTest, CopyOfAnEmptyChannelOffersNoPaste)
 {
-    Window().Grid().SelectChannel(5);
+    Window().channelGrid()->selectChannel(5);
     Trigger("Copy1");
     EXPECT_FALSE(PasteOffered());
 }
@@ -78,8 +78,8 @@ TEST_F(MainWindowEditTest, CopyOfAnEmptyChannelOffersNoPaste)
 TEST_F(MainWindowEditTest, EditCommandsDoNothingOnTheMenuPage)
 {
     Put(3, "00007050000", "CW");
-    Window().Grid().SelectChannel(3);
-    Window().PageControl1->setCurrentWidget(Window().Menu);
+    Window().channelGrid()->selectChannel(3);
+    Window().pages()->setCurrentWidget(Window().menuPage());
     for (const char* item : {"Cut1", "Delete1", "Delete2", "Copy1"})
         Trigger(item);
     EXPECT_TRUE(Doc().channels.InUse(3));
@@ -94,24 +94,24 @@ TEST_F(MainWindowEditTest, SortRedrawsTheGridOnlyWhenItSorted)
     Put(0, "00145000000", "B");
     Put(1, "00144000000", "A");
     SortDialog sort(Doc(), &Window());
-    Window().AttachWindows(nullptr, nullptr, &sort);
+    Window().attachWindows(nullptr, nullptr, &sort);
 
     onModal = [](QDialog& dialog) {
-        dynamic_cast<SortDialog&>(dialog).Button2()->click();  // Cancel
+        dynamic_cast<SortDialog&>(dialog).cancelButton()->click();  // Cancel
         return dialog.result();
     };
     Trigger("MemorySort1");
-    EXPECT_EQ(Window().Grid().CellText(0, kRxColumn).trimmed(), "145.000000");
+    EXPECT_EQ(Window().channelGrid()->cellText(0, kRxColumn).trimmed(), "145.000000");
 
     onModal = [](QDialog& dialog) {
         auto& form = dynamic_cast<SortDialog&>(dialog);
-        form.RadioButton1()->setChecked(true);
-        form.Button1()->click();
+        form.rxFrequencyButton()->setChecked(true);
+        form.sortButton()->click();
         return dialog.result();
     };
     Trigger("MemorySort1");
     EXPECT_EQ(shownModal, (std::vector<QString>{sort.objectName(), sort.objectName()}));
-    EXPECT_EQ(Window().Grid().CellText(0, kRxColumn).trimmed(), "144.000000");
+    EXPECT_EQ(Window().channelGrid()->cellText(0, kRxColumn).trimmed(), "144.000000");
     EXPECT_TRUE(Doc().changed);
 }
 

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"N57600bps1", "&57600bps", QKeySequence()},
     };
     for (const auto& it : items) {
-        QAction* action = Window().Item(it.item);
+        QAction* action = Window().item(it.item);
         ASSERT_NE(action, nullptr) << it.item;
         EXPECT_EQ(action->text(), it.caption) << it.item;
         EXPECT_EQ(action->shortcut(), it.shortcut) << it.item;
@@ -84,12 +84,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {5, "Write", 157}, {2, "Cut", 196}, {1, "Copy", 221}, {3, "Paste", 246},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(Window().SpeedButton(b.number)->toolTip(), b.hint);
-        EXPECT_EQ(Window().SpeedButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
+        EXPECT_EQ(Window().toolButton(b.number)->toolTip(), b.hint);
+        EXPECT_EQ(Window().toolButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
     }
-    EXPECT_EQ(Window().Edit2->maxLength(), 50);
-    EXPECT_EQ(Window().PageControl1->currentWidget(), Window().Memory);
-    EXPECT_EQ(Window().PageControl1->geometry(), QRect(0, 32, 509, 325));
+    EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
+    EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());
+    EXPECT_EQ(Window().pages()->geometry(), QRect(0, 32, 509, 325));
     EXPECT_EQ(Window().minimumSize(), Window().maximumSize());  // a fixed border
     EXPECT_EQ(Window().centralWidget()->height() + Window().statusBar()->height(), 399);
     EXPECT_EQ(Window().centralWidget()->width(), 513);
@@ -98,18 +98,18 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
 TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
 {
     MainWindow& window = Window();
-    window.PageControl1->setCurrentWidget(window.Menu);
-    EXPECT_FALSE(window.Edit1->menuAction()->isEnabled());
+    window.pages()->setCurrentWidget(window.menuPage());
+    EXPECT_FALSE(window.editMenu()->menuAction()->isEnabled());
     for (int button : {1, 2, 3})
-        EXPECT_FALSE(window.SpeedButton(button)->isEnabled()) << button;
+        EXPECT_FALSE(window.toolButton(button)->isEnabled()) << button;
     for (int panel = 0; panel < 4; ++panel)
-        EXPECT_TRUE(window.PanelText(panel).isEmpty()) << panel;
+        EXPECT_TRUE(window.panelText(panel).isEmpty()) << panel;
 
-    window.PageControl1->setCurrentWidget(window.Memory);
-    EXPECT_TRUE(window.Edit1->menuAction()->isEnabled());
-    EXPECT_TRUE(window.SpeedButton(1)->isEnabled());
-    EXPECT_TRUE(window.SpeedButton(2)->isEnabled());
-    EXPECT_EQ(window.SpeedButton(3)->isEnabled(), window.Item("Paste1")->isEnabled());
+    window.pages()->setCurrentWidget(window.memoryPage());
+    EXPECT_TRUE(window.editMenu()->menuAction()->isEnabled());
+    EXPECT_TRUE(window.toolButton(1)->isEnabled());
+    EXPECT_TRUE(window.toolButton(2)->isEnabled());
+    EXPECT_EQ(window.toolButton(3)->isEnabled(), window.item("Paste1")->isEnabled());
     // Switching pages leaves the document unchanged.
     EXPECT_FALSE(Doc().changed);
 }
@@ -123,16 +123,16 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
 
     Trigger("Com31");
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
-    EXPECT_EQ(Window().Ports().PortName(), "COM3");
-    EXPECT_TRUE(Window().Item("Com31")->isChecked());
-    EXPECT_FALSE(Window().Item("Com11")->isChecked());
+    EXPECT_EQ(Window().portMenu().portName(), "COM3");
+    EXPECT_TRUE(Window().item("Com31")->isChecked());
+    EXPECT_FALSE(Window().item("Com11")->isChecked());
 
     // A port that cannot be opened: its message, its item unchecked, the stored port kept.
     prompts.Expect(PromptKind::Warn);
     Trigger("Com121");
     EXPECT_EQ(prompts.Texts().back(), "COM12 is invalid.\nPlease check comport status.");
-    EXPECT_FALSE(Window().Item("Com121")->isChecked());
-    EXPECT_TRUE(Window().Item("Com31")->isChecked());
+    EXPECT_FALSE(Window().item("Com121")->isChecked());
+    EXPECT_TRUE(Window().item("Com31")->isChecked());
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
 
     // The checked port itself fails: no item stays checked.
@@ -142,26 +142,26 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     Trigger("Com31");
     EXPECT_EQ(prompts.Texts().back(), "COM3 is invalid.\nPlease check comport status.");
     for (int port = 1; port <= kPortCount; ++port)
-        EXPECT_FALSE(Window().Ports().PortItem(port)->isChecked()) << port;
+        EXPECT_FALSE(Window().portMenu().portItem(port)->isChecked()) << port;
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
-    Window().Ports().ShowDevicePaths();
-    EXPECT_EQ(Window().Ports().PortItem(3)->statusTip(), MissingDevice());
+    Window().portMenu().showDevicePaths();
+    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), MissingDevice());
 }
 
 TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
 {
     Trigger("N38400bps1");
     EXPECT_EQ(TempSettings::Stored("CommSpeed"), "38400bps");
-    EXPECT_TRUE(Window().Item("N38400bps1")->isChecked());
-    EXPECT_FALSE(Window().Item("N9600bps1")->isChecked());
+    EXPECT_TRUE(Window().item("N38400bps1")->isChecked());
+    EXPECT_FALSE(Window().item("N9600bps1")->isChecked());
 
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "1");
-    EXPECT_TRUE(Window().Item("N1200MHzUnit1")->isChecked());
+    EXPECT_TRUE(Window().item("N1200MHzUnit1")->isChecked());
     EXPECT_TRUE(Doc().unit1200);
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
-    EXPECT_FALSE(Window().Item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(Window().item("N1200MHzUnit1")->isChecked());
     EXPECT_FALSE(Doc().changed);
 }
 
@@ -171,7 +171,7 @@ TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
     Doc().changed = true;
     prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
     Trigger("ReadMemory1");
-    Window().SpeedButton(5)->click();  // Write All
+    Window().toolButton(5)->click();  // Write All
     EXPECT_EQ(prompts.Texts(), (QStringList{"COM port is invalid.\nPlease check comport status.",
                                             "COM port is invalid.\nPlease check and try again."}));
     EXPECT_EQ(Doc().transferMode, TransferMode::All);
@@ -198,7 +198,7 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
     DeviceOverride devices("COM1=" + radio.SlavePath());
     int reads = 0;
     QString captionDuringRead;
-    Window().Radio().SetReadWindow([&] {
+    Window().radioCommands().setReadWindow([&] {
         ++reads;
         captionDuringRead = Window().windowTitle();
         EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
 // Typing into the comment line: characters go in as the market's bytes, others are refused.
 TEST_F(MainWindowTest, CommentTypingRespectsEncodingAndLength)
 {
-    CommentEdit& edit = *Window().Edit2;
+    CommentEdit& edit = *Window().commentEdit();
     auto type = [&edit](const QString& text) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, text);
         QApplication::sendEvent(&edit, &key);

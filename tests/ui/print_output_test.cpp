@@ -156,7 +156,7 @@ TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)
     prompts.Expect(PromptKind::Warn);
     bool prepared = false;
     PrintCommand command(doc, {[] { return false; }, [&](QPrinter&) { prepared = true; }});
-    command.Print1Click();
+    command.print();
     EXPECT_EQ(prompts.Texts(), QStringList{"There is no default printer."});
     EXPECT_FALSE(prepared);
 }
@@ -168,13 +168,13 @@ TEST_F(PrintOutputTest, TheDialogDecidesWhetherAnythingIsPrinted)
     {
         ScriptedPrompts prompts;
         prompts.ExpectPrinter(false);
-        command.Print1Click();
+        command.print();
         EXPECT_FALSE(QFile::exists(path));
     }
     {
         ScriptedPrompts prompts;
         prompts.ExpectPrinter(true);
-        command.Print1Click();
+        command.print();
         EXPECT_EQ(ReadPdf(path).size(), LayOutPrintPages(doc, doc.Caption()).size());
     }
 }
@@ -185,7 +185,7 @@ TEST_F(PrintOutputTest, AJobThePrinterRefusesIsReported)
     prompts.ExpectPrinter(true).Expect(PromptKind::Error);
     const QString unwritable = dir.filePath("no such folder/out.pdf");
     PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { UsePdf(printer, unwritable); }});
-    command.Print1Click();
+    command.print();
     EXPECT_EQ(prompts.Texts().last(), "The print job could not be started.");
 }
 

@@ -39,17 +39,17 @@ TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
     };
     Prompts& prompts = CurrentPrompts();
     const Case cases[] = {
-        {[&] { prompts.Inform("i"); return PromptAnswer::Ok; }, QMessageBox::Information, QMessageBox::Ok,
+        {[&] { prompts.inform("i"); return PromptAnswer::Ok; }, QMessageBox::Information, QMessageBox::Ok,
          QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { prompts.Warn("w"); return PromptAnswer::Ok; }, QMessageBox::Warning, QMessageBox::Ok,
+        {[&] { prompts.warn("w"); return PromptAnswer::Ok; }, QMessageBox::Warning, QMessageBox::Ok,
          QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { prompts.Error("e"); return PromptAnswer::Ok; }, QMessageBox::Critical, QMessageBox::Ok,
+        {[&] { prompts.error("e"); return PromptAnswer::Ok; }, QMessageBox::Critical, QMessageBox::Ok,
          QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { return prompts.AskYesNo("q"); }, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+        {[&] { return prompts.askYesNo("q"); }, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
          QMessageBox::Yes, PromptAnswer::Yes},
-        {[&] { return prompts.AskYesNoCancel("s"); }, QMessageBox::Warning,
+        {[&] { return prompts.askYesNoCancel("s"); }, QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, PromptAnswer::Cancel},
-        {[&] { return prompts.AskYesNoCancel("s"); }, QMessageBox::Warning,
+        {[&] { return prompts.askYesNoCancel("s"); }, QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, PromptAnswer::No},
     };
     for (const Case& c : cases) {
@@ -89,8 +89,8 @@ TEST(RealPrompts, ChannelFileDialogs)
                 dialog->reject();
             }
         });
-        const auto answer = save ? CurrentPrompts().AskSaveFileName(folder.path(), chosen)
-                                 : CurrentPrompts().AskOpenFileName(folder.path(), "*.lkp");
+        const auto answer = save ? CurrentPrompts().askSaveFileName(folder.path(), chosen)
+                                 : CurrentPrompts().askOpenFileName(folder.path(), "*.lkp");
         if (save)
             EXPECT_EQ(answer.value_or(QString()), folder.filePath("typed.lkp"));
         else

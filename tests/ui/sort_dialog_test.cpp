@@ -48,16 +48,16 @@ TEST_F(SortDialogTest, ShowsItsControlsWithTheFrequencyChosen)
     EXPECT_EQ(form.windowTitle(), "Memory Channel Sort");
     EXPECT_EQ(form.size(), QSize(186, 96));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_EQ(form.RadioButton1()->text(), "Rx Frequency");
-    EXPECT_EQ(form.RadioButton2()->text(), "Memory Name");
-    EXPECT_EQ(form.Button1()->text(), "&Sort");
-    EXPECT_EQ(form.Button2()->text(), "&Cancel");
-    EXPECT_TRUE(form.RadioButton1()->isChecked());
+    EXPECT_EQ(form.rxFrequencyButton()->text(), "Rx Frequency");
+    EXPECT_EQ(form.memoryNameButton()->text(), "Memory Name");
+    EXPECT_EQ(form.sortButton()->text(), "&Sort");
+    EXPECT_EQ(form.cancelButton()->text(), "&Cancel");
+    EXPECT_TRUE(form.rxFrequencyButton()->isChecked());
 }
 
 TEST_F(SortDialogTest, SortByFrequencyCompactsAndRenumbers)
 {
-    EXPECT_EQ(RunDialog(form, [&] { form.Button1()->click(); }), QDialog::Accepted);
+    EXPECT_EQ(RunDialog(form, [&] { form.sortButton()->click(); }), QDialog::Accepted);
     EXPECT_TRUE(doc.changed);
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00145000000", "Zulu"));
     EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00435000000", "alpha"));
@@ -70,19 +70,19 @@ TEST_F(SortDialogTest, SortByNameIsKeptForTheNextOpening)
 {
     // Upper case sorts before lower case, as the radio compares bytes.
     doc.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
-    EXPECT_EQ(RunDialog(form, [&] { form.RadioButton2()->click(); form.Button1()->click(); }), QDialog::Accepted);
+    EXPECT_EQ(RunDialog(form, [&] { form.memoryNameButton()->click(); form.sortButton()->click(); }), QDialog::Accepted);
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00050000000", "Bravo"));
     EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00145000000", "Zulu"));
     EXPECT_EQ(doc.channels.Record(2, ChannelSide::Receive), Record(2, "00435000000", "alpha"));
 
-    EXPECT_EQ(RunDialog(form, [&] { form.Button2()->click(); }), QDialog::Rejected);
-    EXPECT_TRUE(form.RadioButton2()->isChecked());
+    EXPECT_EQ(RunDialog(form, [&] { form.cancelButton()->click(); }), QDialog::Rejected);
+    EXPECT_TRUE(form.memoryNameButton()->isChecked());
 }
 
 TEST_F(SortDialogTest, CancelChangesNothing)
 {
     const std::string before = doc.channels.Record(5, ChannelSide::Receive);
-    EXPECT_EQ(RunDialog(form, [&] { form.RadioButton2()->click(); form.Button2()->click(); }), QDialog::Rejected);
+    EXPECT_EQ(RunDialog(form, [&] { form.memoryNameButton()->click(); form.cancelButton()->click(); }), QDialog::Rejected);
     EXPECT_FALSE(doc.changed);
     EXPECT_EQ(doc.channels.Record(5, ChannelSide::Receive), before);
     EXPECT_EQ(doc.channels.Record(200, ChannelSide::Receive), Record(200, "00145000000", "Zulu"));

@@ -27,9 +27,9 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     bool mainVisibleDuringSplash = true;
     onModal = [&](QDialog& dialog) {
         if (auto* setup = qobject_cast<RegionDialog*>(&dialog)) {
-            setup->RadioButton2->setChecked(true);
-            setup->CheckBox1->setChecked(true);
-            setup->OK->click();
+            setup->europeButton()->setChecked(true);
+            setup->unitCheckBox()->setChecked(true);
+            setup->okButton()->click();
             return dialog.result();
         }
         mainVisibleDuringSplash = Window().isVisible();
@@ -37,8 +37,8 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     };
     MainWindow& window = Window();
     SplashScreen welcome(&window);
-    window.AttachWindows(&welcome, nullptr, nullptr);
-    window.ShowAtStart({});
+    window.attachWindows(&welcome, nullptr, nullptr);
+    window.showAtStart({});
 
     EXPECT_EQ(shownModal, (std::vector<QString>{"SetupForm", "WelcomeForm"}));
     EXPECT_FALSE(mainVisibleDuringSplash);
@@ -50,9 +50,9 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     EXPECT_FALSE(TempSettings::Stored("Path").isEmpty());
     EXPECT_EQ(window.document().RadioType(), "E20");
     EXPECT_TRUE(window.document().unit1200);
-    EXPECT_TRUE(window.Item("Com11")->isChecked());
-    EXPECT_TRUE(window.Item("N9600bps1")->isChecked());
-    EXPECT_TRUE(window.Item("N1200MHzUnit1")->isChecked());
+    EXPECT_TRUE(window.item("Com11")->isChecked());
+    EXPECT_TRUE(window.item("N9600bps1")->isChecked());
+    EXPECT_TRUE(window.item("N1200MHzUnit1")->isChecked());
     EXPECT_FALSE(window.document().changed);
     window.hide();
 }
@@ -61,7 +61,7 @@ TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
 {
     onModal = [](QDialog& dialog) {
         auto& setup = dynamic_cast<RegionDialog&>(dialog);
-        setup.RadioButton4->setChecked(true);
+        setup.japanButton()->setChecked(true);
         setup.show();
         setup.close();
         return setup.result();
@@ -69,14 +69,14 @@ TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
     Window();
     EXPECT_EQ(TempSettings::Stored("Type"), "F82");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
-    EXPECT_FALSE(Window().Item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(Window().item("N1200MHzUnit1")->isChecked());
 }
 
 TEST_F(FirstRun, MissingUnitFlagAsksAgainAndReplacesTheStoredType)
 {
     TempSettings::Store("Type", "682");
     onModal = [](QDialog& dialog) {
-        dynamic_cast<RegionDialog&>(dialog).RadioButton3->setChecked(true);
+        dynamic_cast<RegionDialog&>(dialog).spainButton()->setChecked(true);
         return int(QDialog::Accepted);
     };
     Window();
@@ -95,10 +95,10 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
     EXPECT_TRUE(shownModal.empty());
     for (int port = 1; port <= kPortCount; ++port) {
         const QByteArray name = "Com" + QByteArray::number(port) + "1";
-        EXPECT_EQ(window.Item(name.constData())->isChecked(), port == 12) << name.constData();
+        EXPECT_EQ(window.item(name.constData())->isChecked(), port == 12) << name.constData();
     }
-    EXPECT_TRUE(window.Item("N57600bps1")->isChecked());
-    EXPECT_FALSE(window.Item("N9600bps1")->isChecked());
+    EXPECT_TRUE(window.item("N57600bps1")->isChecked());
+    EXPECT_FALSE(window.item("N9600bps1")->isChecked());
     EXPECT_EQ(window.windowTitle(), "LARKSPUR [Untitled]");
 }
 
@@ -107,8 +107,8 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
 TEST(Splash, ClosesItselfAndAnEarlyCloseStopsItsTimer)
 {
     SplashScreen splash;
-    EXPECT_EQ(splash.DisplayTime(), 2000);
-    splash.SetDisplayTime(30);
+    EXPECT_EQ(splash.displayTime(), 2000);
+    splash.setDisplayTime(30);
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(RunModal(splash), int(QDialog::Accepted));
@@ -117,7 +117,7 @@ TEST(Splash, ClosesItselfAndAnEarlyCloseStopsItsTimer)
 
     splash.show();
     splash.close();
-    EXPECT_FALSE(splash.Timer1->isActive());
+    EXPECT_FALSE(splash.closeTimer()->isActive());
     EXPECT_EQ(splash.windowTitle(), "Welcome");
 }
 
@@ -125,7 +125,7 @@ TEST(AboutBox, EnterPressesTheDefaultOkButton)
 {
     AboutBox about;
     EXPECT_EQ(about.windowTitle(), "About LARKSPUR");
-    EXPECT_EQ(about.Version->text(), "Version 1.00");
+    EXPECT_EQ(about.versionLabel()->text(), "Version 1.00");
     QTimer::singleShot(0, &about, [&about] {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(&about, &enter);

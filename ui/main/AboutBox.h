@@ -13,12 +13,21 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Notice;
-    QPushButton* OKButton;
+    // The controls, each under the name of the window layout as its objectName().
+    QFrame* panel() const { return panel_; }                    // Panel1
+    QLabel* iconLabel() const { return iconLabel_; }            // ProgramIcon
+    QLabel* productNameLabel() const { return productNameLabel_; }  // ProductName
+    QLabel* versionLabel() const { return versionLabel_; }      // Version
+    QLabel* noticeLabel() const { return noticeLabel_; }        // Notice
+    QPushButton* okButton() const { return okButton_; }        // OKButton
+
+private:
+    QFrame* panel_;
+    QLabel* iconLabel_;
+    QLabel* productNameLabel_;
+    QLabel* versionLabel_;
+    QLabel* noticeLabel_;
+    QPushButton* okButton_;
 };
 
 }  // namespace larkspur

@@ -10,7 +10,7 @@ namespace larkspur {
 void ReportCommErrorsToUser()
 {
     SerialPort::SetExceptionReport(
-        [](const std::exception& error) { CurrentPrompts().Error(QString::fromLocal8Bit(error.what())); });
+        [](const std::exception& error) { CurrentPrompts().error(QString::fromLocal8Bit(error.what())); });
 }
 
 }  // namespace larkspur

@@ -54,10 +54,10 @@ CommentEdit::CommentEdit(QWidget* parent) : QLineEdit(parent)
         if (EncodeComment(text, market_, bytes))
             emit commentEdited(bytes);
     });
-    ApplyCommentFont(std::string());
+    applyCommentFont(std::string());
 }
 
-void CommentEdit::ApplyCommentFont(const std::string& marketCode)
+void CommentEdit::applyCommentFont(const std::string& marketCode)
 {
     market_ = marketCode;
     QFont face = font();
@@ -71,7 +71,7 @@ void CommentEdit::ApplyCommentFont(const std::string& marketCode)
     setFont(face);
 }
 
-void CommentEdit::ShowComment(std::string_view bytes)
+void CommentEdit::showComment(std::string_view bytes)
 {
     // Programmatic text is not subject to the validator and raises no textEdited.
     setText(DecodeDocumentText(bytes, market_));

@@ -18,9 +18,9 @@ public:
     explicit CommentEdit(QWidget* parent = nullptr);
 
     // Chooses encoding and face by market code (ApplyCommentFont).
-    void ApplyCommentFont(const std::string& marketCode);
+    void applyCommentFont(const std::string& marketCode);
     // Shows the comment bytes without reporting a change.
-    void ShowComment(std::string_view bytes);
+    void showComment(std::string_view bytes);
 
 signals:
     // The user changed the comment; `bytes` is its new content in the market's encoding.

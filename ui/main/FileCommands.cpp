@@ -24,28 +24,28 @@ FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced
 {
 }
 
-QString FileCommands::FileName() const
+QString FileCommands::fileName() const
 {
     return QFile::decodeName(QByteArray::fromStdString(doc_.FileName()));
 }
 
-bool FileCommands::SavePrompt()
+bool FileCommands::savePrompt()
 {
     if (!doc_.changed)
         return true;
-    switch (CurrentPrompts().AskYesNoCancel(SavePromptText())) {
+    switch (CurrentPrompts().askYesNoCancel(SavePromptText())) {
     case PromptAnswer::No:
         return true;
     case PromptAnswer::Yes:
-        return SaveAs();
+        return saveAs();
     default:
         return false;
     }
 }
 
-bool FileCommands::New()
+bool FileCommands::newDocument()
 {
-    if (!SavePrompt())
+    if (!savePrompt())
         return false;
     doc_.SetFileName(kUntitled);
     doc_.channels.ClearAllChannels();
@@ -56,39 +56,39 @@ bool FileCommands::New()
     return true;
 }
 
-bool FileCommands::Open()
+bool FileCommands::open()
 {
-    if (!SavePrompt())
+    if (!savePrompt())
         return false;
-    const std::optional<QString> chosen = CurrentPrompts().AskOpenFileName(folder_, openShownName_);
+    const std::optional<QString> chosen = CurrentPrompts().askOpenFileName(folder_, openShownName_);
     if (!chosen)
         return false;
     openShownName_ = *chosen;
     if (!IsChannelFileName(*chosen)) {
-        CurrentPrompts().Error(FileOpenError());
+        CurrentPrompts().error(FileOpenError());
         return false;
     }
-    return ReadFile(*chosen, false);
+    return readFile(*chosen, false);
 }
 
-bool FileCommands::OpenCommandLine(const QString& fileName)
+bool FileCommands::openCommandLine(const QString& fileName)
 {
     if (!IsChannelFileName(fileName)) {
-        CurrentPrompts().Error(FileOpenError());
+        CurrentPrompts().error(FileOpenError());
         return false;
     }
     // The command line brings a whole document: the menus start from their defaults.
-    return ReadFile(fileName, true);
+    return readFile(fileName, true);
 }
 
-bool FileCommands::ReadFile(const QString& path, bool resetMenus)
+bool FileCommands::readFile(const QString& path, bool resetMenus)
 {
     // A folder opens as a stream on some systems but holds no lines: only plain files count.
     std::ifstream in;
     if (QFileInfo(path).isFile())
         in.open(LocalPath(path), std::ios::binary);
     if (!in.is_open()) {
-        CurrentPrompts().Error(FileOpenError());
+        CurrentPrompts().error(FileOpenError());
         return false;
     }
     doc_.SetFileName(LocalPath(path));
@@ -103,49 +103,49 @@ bool FileCommands::ReadFile(const QString& path, bool resetMenus)
     return true;
 }
 
-bool FileCommands::Save()
+bool FileCommands::save()
 {
-    const QString current = FileName();
+    const QString current = fileName();
     if (current == QLatin1String(kUntitled) || !QFileInfo::exists(current))
-        return SaveAs();
-    return WriteFile(current);
+        return saveAs();
+    return writeFile(current);
 }
 
-QString FileCommands::ChooseSaveName()
+QString FileCommands::chooseSaveName()
 {
-    const std::optional<QString> chosen = CurrentPrompts().AskSaveFileName(folder_, FileName());
+    const std::optional<QString> chosen = CurrentPrompts().askSaveFileName(folder_, fileName());
     return chosen ? *chosen : QString();
 }
 
-bool FileCommands::SaveAs()
+bool FileCommands::saveAs()
 {
-    const QString chosen = ChooseSaveName();
+    const QString chosen = chooseSaveName();
     if (chosen.isEmpty())
         return false;
-    if (!WriteFile(chosen))
+    if (!writeFile(chosen))
         return false;
     doc_.SetFileName(LocalPath(chosen));
     captionChanged_();
     return true;
 }
 
-bool FileCommands::MayClose()
+bool FileCommands::mayClose()
 {
     // The same question as before New: leaving without the changes after a failed or cancelled
     // save would lose them, so only No lets the window close unsaved.
-    return SavePrompt();
+    return savePrompt();
 }
 
-bool FileCommands::WriteFile(const QString& path)
+bool FileCommands::writeFile(const QString& path)
 {
     if (!IsChannelFileName(path)) {
-        CurrentPrompts().Error(FileOpenError());
+        CurrentPrompts().error(FileOpenError());
         return false;
     }
     const bool wasChanged = doc_.changed;
     if (!SaveChannelFile(doc_, LocalPath(path))) {
         doc_.changed = wasChanged;
-        CurrentPrompts().Error(FileOpenError());
+        CurrentPrompts().error(FileOpenError());
         return false;
     }
     folder_ = RememberFolder(path);

@@ -17,33 +17,33 @@ public:
     FileCommands(Document& doc, std::function<void()> documentReplaced, std::function<void()> captionChanged);
 
     // The folder where both file dialogs start (the remembered folder).
-    void SetFolder(const QString& folder) { folder_ = folder; }
-    const QString& Folder() const { return folder_; }
+    void setFolder(const QString& folder) { folder_ = folder; }
+    const QString& folder() const { return folder_; }
 
     // Before New, Open and Read: asks to save unsaved changes. False when the command must stop:
     // Cancel, and also Yes whose Save As was cancelled or failed, so no change is lost unsaved.
-    bool SavePrompt();
+    bool savePrompt();
     // New: after the save prompt, an empty document with the menu defaults (type and unit kept).
-    bool New();
+    bool newDocument();
     // Open with the open dialog; true when a file was read.
-    bool Open();
+    bool open();
     // Save to the document's file, or through the save dialog when it has none (or it is gone).
-    bool Save();
+    bool save();
     // Save through the save dialog.
-    bool SaveAs();
+    bool saveAs();
     // Closing: true when the window may close. Unsaved changes are only given up when the user says
     // No; a save that is cancelled or fails keeps the window open.
-    bool MayClose();
+    bool mayClose();
     // Opens the file the command line names (its arguments joined with single blanks).
-    bool OpenCommandLine(const QString& fileName);
+    bool openCommandLine(const QString& fileName);
 
     // Texts of the document's file name, as the dialogs and the caption show them.
-    QString FileName() const;
+    QString fileName() const;
 
 private:
-    bool WriteFile(const QString& path);
-    bool ReadFile(const QString& path, bool resetMenus);
-    QString ChooseSaveName();
+    bool writeFile(const QString& path);
+    bool readFile(const QString& path, bool resetMenus);
+    QString chooseSaveName();
 
     Document& doc_;
     std::function<void()> documentReplaced_;

@@ -51,7 +51,7 @@ constexpr ToolButtonSpec kToolButtons[] = {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
@@ -62,39 +62,39 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent)
     face.setPixelSize(12);
     setFont(face);
 
-    files_ = std::make_unique<FileCommands>(doc_, [this] { ShowDocument(); }, [this] { ShowCaption(); });
+    fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
     portChecker_ = std::make_unique<::SerialPort>();
-    radio_ = std::make_unique<RadioCommands>(
-        doc_, *files_, [this] { return portChecker_->CheckCommportValid(ports_->PortName()); },
-        [this] { ShowDocument(); });
+    radioCommands_ = std::make_unique<RadioCommands>(
+        doc_, *fileCommands_, [this] { return portChecker_->CheckCommportValid(portMenu_->portName()); },
+        [this] { showDocument(); });
 
-    ConnectClipboard();
+    connectClipboard();
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
     setCentralWidget(client);
-    BuildToolButtons(client);
-    BuildPages(client);
-    BuildCommentLine(client);
-    BuildStatusBar();
-    BuildMenus();
-    ShowCaption();
+    buildToolButtons(client);
+    buildPages(client);
+    buildCommentLine(client);
+    buildStatusBar();
+    buildMenus();
+    showCaption();
 
     // The settings, with the region window on a first run.
-    const UserSettings settings = LoadSettings([&setupForm] {
-        if (!setupForm)
-            setupForm = std::make_unique<RegionDialog>();
-        RunModal(*setupForm);
-        return setupForm->Choice();
+    const UserSettings settings = LoadSettings([&regionDialog] {
+        if (!regionDialog)
+            regionDialog = std::make_unique<RegionDialog>();
+        RunModal(*regionDialog);
+        return regionDialog->choice();
     });
-    setupForm.reset();
+    regionDialog.reset();
     doc_.SetRadioType(settings.radioType);
     doc_.unit1200 = settings.unit1200;
-    files_->SetFolder(settings.folder);
-    ports_->Load(settings);
+    fileCommands_->setFolder(settings.folder);
+    portMenu_->load(settings);
 
-    ResetMenuPage();
-    Edit2->ApplyCommentFont(doc_.Market());
-    StringGrid1->RefreshChannelGrid();
+    resetMenuPage();
+    commentEdit_->applyCommentFont(doc_.Market());
+    channelGrid_->refresh();
     doc_.changed = false;
 
     FixAndCentre(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
@@ -102,44 +102,45 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::AttachWindows(SplashScreen* welcome, AboutBox* about, QDialog* sort)
+void MainWindow::attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog)
 {
-    welcome_ = welcome;
-    about_ = about;
-    sort_ = sort;
+    splash_ = splash;
+    aboutBox_ = aboutBox;
+    sortDialog_ = sortDialog;
 }
 
-QAction* MainWindow::Item(const char* name) const
+QAction* MainWindow::item(const char* name) const
 {
     return findChild<QAction*>(QString::fromLatin1(name));
 }
 
-QAction* MainWindow::AddItem(QMenu* menu, const char* name, const QString& caption,
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                             void (MainWindow::*handler)(), const QKeySequence& shortcut)
 {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(QString::fromLatin1(name));
-    item->setShortcut(shortcut);
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
     if (handler)
-        connect(item, &QAction::triggered, this, handler);
-    return item;
+        connect(action, &QAction::triggered, this, handler);
+    return action;
 }
 
-void MainWindow::BuildMenus()
+void MainWindow::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    AddItem(file, "New1", QStringLiteral("&New"), &MainWindow::New1Click, QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::Open1Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::Save1Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::Save2Click);
+    addItem(file, "New1", QStringLiteral("&New"), &MainWindow::newDocument, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::save, QKeySequence(Qt::CTRL | Qt::Key_S));
+    addItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::saveAs);
     file->addSeparator();
-    AddItem(file, "Print1", QStringLiteral("&Print..."), &MainWindow::Print1Click);
+    addItem(file, "Print1", QStringLiteral("&Print..."), &MainWindow::print);
     file->addSeparator();
-    AddItem(file, "Exit1", QStringLiteral("E&xit"), &MainWindow::Exit1Click);
+    QAction* exitItem = addItem(file, "Exit1", QStringLiteral("E&xit"), nullptr);
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu* radio = bar->addMenu(QStringLiteral("&Radio"));
     radio->setObjectName(QStringLiteral("Radio1"));
@@ -153,14 +154,14 @@ void MainWindow::BuildMenus()
     QMenu* read = radio->addMenu(QStringLiteral("&Read"));
     read->setObjectName(QStringLiteral("Read1"));
     for (const TransferItem& it : readItems) {
-        QAction* item = AddItem(read, it.name, QString::fromLatin1(it.caption), nullptr);
-        connect(item, &QAction::triggered, this, [this, mode = it.mode] { ReadClick(mode); });
+        QAction* action = addItem(read, it.name, QString::fromLatin1(it.caption), nullptr);
+        connect(action, &QAction::triggered, this, [this, mode = it.mode] { readFromRadio(mode); });
     }
     QMenu* write = radio->addMenu(QStringLiteral("&Write"));
     write->setObjectName(QStringLiteral("Write1"));
     for (const TransferItem& it : writeItems) {
-        QAction* item = AddItem(write, it.name, QString::fromLatin1(it.caption), nullptr);
-        connect(item, &QAction::triggered, this, [this, mode = it.mode] { WriteClick(mode); });
+        QAction* action = addItem(write, it.name, QString::fromLatin1(it.caption), nullptr);
+        connect(action, &QAction::triggered, this, [this, mode = it.mode] { writeToRadio(mode); });
     }
     radio->addSeparator();
     QMenu* portSelect = radio->addMenu(QStringLiteral("&Port Select"));
@@ -168,36 +169,36 @@ void MainWindow::BuildMenus()
     QMenu* portSpeed = radio->addMenu(QStringLiteral("Port &Speed"));
     portSpeed->setObjectName(QStringLiteral("PortSpeed1"));
     radio->addSeparator();
-    QAction* unit = AddItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
-    ports_ = new PortMenu(
+    QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
+    portMenu_ = new PortMenu(
         doc_, *portSelect, *portSpeed, *unit,
         [this](const QString& device) { return portChecker_->CheckCommportValid(device); },
         [](const QString& device) { return DevicePathFor(device); }, this);
 
-    Edit1 = bar->addMenu(QStringLiteral("&Edit"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    AddItem(Edit1, "Cut1", QStringLiteral("Cu&t"), &MainWindow::Cut1Click, QKeySequence(Qt::CTRL | Qt::Key_X));
-    AddItem(Edit1, "Copy1", QStringLiteral("&Copy"), &MainWindow::Copy1Click, QKeySequence(Qt::CTRL | Qt::Key_C));
-    AddItem(Edit1, "Paste1", QStringLiteral("&Paste"), &MainWindow::Paste1Click, QKeySequence(Qt::CTRL | Qt::Key_V));
-    AddItem(Edit1, "Delete1", QStringLiteral("&Delete"), &MainWindow::Delete1Click,
+    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), &MainWindow::cut, QKeySequence(Qt::CTRL | Qt::Key_X));
+    addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), &MainWindow::copy, QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), &MainWindow::paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(editMenu_, "Delete1", QStringLiteral("&Delete"), &MainWindow::deleteChannel,
             QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    Edit1->addSeparator();
-    AddItem(Edit1, "MemorySort1", QStringLiteral("Memory channel &Sort..."), &MainWindow::MemorySort1Click);
+    editMenu_->addSeparator();
+    addItem(editMenu_, "MemorySort1", QStringLiteral("Memory channel &Sort..."), &MainWindow::sortChannels);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    AddItem(help, "About1", QStringLiteral("&About..."), &MainWindow::About1Click);
+    addItem(help, "About1", QStringLiteral("&About..."), &MainWindow::showAbout);
 
     // The grid's pop-up menu: the same four commands without shortcuts.
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    AddItem(PopupMenu1, "Cut2", QStringLiteral("Cu&t"), &MainWindow::Cut1Click);
-    AddItem(PopupMenu1, "Copy2", QStringLiteral("&Copy"), &MainWindow::Copy1Click);
-    AddItem(PopupMenu1, "Paste2", QStringLiteral("&Paste"), &MainWindow::Paste1Click);
-    AddItem(PopupMenu1, "Delete2", QStringLiteral("&Delete"), &MainWindow::Delete1Click);
+    gridPopupMenu_ = new QMenu(this);
+    gridPopupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    addItem(gridPopupMenu_, "Cut2", QStringLiteral("Cu&t"), &MainWindow::cut);
+    addItem(gridPopupMenu_, "Copy2", QStringLiteral("&Copy"), &MainWindow::copy);
+    addItem(gridPopupMenu_, "Paste2", QStringLiteral("&Paste"), &MainWindow::paste);
+    addItem(gridPopupMenu_, "Delete2", QStringLiteral("&Delete"), &MainWindow::deleteChannel);
 }
 
-void MainWindow::BuildToolButtons(QWidget* client)
+void MainWindow::buildToolButtons(QWidget* client)
 {
     auto* topLine = new QFrame(client);
     topLine->setFrameShape(QFrame::HLine);
@@ -205,9 +206,9 @@ void MainWindow::BuildToolButtons(QWidget* client)
     topLine->setGeometry(0, 0, kClientWidth, 1);
 
     using Handler = void (MainWindow::*)();
-    const Handler handlers[] = {&MainWindow::New1Click,  &MainWindow::Open1Click, &MainWindow::Save1Click,
-                                &MainWindow::Print1Click, nullptr,              nullptr,
-                                &MainWindow::Cut1Click,  &MainWindow::Copy1Click, &MainWindow::Paste1Click};
+    const Handler handlers[] = {&MainWindow::newDocument,  &MainWindow::open, &MainWindow::save,
+                                &MainWindow::print, nullptr,              nullptr,
+                                &MainWindow::cut,  &MainWindow::copy, &MainWindow::paste};
     int index = 0;
     for (const ToolButtonSpec& layout : kToolButtons) {
         auto* button = new QToolButton(client);
@@ -219,61 +220,61 @@ void MainWindow::BuildToolButtons(QWidget* client)
         button->setToolTip(QString::fromLatin1(layout.hint));
         if (const Handler handler = handlers[index])
             connect(button, &QToolButton::clicked, this, handler);
-        speedButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
+        toolButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
         ++index;
     }
     // The Read and Write buttons are Read All and Write All.
-    connect(SpeedButton(4), &QToolButton::clicked, this, [this] { ReadClick(TransferMode::All); });
-    connect(SpeedButton(5), &QToolButton::clicked, this, [this] { WriteClick(TransferMode::All); });
+    connect(toolButton(4), &QToolButton::clicked, this, [this] { readFromRadio(TransferMode::All); });
+    connect(toolButton(5), &QToolButton::clicked, this, [this] { writeToRadio(TransferMode::All); });
 }
 
-void MainWindow::BuildPages(QWidget* client)
+void MainWindow::buildPages(QWidget* client)
 {
-    PageControl1 = new QTabWidget(client);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 32, 509, 325);
-    PageControl1->setFocusPolicy(Qt::StrongFocus);
+    pages_ = new QTabWidget(client);
+    pages_->setObjectName(QStringLiteral("PageControl1"));
+    pages_->setGeometry(0, 32, 509, 325);
+    pages_->setFocusPolicy(Qt::StrongFocus);
 
-    Memory = new QWidget;
-    Memory->setObjectName(QStringLiteral("Memory"));
-    auto* memoryLayout = new QVBoxLayout(Memory);
+    memoryPage_ = new QWidget;
+    memoryPage_->setObjectName(QStringLiteral("Memory"));
+    auto* memoryLayout = new QVBoxLayout(memoryPage_);
     memoryLayout->setContentsMargins(2, 2, 2, 2);
-    StringGrid1 = new ChannelGrid(doc_, Memory);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    memoryLayout->addWidget(StringGrid1);
-    PageControl1->addTab(Memory, QStringLiteral("Memory"));
+    channelGrid_ = new ChannelGrid(doc_, memoryPage_);
+    channelGrid_->setObjectName(QStringLiteral("StringGrid1"));
+    memoryLayout->addWidget(channelGrid_);
+    pages_->addTab(memoryPage_, QStringLiteral("Memory"));
 
-    Menu = new QWidget;
-    Menu->setObjectName(QStringLiteral("Menu"));
-    PageControl1->addTab(Menu, QStringLiteral("Menu"));
-    PageControl1->setCurrentWidget(Memory);
+    menuPage_ = new QWidget;
+    menuPage_->setObjectName(QStringLiteral("Menu"));
+    pages_->addTab(menuPage_, QStringLiteral("Menu"));
+    pages_->setCurrentWidget(memoryPage_);
 
-    connect(PageControl1, &QTabWidget::currentChanged, this, &MainWindow::PageControl1Change);
-    connect(StringGrid1, &ChannelGrid::channelStatusChanged, this, &MainWindow::ShowChannelStatus);
-    connect(StringGrid1, &ChannelGrid::gridEntered, this, [this] {
-        UpdatePasteAvailability();
-        ShowChannelStatus();
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
+    connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
+    connect(channelGrid_, &ChannelGrid::gridEntered, this, [this] {
+        updatePasteAvailability();
+        showChannelStatus();
     });
-    connect(StringGrid1, &ChannelGrid::contextMenuWanted, this,
-            [this](const QPoint& globalPos) { PopupMenu1->popup(globalPos); });
+    connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
+            [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
 }
 
-void MainWindow::BuildCommentLine(QWidget* client)
+void MainWindow::buildCommentLine(QWidget* client)
 {
     auto* label = new QLabel(QStringLiteral("Comment"), client);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(5, 362);
-    Edit2 = new CommentEdit(client);
-    Edit2->setGeometry(59, 359, 450, 21);
-    label->setBuddy(Edit2);
-    // Edit2Change
-    connect(Edit2, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
+    commentEdit_ = new CommentEdit(client);
+    commentEdit_->setGeometry(59, 359, 450, 21);
+    label->setBuddy(commentEdit_);
+    // A typed change of the comment marks the document changed.
+    connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
         doc_.SetComment(bytes);
         doc_.changed = true;
     });
 }
 
-void MainWindow::BuildStatusBar()
+void MainWindow::buildStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
@@ -291,112 +292,112 @@ void MainWindow::BuildStatusBar()
     }
 }
 
-QString MainWindow::PanelText(int panel) const
+QString MainWindow::panelText(int panel) const
 {
     if (panel < 0 || panel >= static_cast<int>(panels_.size()))
         return QString();
     return panels_[static_cast<std::size_t>(panel)]->text();
 }
 
-void MainWindow::ShowCaption()
+void MainWindow::showCaption()
 {
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(doc_.Caption())));
 }
 
-void MainWindow::ResetMenuPage()
+void MainWindow::resetMenuPage()
 {
     doc_.menus.LoadMenuDefaults(doc_.Market());
 }
 
-void MainWindow::ShowDocument()
+void MainWindow::showDocument()
 {
-    ShowCaption();
-    Edit2->ApplyCommentFont(doc_.Market());
-    Edit2->ShowComment(doc_.comment);
-    StringGrid1->RefreshChannelGrid();
+    showCaption();
+    commentEdit_->applyCommentFont(doc_.Market());
+    commentEdit_->showComment(doc_.comment);
+    channelGrid_->refresh();
 }
 
-void MainWindow::ShowAtStart(const QStringList& arguments)
+void MainWindow::showAtStart(const QStringList& arguments)
 {
-    if (welcome_)
-        RunModal(*welcome_);
+    if (splash_)
+        RunModal(*splash_);
     show();
     if (!arguments.isEmpty())
-        files_->OpenCommandLine(arguments.join(QLatin1Char(' ')));
-    UpdatePasteAvailability();
+        fileCommands_->openCommandLine(arguments.join(QLatin1Char(' ')));
+    updatePasteAvailability();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (files_->MayClose()) {
-        ShowCaption();
+    if (fileCommands_->mayClose()) {
+        showCaption();
         event->accept();
     } else {
         event->ignore();
     }
 }
 
-void MainWindow::New1Click()
+void MainWindow::newDocument()
 {
-    PageControl1->setFocus();
-    files_->New();
+    pages_->setFocus();
+    fileCommands_->newDocument();
 }
 
-void MainWindow::Open1Click()
+void MainWindow::open()
 {
-    PageControl1->setFocus();
-    files_->Open();
+    pages_->setFocus();
+    fileCommands_->open();
 }
 
-void MainWindow::Save1Click() { files_->Save(); }
-void MainWindow::Save2Click() { files_->SaveAs(); }
+void MainWindow::save() { fileCommands_->save(); }
+void MainWindow::saveAs() { fileCommands_->saveAs(); }
 
-void MainWindow::ReadClick(TransferMode mode)
+void MainWindow::readFromRadio(TransferMode mode)
 {
-    PageControl1->setFocus();
-    radio_->Read(mode);
+    pages_->setFocus();
+    radioCommands_->read(mode);
 }
 
-void MainWindow::WriteClick(TransferMode mode) { radio_->Write(mode); }
+void MainWindow::writeToRadio(TransferMode mode) { radioCommands_->write(mode); }
 
-void MainWindow::About1Click()
+void MainWindow::showAbout()
 {
-    if (about_)
-        RunModal(*about_);
+    if (aboutBox_)
+        RunModal(*aboutBox_);
 }
 
-bool MainWindow::MemoryPageShown() const { return PageControl1->currentWidget() == Memory; }
+bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == memoryPage_; }
 
-void MainWindow::PageControl1Change()
+void MainWindow::pageChanged()
 {
-    const bool memory = MemoryPageShown();
-    Edit1->menuAction()->setEnabled(memory);
-    SpeedButton(2)->setEnabled(memory);
-    SpeedButton(1)->setEnabled(memory);
+    const bool memory = memoryPageShown();
+    editMenu_->menuAction()->setEnabled(memory);
+    toolButton(2)->setEnabled(memory);
+    toolButton(1)->setEnabled(memory);
     if (memory) {
-        UpdatePasteAvailability();
-        ShowChannelStatus();
+        updatePasteAvailability();
+        showChannelStatus();
     } else {
-        SpeedButton(3)->setEnabled(false);
+        toolButton(3)->setEnabled(false);
         for (QLabel* panel : panels_)
             panel->clear();
     }
 }
 
-void MainWindow::ShowChannelStatus()
+void MainWindow::showChannelStatus()
 {
-    if (!MemoryPageShown())
+    if (!memoryPageShown())
         return;
-    const QStringList texts = StringGrid1->ChannelStatusTexts();
+    const QStringList texts = channelGrid_->channelStatusTexts();
     for (int i = 0; i < 3; ++i)
         panels_[static_cast<std::size_t>(i)]->setText(i < texts.size() ? texts[i] : QString());
 }
 
-void MainWindow::SetPasteEnabled(bool enabled)
+void MainWindow::setPasteEnabled(bool enabled)
 {
-    Item("Paste1")->setEnabled(enabled);
-    Item("Paste2")->setEnabled(enabled);
-    SpeedButton(3)->setEnabled(enabled && MemoryPageShown());
+    item("Paste1")->setEnabled(enabled);
+    item("Paste2")->setEnabled(enabled);
+    toolButton(3)->setEnabled(enabled && memoryPageShown());
 }
 
 }  // namespace larkspur

@@ -34,86 +34,92 @@ class SplashScreen;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Loads the settings; on a first run `setupForm` (the region window) is shown modally first.
-    // The region window is released at the end of the construction.
-    explicit MainWindow(std::unique_ptr<RegionDialog> setupForm, QWidget* parent = nullptr);
+    // Loads the settings; on a first run `regionDialog` is shown modally first. The region window
+    // is released at the end of the construction.
+    explicit MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Document& document() { return doc_; }
     // The windows created after the main window, reached from its commands.
-    void AttachWindows(SplashScreen* welcome, AboutBox* about, QDialog* sort);
+    void attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog);
 
     // The first showing: the splash, then the window, then the file the command line names.
-    void ShowAtStart(const QStringList& arguments);
+    void showAtStart(const QStringList& arguments);
 
-    FileCommands& Files() { return *files_; }
-    RadioCommands& Radio() { return *radio_; }
-    PortMenu& Ports() { return *ports_; }
-    ChannelGrid& Grid() { return *StringGrid1; }
-    QString PanelText(int panel) const;
+    FileCommands& fileCommands() { return *fileCommands_; }
+    RadioCommands& radioCommands() { return *radioCommands_; }
+    PortMenu& portMenu() { return *portMenu_; }
+    QString panelText(int panel) const;
 
-    // Controls named as the program's own documentation names them.
-    QTabWidget* PageControl1 = nullptr;
-    QWidget* Memory = nullptr;
-    QWidget* Menu = nullptr;
-    ChannelGrid* StringGrid1 = nullptr;
-    CommentEdit* Edit2 = nullptr;
-    QMenu* Edit1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    // The controls; each carries the name of the window layout as its objectName().
+    QTabWidget* pages() const { return pages_; }            // PageControl1
+    QWidget* memoryPage() const { return memoryPage_; }     // Memory
+    QWidget* menuPage() const { return menuPage_; }         // Menu
+    ChannelGrid* channelGrid() const { return channelGrid_; }  // StringGrid1
+    CommentEdit* commentEdit() const { return commentEdit_; }  // Edit2
+    QMenu* editMenu() const { return editMenu_; }              // Edit1
+    QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // PopupMenu1
 
-    // Menu items and tool buttons by name.
-    QAction* Item(const char* name) const;
-    QToolButton* SpeedButton(int number) const { return speedButtons_[static_cast<std::size_t>(number - 1)]; }
+    // A menu item by its object name ("New1", "Com31", "N9600bps1"...).
+    QAction* item(const char* name) const;
+    // A tool button by the number of its layout name (SpeedButton1 ... SpeedButton9).
+    QToolButton* toolButton(int number) const { return toolButtons_[static_cast<std::size_t>(number - 1)]; }
 
-    void New1Click();
-    void Open1Click();
-    void Save1Click();
-    void Save2Click();
-    void Print1Click();
-    void Exit1Click() { close(); }
-    void ReadClick(TransferMode mode);
-    void WriteClick(TransferMode mode);
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void Delete1Click();
-    void MemorySort1Click();
-    void About1Click();
-    void PageControl1Change();
-    void UpdatePasteAvailability();
-    void ShowChannelStatus();
+    void newDocument();
+    void open();
+    void save();
+    void saveAs();
+    void print();
+    void readFromRadio(TransferMode mode);
+    void writeToRadio(TransferMode mode);
+    void cut();
+    void copy();
+    void paste();
+    void deleteChannel();
+    void sortChannels();
+    void showAbout();
+    void pageChanged();
+    void updatePasteAvailability();
+    void showChannelStatus();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus();
-    void BuildToolButtons(QWidget* client);
-    void BuildPages(QWidget* client);
-    void BuildCommentLine(QWidget* client);
-    void BuildStatusBar();
-    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)(),
+    void buildMenus();
+    void buildToolButtons(QWidget* client);
+    void buildPages(QWidget* client);
+    void buildCommentLine(QWidget* client);
+    void buildStatusBar();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)(),
                      const QKeySequence& shortcut = QKeySequence());
-    void ShowCaption();
-    void ShowDocument();
-    void ResetMenuPage();
-    bool MemoryPageShown() const;
-    bool EditingAvailable() const;
-    void ConnectClipboard();
-    void SetPasteEnabled(bool enabled);
+    void showCaption();
+    void showDocument();
+    void resetMenuPage();
+    bool memoryPageShown() const;
+    bool editingAvailable() const;
+    void connectClipboard();
+    void setPasteEnabled(bool enabled);
 
     Document doc_;
-    std::unique_ptr<FileCommands> files_;
-    std::unique_ptr<RadioCommands> radio_;
+    std::unique_ptr<FileCommands> fileCommands_;
+    std::unique_ptr<RadioCommands> radioCommands_;
     // Stands for the transfer windows' serial component when a port is checked.
     std::unique_ptr<::SerialPort> portChecker_;
-    PortMenu* ports_ = nullptr;
+    PortMenu* portMenu_ = nullptr;
     ClipboardCommands* clipboard_ = nullptr;
-    std::array<QToolButton*, 9> speedButtons_{};
+    QTabWidget* pages_ = nullptr;
+    QWidget* memoryPage_ = nullptr;
+    QWidget* menuPage_ = nullptr;
+    ChannelGrid* channelGrid_ = nullptr;
+    CommentEdit* commentEdit_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* gridPopupMenu_ = nullptr;
+    std::array<QToolButton*, 9> toolButtons_{};
     std::array<QLabel*, 4> panels_{};
-    QPointer<SplashScreen> welcome_;
-    QPointer<AboutBox> about_;
-    QPointer<QDialog> sort_;
+    QPointer<SplashScreen> splash_;
+    QPointer<AboutBox> aboutBox_;
+    QPointer<QDialog> sortDialog_;
 };
 
 }  // namespace larkspur

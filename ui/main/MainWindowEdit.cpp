@@ -13,54 +13,54 @@
 
 namespace larkspur {
 
-void MainWindow::ConnectClipboard()
+void MainWindow::connectClipboard()
 {
     clipboard_ = new ClipboardCommands(doc_, this);
-    connect(clipboard_, &ClipboardCommands::channelsChanged, this, [this] { StringGrid1->RefreshChannelGrid(); });
-    connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &MainWindow::UpdatePasteAvailability);
+    connect(clipboard_, &ClipboardCommands::channelsChanged, this, [this] { channelGrid_->refresh(); });
+    connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &MainWindow::updatePasteAvailability);
 }
 
 // The Edit menu is disabled on the Menu page; its shortcuts must not reach the hidden grid either.
-bool MainWindow::EditingAvailable() const { return MemoryPageShown() && Edit1->menuAction()->isEnabled(); }
+bool MainWindow::editingAvailable() const { return memoryPageShown() && editMenu_->menuAction()->isEnabled(); }
 
-void MainWindow::Cut1Click()
+void MainWindow::cut()
 {
-    if (EditingAvailable())
-        clipboard_->Cut(StringGrid1->CurrentChannel());
+    if (editingAvailable())
+        clipboard_->cut(channelGrid_->currentChannel());
 }
 
-void MainWindow::Copy1Click()
+void MainWindow::copy()
 {
-    if (EditingAvailable())
-        clipboard_->Copy(StringGrid1->CurrentChannel());
+    if (editingAvailable())
+        clipboard_->copy(channelGrid_->currentChannel());
 }
 
-void MainWindow::Paste1Click()
+void MainWindow::paste()
 {
-    if (EditingAvailable() && Item("Paste1")->isEnabled())
-        clipboard_->Paste(StringGrid1->CurrentChannel());
+    if (editingAvailable() && item("Paste1")->isEnabled())
+        clipboard_->paste(channelGrid_->currentChannel());
 }
 
-void MainWindow::Delete1Click()
+void MainWindow::deleteChannel()
 {
-    if (EditingAvailable())
-        clipboard_->Delete(StringGrid1->CurrentChannel());
+    if (editingAvailable())
+        clipboard_->remove(channelGrid_->currentChannel());
 }
 
-void MainWindow::UpdatePasteAvailability()
+void MainWindow::updatePasteAvailability()
 {
-    SetPasteEnabled(clipboard_->PasteAvailable(StringGrid1->CurrentChannel()));
+    setPasteEnabled(clipboard_->pasteAvailable(channelGrid_->currentChannel()));
 }
 
-void MainWindow::MemorySort1Click()
+void MainWindow::sortChannels()
 {
-    if (EditingAvailable() && sort_ && RunModal(*sort_) == QDialog::Accepted)
-        StringGrid1->RefreshChannelGrid();
+    if (editingAvailable() && sortDialog_ && RunModal(*sortDialog_) == QDialog::Accepted)
+        channelGrid_->refresh();
 }
 
-void MainWindow::Print1Click()
+void MainWindow::print()
 {
-    PrintCommand(doc_).Print1Click();
+    PrintCommand(doc_).print();
 }
 
 }  // namespace larkspur

@@ -31,68 +31,68 @@ PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& 
         item->setObjectName(QStringLiteral("Com") + QString::number(port) + QLatin1Char('1'));
         item->setCheckable(true);
         // The check mark follows the port check, not the click.
-        connect(item, &QAction::triggered, this, [this, port] { ComClick(port); });
+        connect(item, &QAction::triggered, this, [this, port] { choosePort(port); });
         ports_[static_cast<std::size_t>(port - 1)] = item;
     }
     for (int speed = 1; speed <= kSpeedCount; ++speed) {
         QAction* item = portSpeed.addAction(QLatin1Char('&') + larkspur::SpeedName(speed));
         item->setObjectName(QLatin1Char('N') + larkspur::SpeedName(speed) + QLatin1Char('1'));
         item->setCheckable(true);
-        connect(item, &QAction::triggered, this, [this, speed] { SpeedClick(speed); });
+        connect(item, &QAction::triggered, this, [this, speed] { chooseSpeed(speed); });
         speeds_[static_cast<std::size_t>(speed - 1)] = item;
     }
     // The device map can change between runs and by the environment: look it up when shown.
-    connect(&portSelect, &QMenu::aboutToShow, this, &PortMenu::ShowDevicePaths);
-    ShowDevicePaths();
+    connect(&portSelect, &QMenu::aboutToShow, this, &PortMenu::showDevicePaths);
+    showDevicePaths();
     unitItem_.setCheckable(true);
-    connect(&unitItem_, &QAction::triggered, this, &PortMenu::N1200MHzUnit1Click);
+    connect(&unitItem_, &QAction::triggered, this, &PortMenu::toggleUnit1200);
 }
 
-void PortMenu::CheckOnly(const std::array<QAction*, 20>& items, int count, int chosen)
+void PortMenu::checkOnly(const std::array<QAction*, 20>& items, int count, int chosen)
 {
     for (int i = 1; i <= count; ++i)
         items[static_cast<std::size_t>(i - 1)]->setChecked(i == chosen);
 }
 
-void PortMenu::Load(const UserSettings& settings)
+void PortMenu::load(const UserSettings& settings)
 {
     portName_ = settings.portName;
     speedName_ = settings.speedName;
-    CheckOnly(ports_, kPortCount, CommPortNumber(portName_));
-    CheckOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
+    checkOnly(ports_, kPortCount, CommPortNumber(portName_));
+    checkOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
     unitItem_.setChecked(doc_.unit1200);
 }
 
-void PortMenu::ShowDevicePaths()
+void PortMenu::showDevicePaths()
 {
     if (!describe_)
         return;
     for (int port = 1; port <= kPortCount; ++port)
-        PortItem(port)->setStatusTip(describe_(PortDeviceName(port)));
+        portItem(port)->setStatusTip(describe_(PortDeviceName(port)));
 }
 
-void PortMenu::ComClick(int port)
+void PortMenu::choosePort(int port)
 {
     const QString device = PortDeviceName(port);
     if (check_ && check_(device)) {
-        CheckOnly(ports_, kPortCount, port);
+        checkOnly(ports_, kPortCount, port);
         portName_ = device;
         SavePortSetting(portName_);
         return;
     }
-    CurrentPrompts().Warn(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)));
+    CurrentPrompts().warn(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)));
     // The stored port stays; after a failed choice of the checked port no item is checked.
-    PortItem(port)->setChecked(false);
+    portItem(port)->setChecked(false);
 }
 
-void PortMenu::SpeedClick(int speed)
+void PortMenu::chooseSpeed(int speed)
 {
-    CheckOnly(speeds_, kSpeedCount, speed);
+    checkOnly(speeds_, kSpeedCount, speed);
     speedName_ = larkspur::SpeedName(speed);
     SaveSpeedSetting(speedName_);
 }
 
-void PortMenu::N1200MHzUnit1Click()
+void PortMenu::toggleUnit1200()
 {
     doc_.unit1200 = !doc_.unit1200;
     unitItem_.setChecked(doc_.unit1200);

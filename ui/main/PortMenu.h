@@ -26,22 +26,22 @@ public:
              DeviceDescription describe, QObject* parent = nullptr);
 
     // Takes the loaded port, speed and unit flag and checks their items.
-    void Load(const UserSettings& settings);
+    void load(const UserSettings& settings);
 
-    const QString& PortName() const { return portName_; }
-    const QString& SpeedName() const { return speedName_; }
-    QAction* PortItem(int port) const { return ports_[static_cast<std::size_t>(port - 1)]; }
-    QAction* SpeedItem(int speed) const { return speeds_[static_cast<std::size_t>(speed - 1)]; }
+    const QString& portName() const { return portName_; }
+    const QString& speedName() const { return speedName_; }
+    QAction* portItem(int port) const { return ports_[static_cast<std::size_t>(port - 1)]; }
+    QAction* speedItem(int speed) const { return speeds_[static_cast<std::size_t>(speed - 1)]; }
 
     // Each port item's status tip names the device its port stands for at this moment.
-    void ShowDevicePaths();
+    void showDevicePaths();
 
-    void ComClick(int port);    // Com11Click ... Com201Click
-    void SpeedClick(int speed); // N9600bps1Click ... N57600bps1Click
-    void N1200MHzUnit1Click();
+    void choosePort(int port);    // Com11Click ... Com201Click
+    void chooseSpeed(int speed); // N9600bps1Click ... N57600bps1Click
+    void toggleUnit1200();
 
 private:
-    void CheckOnly(const std::array<QAction*, 20>& items, int count, int chosen);
+    void checkOnly(const std::array<QAction*, 20>& items, int count, int chosen);
 
     Document& doc_;
     QAction& unitItem_;

@@ -70,20 +70,20 @@ PrintCommand::PrintCommand(const Document& doc) : PrintCommand(doc, PrinterAcces
 
 PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc), access_(std::move(access)) {}
 
-void PrintCommand::Print1Click()
+void PrintCommand::print()
 {
     if (!access_.hasPrinter || !access_.hasPrinter()) {
-        CurrentPrompts().Warn(QStringLiteral("There is no default printer."));
+        CurrentPrompts().warn(QStringLiteral("There is no default printer."));
         return;
     }
     QPrinter printer;
     if (access_.prepare)
         access_.prepare(printer);
-    if (!CurrentPrompts().ChoosePrinter(printer))
+    if (!CurrentPrompts().choosePrinter(printer))
         return;
     // A job the printer refuses to start is not passed over in silence.
     if (!PrintDocument(doc_, printer))
-        CurrentPrompts().Error(QStringLiteral("The print job could not be started."));
+        CurrentPrompts().error(QStringLiteral("The print job could not be started."));
 }
 
 }  // namespace larkspur

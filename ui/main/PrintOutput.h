@@ -32,7 +32,7 @@ public:
     explicit PrintCommand(const Document& doc);
     PrintCommand(const Document& doc, PrinterAccess access);
 
-    void Print1Click();
+    void print();
 
 private:
     const Document& doc_;

@@ -50,29 +50,29 @@ std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& 
 
 class RealPrompts final : public Prompts {
 public:
-    void Inform(const QString& text) override { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
-    void Warn(const QString& text) override { ShowBox(QMessageBox::Warning, text, QMessageBox::Ok); }
-    void Error(const QString& text) override { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
-    PromptAnswer AskYesNo(const QString& text) override
+    void inform(const QString& text) override { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
+    void warn(const QString& text) override { ShowBox(QMessageBox::Warning, text, QMessageBox::Ok); }
+    void error(const QString& text) override { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
+    PromptAnswer askYesNo(const QString& text) override
     {
         const auto button = ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);
         // Closing a Yes/No box counts as No: there is no third way out.
         return button == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
     }
-    PromptAnswer AskYesNoCancel(const QString& text) override
+    PromptAnswer askYesNoCancel(const QString& text) override
     {
         return FromButton(ShowBox(QMessageBox::Warning, text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
     }
-    std::optional<QString> AskOpenFileName(const QString& folder, const QString& shownName) override
+    std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) override
     {
         return AskFileName(QFileDialog::AcceptOpen, folder, shownName);
     }
-    std::optional<QString> AskSaveFileName(const QString& folder, const QString& shownName) override
+    std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) override
     {
         return AskFileName(QFileDialog::AcceptSave, folder, shownName);
     }
-    bool ChoosePrinter(QPrinter& printer) override
+    bool choosePrinter(QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, DialogParent());
         dialog.setWindowTitle(kCaption);

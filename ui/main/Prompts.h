@@ -14,16 +14,16 @@ enum class PromptAnswer { Ok, Yes, No, Cancel };
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    virtual void Inform(const QString& text) = 0;                  // information icon, OK
-    virtual void Warn(const QString& text) = 0;                    // warning icon, OK
-    virtual void Error(const QString& text) = 0;                   // error icon, OK
-    virtual PromptAnswer AskYesNo(const QString& text) = 0;        // question icon, Yes/No
-    virtual PromptAnswer AskYesNoCancel(const QString& text) = 0;  // warning icon, Yes/No/Cancel
+    virtual void inform(const QString& text) = 0;                  // information icon, OK
+    virtual void warn(const QString& text) = 0;                    // warning icon, OK
+    virtual void error(const QString& text) = 0;                   // error icon, OK
+    virtual PromptAnswer askYesNo(const QString& text) = 0;        // question icon, Yes/No
+    virtual PromptAnswer askYesNoCancel(const QString& text) = 0;  // warning icon, Yes/No/Cancel
     // The channel-file dialogs start in `folder` with `shownName` in the name box; nullopt when
     // the user cancels.
-    virtual std::optional<QString> AskOpenFileName(const QString& folder, const QString& shownName) = 0;
-    virtual std::optional<QString> AskSaveFileName(const QString& folder, const QString& shownName) = 0;
-    virtual bool ChoosePrinter(QPrinter& printer) = 0;             // print dialog; false = cancelled
+    virtual std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) = 0;
+    virtual std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) = 0;
+    virtual bool choosePrinter(QPrinter& printer) = 0;             // print dialog; false = cancelled
 };
 
 // The installed prompts: the real ones unless a test installed its own.

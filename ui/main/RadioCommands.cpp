@@ -12,14 +12,14 @@ RadioCommands::RadioCommands(Document& doc, FileCommands& files, std::function<b
 {
 }
 
-void RadioCommands::Read(TransferMode mode)
+void RadioCommands::read(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (!portUsable_()) {
-        CurrentPrompts().Warn(QStringLiteral("COM port is invalid.\nPlease check comport status."));
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status."));
         return;
     }
-    if (!files_.SavePrompt())
+    if (!files_.savePrompt())
         return;
     if (!showReadWindow_)
         return;
@@ -32,14 +32,14 @@ void RadioCommands::Read(TransferMode mode)
     afterRead_();
 }
 
-void RadioCommands::Write(TransferMode mode)
+void RadioCommands::write(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (!portUsable_()) {
-        CurrentPrompts().Warn(QStringLiteral("COM port is invalid.\nPlease check and try again."));
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again."));
         return;
     }
-    if (CurrentPrompts().AskYesNo(QStringLiteral("Do you want to write the data to the radio?")) != PromptAnswer::Yes)
+    if (CurrentPrompts().askYesNo(QStringLiteral("Do you want to write the data to the radio?")) != PromptAnswer::Yes)
         return;
     if (showWriteWindow_)
         showWriteWindow_();

@@ -17,11 +17,11 @@ public:
                   std::function<void()> afterRead);
 
     // Shows the read or write window modally for the document's transfer mode.
-    void SetReadWindow(std::function<void()> show) { showReadWindow_ = std::move(show); }
-    void SetWriteWindow(std::function<void()> show) { showWriteWindow_ = std::move(show); }
+    void setReadWindow(std::function<void()> show) { showReadWindow_ = std::move(show); }
+    void setWriteWindow(std::function<void()> show) { showWriteWindow_ = std::move(show); }
 
-    void Read(TransferMode mode);
-    void Write(TransferMode mode);
+    void read(TransferMode mode);
+    void write(TransferMode mode);
 
 private:
     Document& doc_;

@@ -17,14 +17,23 @@ public:
     explicit RegionDialog(QWidget* parent = nullptr);
 
     // The choice as the controls stand, whether the window was closed by OK or by its close box.
-    RegionChoice Choice() const;
+    RegionChoice choice() const;
 
-    QRadioButton* RadioButton1;  // "RQ-880/D880 (The Americas)", radio type "600"
-    QRadioButton* RadioButton2;  // "RQ-880/D880 (Europe)", "E20"
-    QRadioButton* RadioButton3;  // "RQ-880/D880 (Spain)", "E10"
-    QRadioButton* RadioButton4;  // "RQ-880 (Japan)", "F82"
-    QCheckBox* CheckBox1;        // "1200MHz Unit"
-    QPushButton* OK;
+    // The controls, each under the name of the window layout as its objectName().
+    QRadioButton* americasButton() const { return americasButton_; }  // RadioButton1
+    QRadioButton* europeButton() const { return europeButton_; }      // RadioButton2
+    QRadioButton* spainButton() const { return spainButton_; }        // RadioButton3
+    QRadioButton* japanButton() const { return japanButton_; }        // RadioButton4
+    QCheckBox* unitCheckBox() const { return unitCheckBox_; }         // CheckBox1
+    QPushButton* okButton() const { return okButton_; }               // OK
+
+private:
+    QRadioButton* americasButton_;  // "RQ-880/D880 (The Americas)", radio type "600"
+    QRadioButton* europeButton_;    // "RQ-880/D880 (Europe)", "E20"
+    QRadioButton* spainButton_;     // "RQ-880/D880 (Spain)", "E10"
+    QRadioButton* japanButton_;     // "RQ-880 (Japan)", "F82"
+    QCheckBox* unitCheckBox_;       // "1200MHz Unit"
+    QPushButton* okButton_;
 };
 
 }  // namespace larkspur

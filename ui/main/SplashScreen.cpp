@@ -36,27 +36,27 @@ SplashScreen::SplashScreen(QWidget* parent)
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(28, 8, 330, 44);
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(LogoPixmap());
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Image1"));
+    logo_->setGeometry(28, 8, 330, 44);
+    logo_->setAlignment(Qt::AlignCenter);
+    logo_->setPixmap(LogoPixmap());
 
     const QString serif = QStringLiteral("Times New Roman");
-    Label1 = WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), 16, true, serif);
-    Label2 = WhiteLabel(this, "Label2", QStringLiteral("Chanwright for the RQ-880(X)/D880"),
+    titleLabel_ = WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), 16, true, serif);
+    productLabel_ = WhiteLabel(this, "Label2", QStringLiteral("Chanwright for the RQ-880(X)/D880"),
                         QRect(13, 92, 364, 17), 16, true, serif);
-    Label3 = WhiteLabel(this, "Label3", MakerNotice(), QRect(88, 120, 272, 15), 12, false,
+    noticeLabel_ = WhiteLabel(this, "Label3", MakerNotice(), QRect(88, 120, 272, 15), 12, false,
                         QStringLiteral("Courier New"));
-    QFont fixed = Label3->font();
+    QFont fixed = noticeLabel_->font();
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    Label3->setFont(fixed);
+    noticeLabel_->setFont(fixed);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    connect(Timer1, &QTimer::timeout, this, &SplashScreen::Timer1Timer);
+    closeTimer_ = new QTimer(this);
+    closeTimer_->setObjectName(QStringLiteral("Timer1"));
+    closeTimer_->setSingleShot(true);
+    connect(closeTimer_, &QTimer::timeout, this, &QDialog::accept);
 
     FixAndCentre(*this, QSize(373, 138));
 }
@@ -64,15 +64,13 @@ SplashScreen::SplashScreen(QWidget* parent)
 void SplashScreen::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Timer1->start(displayTime_);
+    closeTimer_->start(displayTime_);
 }
-
-void SplashScreen::Timer1Timer() { accept(); }
 
 void SplashScreen::done(int result)
 {
     // Closed early by its close box: the timer must not fire into a later showing.
-    Timer1->stop();
+    closeTimer_->stop();
     QDialog::done(result);
 }
 

@@ -16,14 +16,15 @@ public:
     explicit SplashScreen(QWidget* parent = nullptr);
 
     // How long the splash stays; tests shorten it.
-    void SetDisplayTime(int milliseconds) { displayTime_ = milliseconds; }
-    int DisplayTime() const { return displayTime_; }
+    void setDisplayTime(int milliseconds) { displayTime_ = milliseconds; }
+    int displayTime() const { return displayTime_; }
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QTimer* Timer1;
+    // The controls, each under the name of the window layout as its objectName().
+    QLabel* logo() const { return logo_; }                // Image1
+    QLabel* titleLabel() const { return titleLabel_; }    // Label1
+    QLabel* productLabel() const { return productLabel_; }  // Label2
+    QLabel* noticeLabel() const { return noticeLabel_; }  // Label3
+    QTimer* closeTimer() const { return closeTimer_; }    // Timer1
 
 public slots:
     void done(int result) override;
@@ -32,7 +33,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Timer1Timer();
+    QLabel* logo_;
+    QLabel* titleLabel_;
+    QLabel* productLabel_;
+    QLabel* noticeLabel_;
+    QTimer* closeTimer_;
     int displayTime_ = kDisplayMilliseconds;
 };
 

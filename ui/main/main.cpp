@@ -16,23 +16,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     larkspur::ReportCommErrorsToUser();
     try {
-        auto setupForm = std::make_unique<larkspur::RegionDialog>();
+        auto regionDialog = std::make_unique<larkspur::RegionDialog>();
         // The name only: a display name would be appended to every window caption on X11
         // ("LARKSPUR [Untitled] — LARKSPUR"), and the captions are the program's own.
         QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
 
-        larkspur::MainWindow mainForm(std::move(setupForm));
-        auto* welcome = new larkspur::SplashScreen(&mainForm);
-        auto* about = new larkspur::AboutBox(&mainForm);
-        auto* sort = new larkspur::SortDialog(mainForm.document(), &mainForm);
-        mainForm.AttachWindows(welcome, about, sort);
+        larkspur::MainWindow mainWindow(std::move(regionDialog));
+        auto* welcome = new larkspur::SplashScreen(&mainWindow);
+        auto* about = new larkspur::AboutBox(&mainWindow);
+        auto* sort = new larkspur::SortDialog(mainWindow.document(), &mainWindow);
+        mainWindow.attachWindows(welcome, about, sort);
 
         QStringList arguments = QApplication::arguments();
         arguments.removeFirst();
-        mainForm.ShowAtStart(arguments);
+        mainWindow.showAtStart(arguments);
         return QApplication::exec();
     } catch (const std::exception& error) {
-        larkspur::CurrentPrompts().Error(QString::fromLocal8Bit(error.what()));
+        larkspur::CurrentPrompts().error(QString::fromLocal8Bit(error.what()));
         return 1;
     }
 }

@@ -54,22 +54,22 @@ int main(int argc, char** argv)
         dialog.hide();
         return int(QDialog::Accepted);
     });
-    larkspur::MainWindow mainForm(std::make_unique<larkspur::RegionDialog>());
+    larkspur::MainWindow mainWindow(std::make_unique<larkspur::RegionDialog>());
     larkspur::InstallModalRunner({});
     if (args.size() > 2)
-        mainForm.Files().OpenCommandLine(args[2]);
+        mainWindow.fileCommands().openCommandLine(args[2]);
 
-    ok = Save(mainForm, folder, "main-memory") && ok;
-    mainForm.PageControl1->setCurrentWidget(mainForm.Menu);
-    ok = Save(mainForm, folder, "main-menu") && ok;
-    mainForm.PageControl1->setCurrentWidget(mainForm.Memory);
+    ok = Save(mainWindow, folder, "main-memory") && ok;
+    mainWindow.pages()->setCurrentWidget(mainWindow.menuPage());
+    ok = Save(mainWindow, folder, "main-menu") && ok;
+    mainWindow.pages()->setCurrentWidget(mainWindow.memoryPage());
 
     larkspur::SplashScreen welcome;
     ok = Save(welcome, folder, "splash") && ok;
-    welcome.Timer1->stop();
+    welcome.closeTimer()->stop();
     larkspur::AboutBox about;
     ok = Save(about, folder, "about") && ok;
-    larkspur::SortDialog sort(mainForm.document());
+    larkspur::SortDialog sort(mainWindow.document());
     ok = Save(sort, folder, "sort") && ok;
     return ok ? 0 : 1;
 }

@@ -79,24 +79,24 @@ ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
                 if (current.row() != previous.row())
-                    NotifyEntered();
+                    notifyEntered();
             });
-    SelectChannel(0);
+    selectChannel(0);
 }
 
-void ChannelGrid::RefreshChannelGrid()
+void ChannelGrid::refresh()
 {
-    model_->Refresh();
+    model_->refresh();
     emit channelStatusChanged();
 }
 
-int ChannelGrid::CurrentChannel() const
+int ChannelGrid::currentChannel() const
 {
     const int row = currentIndex().row();
     return row < 0 ? 0 : row;
 }
 
-void ChannelGrid::SelectChannel(int channel)
+void ChannelGrid::selectChannel(int channel)
 {
     channel = std::clamp(channel, 0, kChannelCount - 1);
     const QModelIndex target = model_->index(channel, kNumberColumn);
@@ -106,23 +106,23 @@ void ChannelGrid::SelectChannel(int channel)
         scrollTo(target);
 }
 
-int ChannelGrid::TopChannel() const
+int ChannelGrid::topChannel() const
 {
     const int row = rowAt(0);
     return row < 0 ? 0 : row;
 }
 
-QStringList ChannelGrid::ChannelStatusTexts() const
+QStringList ChannelGrid::channelStatusTexts() const
 {
     QStringList texts;
-    for (const std::string& panel : FormatChannelStatus(doc_.channels, CurrentChannel()))
+    for (const std::string& panel : FormatChannelStatus(doc_.channels, currentChannel()))
         texts << QString::fromLatin1(panel.data(), static_cast<qsizetype>(panel.size()));
     return texts;
 }
 
-QString ChannelGrid::CellText(int channel, int column) const
+QString ChannelGrid::cellText(int channel, int column) const
 {
-    return model_->Text(channel, column);
+    return model_->text(channel, column);
 }
 
 QSize ChannelGrid::sizeHint() const
@@ -140,12 +140,12 @@ void ChannelGrid::showEvent(QShowEvent* event)
 void ChannelGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    FitColumnsAndRows();
+    fitColumnsAndRows();
 }
 
 // Sixteen rows fill the grid's height (the heading is one of them), and the name column takes the
 // width the other columns leave.
-void ChannelGrid::FitColumnsAndRows()
+void ChannelGrid::fitColumnsAndRows()
 {
     const QRect client = contentsRect();
     rowHeight_ = std::max(1, client.height() / kVisibleRows);
@@ -173,7 +173,7 @@ void ChannelGrid::updateGeometries()
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        emit channelActivated(CurrentChannel());
+        emit channelActivated(currentChannel());
         return;
     }
     QTableView::keyPressEvent(event);
@@ -184,26 +184,26 @@ void ChannelGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         // The row under the pointer becomes current; below the last row the current row stays.
         const int row = rowAt(event->position().toPoint().y());
-        SelectForPopup(row < 0 ? CurrentChannel() : row, event->globalPosition().toPoint());
+        selectForPopup(row < 0 ? currentChannel() : row, event->globalPosition().toPoint());
         return;
     }
-    const int before = CurrentChannel();
+    const int before = currentChannel();
     QTableView::mousePressEvent(event);
-    if (CurrentChannel() == before)
-        NotifyEntered();  // a click on the current row still counts as a click
+    if (currentChannel() == before)
+        notifyEntered();  // a click on the current row still counts as a click
 }
 
 void ChannelGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid())
-        emit channelActivated(CurrentChannel());
+        emit channelActivated(currentChannel());
 }
 
 void ChannelGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    NotifyEntered();
+    notifyEntered();
 }
 
 bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
@@ -212,22 +212,22 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
-            SelectForPopup(TopChannel(), press->globalPosition().toPoint());
+            selectForPopup(topChannel(), press->globalPosition().toPoint());
             return true;
         }
     }
     return QTableView::eventFilter(watched, event);
 }
 
-void ChannelGrid::NotifyEntered()
+void ChannelGrid::notifyEntered()
 {
     emit gridEntered();
     emit channelStatusChanged();
 }
 
-void ChannelGrid::SelectForPopup(int channel, const QPoint& globalPos)
+void ChannelGrid::selectForPopup(int channel, const QPoint& globalPos)
 {
-    SelectChannel(channel);
+    selectChannel(channel);
     emit contextMenuWanted(globalPos);
 }
 

@@ -21,21 +21,21 @@ public:
     explicit ChannelGrid(Document& doc, QWidget* parent = nullptr);
 
     // Rebuilds every channel row from the document, then announces the status texts again.
-    void RefreshChannelGrid();
-    int CurrentChannel() const;  // 0..299
-    void SelectChannel(int channel);
+    void refresh();
+    int currentChannel() const;  // 0..299
+    void selectChannel(int channel);
     // The first channel row in view.
-    int TopChannel() const;
+    int topChannel() const;
     // Panels 0..2 of the status bar for the current channel: offset, shift and reverse, tone.
-    QStringList ChannelStatusTexts() const;
+    QStringList channelStatusTexts() const;
     // The text shown in a cell of a channel row (columns 0..7).
-    QString CellText(int channel, int column) const;
+    QString cellText(int channel, int column) const;
 
     QSize sizeHint() const override;
 
 signals:
     void channelActivated(int channel);  // double click or Enter
-    void channelStatusChanged();         // the status panels should show ChannelStatusTexts()
+    void channelStatusChanged();         // the status panels should show channelStatusTexts()
     void gridEntered();                  // click or focus entry: time to check the clipboard
     void contextMenuWanted(const QPoint& globalPos);  // after a right-button row selection
 
@@ -50,9 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitColumnsAndRows();
-    void NotifyEntered();
-    void SelectForPopup(int channel, const QPoint& globalPos);
+    void fitColumnsAndRows();
+    void notifyEntered();
+    void selectForPopup(int channel, const QPoint& globalPos);
 
     Document& doc_;
     ChannelGridModel* model_;

@@ -17,10 +17,10 @@ QString ChannelGridHeading(int column)
 ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)
     : QAbstractTableModel(parent), doc_(doc), rows_(kChannelCount)
 {
-    Refresh();
+    refresh();
 }
 
-void ChannelGridModel::Refresh()
+void ChannelGridModel::refresh()
 {
     DocumentTextDecoder decoder(doc_.Market());
     for (int channel = 0; channel < kChannelCount; ++channel) {
@@ -37,7 +37,7 @@ void ChannelGridModel::Refresh()
     emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1), {Qt::DisplayRole});
 }
 
-QString ChannelGridModel::Text(int channel, int column) const
+QString ChannelGridModel::text(int channel, int column) const
 {
     if (channel < 0 || channel >= kChannelCount || column < 0 || column >= kChannelGridColumns)
         return QString();
@@ -58,7 +58,7 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
-    return Text(index.row(), index.column());
+    return text(index.row(), index.column());
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -18,8 +18,8 @@ public:
     explicit ChannelGridModel(const Document& doc, QObject* parent = nullptr);
 
     // Rebuilds every row from the store.
-    void Refresh();
-    QString Text(int channel, int column) const;
+    void refresh();
+    QString text(int channel, int column) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -34,32 +34,32 @@ std::optional<QByteArray> ChannelDataOnClipboard()
 
 ClipboardCommands::ClipboardCommands(Document& doc, QObject* parent) : QObject(parent), doc_(doc) {}
 
-void ClipboardCommands::Copy(int channel)
+void ClipboardCommands::copy(int channel)
 {
     PutChannelTextOnClipboard(CopyChannel(doc_, channel));
     emit clipboardWritten();
 }
 
-void ClipboardCommands::Cut(int channel)
+void ClipboardCommands::cut(int channel)
 {
     PutChannelTextOnClipboard(CutChannel(doc_, channel));
     emit clipboardWritten();
     emit channelsChanged();
 }
 
-void ClipboardCommands::Paste(int channel)
+void ClipboardCommands::paste(int channel)
 {
     if (PasteChannel(doc_, channel, buffer_))
         emit channelsChanged();
 }
 
-void ClipboardCommands::Delete(int channel)
+void ClipboardCommands::remove(int channel)
 {
     DeleteChannels(doc_, channel, channel);
     emit channelsChanged();
 }
 
-bool ClipboardCommands::PasteAvailable(int channel)
+bool ClipboardCommands::pasteAvailable(int channel)
 {
     const std::optional<QByteArray> data = ChannelDataOnClipboard();
     std::optional<std::string_view> bytes;

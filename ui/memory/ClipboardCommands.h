@@ -27,15 +27,15 @@ class ClipboardCommands : public QObject {
 public:
     explicit ClipboardCommands(Document& doc, QObject* parent = nullptr);
 
-    void Cut(int channel);
-    void Copy(int channel);
-    void Paste(int channel);
-    void Delete(int channel);
+    void cut(int channel);
+    void copy(int channel);
+    void paste(int channel);
+    void remove(int channel);
     // UpdatePasteAvailability for `channel`: takes any private-format data from the clipboard into
     // the buffer, then whether Paste may be offered.
-    bool PasteAvailable(int channel);
+    bool pasteAvailable(int channel);
 
-    const ClipboardBuffer& Buffer() const { return buffer_; }
+    const ClipboardBuffer& buffer() const { return buffer_; }
 
 signals:
     // Channels were changed: the grid is to be refreshed.

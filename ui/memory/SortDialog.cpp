@@ -11,10 +11,10 @@ namespace larkspur {
 SortDialog::SortDialog(Document& doc, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       doc_(doc),
-      radioButton1_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
-      radioButton2_(new QRadioButton(QStringLiteral("Memory Name"), this)),
-      button1_(new QPushButton(QStringLiteral("&Sort"), this)),
-      button2_(new QPushButton(QStringLiteral("&Cancel"), this))
+      rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
+      memoryNameButton_(new QRadioButton(QStringLiteral("Memory Name"), this)),
+      sortButton_(new QPushButton(QStringLiteral("&Sort"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("&Cancel"), this))
 {
     setObjectName(QStringLiteral("SortForm"));
     setWindowTitle(QStringLiteral("Memory Channel Sort"));
@@ -24,25 +24,25 @@ SortDialog::SortDialog(Document& doc, QWidget* parent)
     setFont(formFont);
     setFixedSize(186, 96);
 
-    radioButton1_->setObjectName(QStringLiteral("RadioButton1"));
-    radioButton2_->setObjectName(QStringLiteral("RadioButton2"));
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button2_->setObjectName(QStringLiteral("Button2"));
-    radioButton1_->setGeometry(12, 20, 96, 20);
-    radioButton2_->setGeometry(12, 56, 96, 20);
-    button1_->setGeometry(112, 16, 65, 25);
-    button2_->setGeometry(112, 56, 65, 25);
-    button1_->setDefault(true);
+    rxFrequencyButton_->setObjectName(QStringLiteral("RadioButton1"));
+    memoryNameButton_->setObjectName(QStringLiteral("RadioButton2"));
+    sortButton_->setObjectName(QStringLiteral("Button1"));
+    cancelButton_->setObjectName(QStringLiteral("Button2"));
+    rxFrequencyButton_->setGeometry(12, 20, 96, 20);
+    memoryNameButton_->setGeometry(12, 56, 96, 20);
+    sortButton_->setGeometry(112, 16, 65, 25);
+    cancelButton_->setGeometry(112, 56, 65, 25);
+    sortButton_->setDefault(true);
     // The choice stays as it was left between openings; the first time it is the frequency.
-    radioButton1_->setChecked(true);
+    rxFrequencyButton_->setChecked(true);
 
-    connect(button1_, &QPushButton::clicked, this, &SortDialog::Button1Click);
-    connect(button2_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(sortButton_, &QPushButton::clicked, this, &SortDialog::sort);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void SortDialog::Button1Click()
+void SortDialog::sort()
 {
-    SortChannels(doc_, radioButton2_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency);
+    SortChannels(doc_, memoryNameButton_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency);
     accept();
 }
 

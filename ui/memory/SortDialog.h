@@ -15,19 +15,19 @@ class SortDialog : public QDialog {
 public:
     explicit SortDialog(Document& doc, QWidget* parent = nullptr);
 
-    QRadioButton* RadioButton1() const { return radioButton1_; }  // "Rx Frequency"
-    QRadioButton* RadioButton2() const { return radioButton2_; }  // "Memory Name"
-    QPushButton* Button1() const { return button1_; }             // "&Sort"
-    QPushButton* Button2() const { return button2_; }             // "&Cancel"
+    QRadioButton* rxFrequencyButton() const { return rxFrequencyButton_; }  // "Rx Frequency"
+    QRadioButton* memoryNameButton() const { return memoryNameButton_; }  // "Memory Name"
+    QPushButton* sortButton() const { return sortButton_; }             // "&Sort"
+    QPushButton* cancelButton() const { return cancelButton_; }             // "&Cancel"
 
 private:
-    void Button1Click();
+    void sort();
 
     Document& doc_;
-    QRadioButton* radioButton1_;
-    QRadioButton* radioButton2_;
-    QPushButton* button1_;
-    QPushButton* button2_;
+    QRadioButton* rxFrequencyButton_;
+    QRadioButton* memoryNameButton_;
+    QPushButton* sortButton_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace larkspur
