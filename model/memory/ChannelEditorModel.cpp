@@ -1,0 +1,369 @@
+#include "model/memory/ChannelEditorModel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "model/document/Document.h"
+#include "model/memory/ChannelTables.h"
+#include "model/memory/DocumentRuleInputs.h"
+#include "model/memory/EditorArrangement.h"
+#include "model/memory/EditorLoad.h"
+#include "model/memory/EditorRecord.h"
+
+namespace larkspur {
+
+namespace {
+
+// The receive box's text as the arrangement takes it: 11 digits of Hz when it reads as a frequency,
+// otherwise the text itself (its leading number counts).
+std::string ArrangementFrequency(const std::string& boxText)
+{
+    return ParseFrequencyText(boxText).value_or(boxText);
+}
+
+int Wrapped(int channel) { return (channel % kChannelCount + kChannelCount) % kChannelCount; }
+
+std::optional<int> ChannelNumberValue(std::string_view text)
+{
+    if (text.empty() || text.size() > kChannelNumberBoxLength)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value >= kChannelCount)
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ChannelEditorModel::ChannelEditorModel(Document& doc, std::function<int()> selectedMenuBank, Dialogs dialogs)
+    : doc_(doc), selectedMenuBank_(std::move(selectedMenuBank)), dialogs_(std::move(dialogs))
+{
+}
+
+FrequencyRuleInputs ChannelEditorModel::RuleInputs() const
+{
+    return FrequencyRuleInputsOf(doc_, selectedMenuBank_ ? selectedMenuBank_() : 0);
+}
+
+void ChannelEditorModel::Inform(const std::string& text) const
+{
+    if (dialogs_.inform)
+        dialogs_.inform(text);
+}
+
+void ChannelEditorModel::SetBox(std::string& box, std::string text)
+{
+    if (box != text) {
+        box = std::move(text);
+        Changed();
+    }
+}
+
+void ChannelEditorModel::Load(int channel)
+{
+    LoadChannel(state_, doc_.channels, std::clamp(channel, 0, kChannelCount - 1), RuleInputs());
+    state_.lastAcceptedNumber = state_.numberText;
+    contentsChanged_ = false;
+}
+
+void ChannelEditorModel::EditRxFrequency(std::string_view text)
+{
+    state_.rxFrequency = text;
+    Changed();
+}
+
+void ChannelEditorModel::EditTxFrequency(std::string_view text)
+{
+    state_.txFrequency = text;
+    Changed();
+}
+
+void ChannelEditorModel::EditOffset(std::string_view text)
+{
+    state_.offset = text;
+    Changed();
+}
+
+void ChannelEditorModel::EditName(std::string_view bytes)
+{
+    state_.name = bytes;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseRxMode(int modeIndex)
+{
+    if (modeIndex == state_.rxMode)
+        return;
+    const FrequencyRuleInputs inputs = RuleInputs();
+    // The frequency is rounded on the new mode's raster at the position the step list had.
+    std::string frequency = state_.rxFrequency;
+    bool rounded = false;
+    if (const std::optional<std::string> hz = ParseFrequencyText(frequency)) {
+        const LimitedFrequency limited =
+            LimitReceiveFrequency(*hz, BandOf(*hz, inputs), modeIndex, state_.rxStep, inputs);
+        frequency = limited.frequency;
+        rounded = limited.rounded;
+        SetBox(state_.rxFrequency, FormatMHz(frequency));
+    }
+    // A text that does not read as a frequency stays in the box, so that the save reports it.
+    state_.rxMode = modeIndex;
+    ArrangeControls(state_, frequency, inputs);
+    RebuildStepList(state_.rxSteps, state_.rxStep, modeIndex);
+    Changed();
+    if (dialogs_.channelsChanged)
+        dialogs_.channelsChanged();
+    if (rounded)
+        Inform(kFrequencyRoundedNotice);
+}
+
+void ChannelEditorModel::ChooseTxMode(int modeIndex)
+{
+    state_.txMode = modeIndex;
+    RebuildStepList(state_.txSteps, state_.txStep, modeIndex);
+    Changed();
+}
+
+void ChannelEditorModel::ChooseRxStep(int position)
+{
+    state_.rxStep = position;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseTxStep(int position)
+{
+    state_.txStep = position;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseToneIndex(int position)
+{
+    state_.toneIndex = position;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseCtcssIndex(int position)
+{
+    state_.ctcssIndex = position;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseDcsIndex(int position)
+{
+    state_.dcsIndex = position;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseGroup(int group)
+{
+    state_.group = group;
+    Changed();
+}
+
+void ChannelEditorModel::SetLockOut(bool on)
+{
+    state_.lockOut = on;
+    Changed();
+}
+
+void ChannelEditorModel::SetTone(ToneKind kind, bool checked)
+{
+    if (checked)
+        state_.tone = kind;
+    else if (state_.tone == kind)
+        state_.tone = ToneKind::None;
+    Changed();
+}
+
+void ChannelEditorModel::ChooseShift(ShiftChoice shift)
+{
+    if (shift == state_.shift)
+        return;
+    state_.shift = shift;
+    ArrangeControls(state_, ArrangementFrequency(state_.rxFrequency), RuleInputs());
+    Changed();
+    if (state_.reverse)
+        Recheck();
+}
+
+void ChannelEditorModel::SetReverse(bool on)
+{
+    state_.reverse = on;
+    Changed();
+    if (on)
+        Recheck();
+}
+
+void ChannelEditorModel::NormalizeOffsetBox() { SetBox(state_.offset, NormalizeOffset(state_.offset)); }
+
+void ChannelEditorModel::Recheck()
+{
+    const std::optional<std::string> rx = ParseFrequencyText(state_.rxFrequency);
+    const std::optional<std::string> tx = ParseFrequencyText(state_.txFrequency);
+    if (!rx || !tx) {
+        Inform(kInvalidFrequencyNotice);
+        return;
+    }
+    const FrequencyRuleInputs inputs = RuleInputs();
+    NormalizeOffsetBox();
+
+    int band = BandOf(*rx, inputs);
+    const LimitedFrequency limitedRx = LimitReceiveFrequency(*rx, band, state_.rxMode, state_.rxStep, inputs);
+    bool rounded = limitedRx.rounded;
+    SetBox(state_.rxFrequency, FormatMHz(limitedRx.frequency));
+    RefreshSpecialShift(state_, *rx, inputs);
+    ArrangeControls(state_, limitedRx.frequency, inputs);
+
+    int mode = state_.rxMode;
+    if (state_.shift == ShiftChoice::Split) {
+        band = BandOf(*tx, inputs);
+        mode = state_.txMode;
+        const LimitedFrequency limitedTx = LimitTransmitFrequency(*tx, band, mode, state_.txStep, inputs);
+        rounded = rounded || limitedTx.rounded;
+        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
+    } else if (IsProgramScanChannel(state_.channel)) {
+        // The close edge is limited in the open edge's band, mode and step.
+        band = BandOf(limitedRx.frequency, inputs);
+        const LimitedFrequency limitedTx = LimitReceiveFrequency(*tx, band, mode, state_.rxStep, inputs);
+        rounded = rounded || limitedTx.rounded;
+        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
+    }
+    if (rounded)
+        Inform(kFrequencyRoundedNotice);
+
+    if (!CheckReverse(limitedRx.frequency, band, mode, state_.shift, state_.reverse, state_.offset, inputs)) {
+        state_.reverse = false;
+        Inform(kInvalidReverseNotice);
+    }
+}
+
+bool ChannelEditorModel::Save()
+{
+    doc_.changed = true;
+    const int channel = state_.channel;
+    const std::optional<std::string> rx = ParseFrequencyText(state_.rxFrequency);
+    const std::optional<std::string> tx = ParseFrequencyText(state_.txFrequency);
+    if (!rx || !tx) {
+        Inform(kInvalidFrequencyNotice);
+        return false;
+    }
+    const FrequencyRuleInputs inputs = RuleInputs();
+    NormalizeOffsetBox();
+
+    const int band = BandOf(*rx, inputs);
+    const LimitedFrequency limitedRx = LimitReceiveFrequency(*rx, band, state_.rxMode, state_.rxStep, inputs);
+    bool rounded = limitedRx.rounded;
+    SetBox(state_.rxFrequency, FormatMHz(limitedRx.frequency));
+    if (!CheckReverse(limitedRx.frequency, band, state_.rxMode, state_.shift, state_.reverse, state_.offset,
+                      inputs)) {
+        state_.reverse = false;
+        Inform(kInvalidReverseNotice);
+    }
+
+    ReceiveRecordFields fields;
+    fields.channel = channel;
+    fields.frequencyHz = limitedRx.frequency;
+    fields.modeIndex = state_.rxMode;
+    fields.lockOut = state_.lockOut;
+    fields.tone = state_.tone;
+    fields.toneIndex = state_.toneIndex;
+    fields.ctcssIndex = state_.ctcssIndex;
+    fields.dcsIndex = state_.dcsIndex;
+    fields.reverse = state_.reverse;
+    fields.shift = state_.shift;
+    fields.offsetKHz = state_.offset;
+    fields.step = state_.rxStep;
+    fields.group = state_.group;
+    fields.name = state_.name;
+    const std::string receive = BuildReceiveRecord(fields);
+    doc_.channels.SetRecord(channel, ChannelSide::Receive, receive);
+
+    std::string transmit;
+    if (!IsProgramScanChannel(channel)) {
+        if (state_.shift == ShiftChoice::Split) {
+            const LimitedFrequency limitedTx =
+                LimitTransmitFrequency(*tx, BandOf(*tx, inputs), state_.txMode, state_.txStep, inputs);
+            rounded = rounded || limitedTx.rounded;
+            SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
+            transmit = BuildSplitTransmitRecord(receive, limitedTx.frequency, state_.txMode, state_.txStep);
+        }
+    } else {
+        const LimitedFrequency limitedTx = LimitReceiveFrequency(*tx, BandOf(limitedRx.frequency, inputs),
+                                                                 state_.rxMode, state_.rxStep, inputs);
+        rounded = rounded || limitedTx.rounded;
+        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
+        transmit = BuildCloseEdgeRecord(receive, limitedTx.frequency);
+    }
+    doc_.channels.SetRecord(channel, ChannelSide::Transmit, transmit);
+    contentsChanged_ = false;
+
+    if (rounded)
+        Inform(kFrequencyRoundedNotice);
+    if (dialogs_.channelsChanged)
+        dialogs_.channelsChanged();
+    return true;
+}
+
+bool ChannelEditorModel::MayClose()
+{
+    if (!contentsChanged_)
+        return true;
+    if (!dialogs_.askYesNo || !dialogs_.askYesNo(kCloseQuestion))
+        return true;
+    return Save();
+}
+
+ChannelEditorModel::Entry ChannelEditorModel::TakeChannelNumber(std::string_view text)
+{
+    state_.numberText = text;
+    if (text.empty())
+        return Entry::Nothing;
+    const std::optional<int> channel = ChannelNumberValue(text);
+    if (!channel) {
+        Inform(kInvalidChannelNotice);
+        state_.numberText = state_.lastAcceptedNumber;
+        return Entry::Invalid;
+    }
+    if (contentsChanged_ && dialogs_.askYesNo && dialogs_.askYesNo(kChangeChannelQuestion) && !Save()) {
+        // The edits stay where they are, on the channel they belong to.
+        state_.numberText = std::to_string(state_.channel);
+        return Entry::Kept;
+    }
+    Load(*channel);
+    return Entry::Loaded;
+}
+
+void ChannelEditorModel::EnterChannelNumber(std::string_view text) { TakeChannelNumber(text); }
+
+bool ChannelEditorModel::StepChannel(int delta)
+{
+    if (contentsChanged_) {
+        if (!dialogs_.askYesNo || !dialogs_.askYesNo(kChangeChannelQuestion))
+            contentsChanged_ = false;
+        else if (!Save())
+            return false;
+    }
+    Load(Wrapped(state_.channel + delta));
+    return true;
+}
+
+void ChannelEditorModel::PressChannelKey(ChannelKey key)
+{
+    // An emptied number box stands for the channel shown, so unsaved edits are still asked about.
+    const std::string text = state_.numberText.empty() ? std::to_string(state_.channel) : state_.numberText;
+    const Entry entry = TakeChannelNumber(text);
+    if (entry == Entry::Kept || entry == Entry::Invalid)
+        return;
+    switch (key) {
+    case ChannelKey::PageUp: Load(Wrapped(state_.channel + 1)); break;
+    case ChannelKey::PageDown: Load(Wrapped(state_.channel - 1)); break;
+    case ChannelKey::Home: Load(0); break;
+    case ChannelKey::End: Load(kChannelCount - 1); break;
+    }
+}
+
+}  // namespace larkspur

@@ -1,0 +1,93 @@
+#pragma once
+// The channel editor's behaviour without its window: one memory channel at a time, loaded with the
+// defaults for what it lacks, every typed frequency passed through the radio's rules, the controls
+// arranged for the channel, and both records rebuilt on save. The dialog forwards each user action
+// here and draws State() afterwards; questions and notices go back through Dialogs.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/memory/EditorState.h"
+#include "model/memory/FrequencyRules.h"
+
+namespace larkspur {
+
+class Document;
+
+// The keys that step through the channels from any control.
+enum class ChannelKey { PageUp, PageDown, Home, End };
+
+class ChannelEditorModel {
+public:
+    struct Dialogs {
+        // A notice; the dialog shows State() first, so the boxes already hold the new values.
+        std::function<void(const std::string&)> inform;
+        // A Yes/No question; true for Yes.
+        std::function<bool(const std::string&)> askYesNo;
+        // The store changed: the grid shows it again.
+        std::function<void()> channelsChanged;
+    };
+
+    // `selectedMenuBank` names the menu bank selected on the Menu page (its 9 kHz AM setting counts).
+    ChannelEditorModel(Document& doc, std::function<int()> selectedMenuBank, Dialogs dialogs);
+
+    const EditorState& State() const { return state_; }
+    bool ContentsChanged() const { return contentsChanged_; }
+    FrequencyRuleInputs RuleInputs() const;
+
+    // Shows channel `channel` (0..299); the edits so far are dropped.
+    void Load(int channel);
+
+    // The user's changes, control by control.
+    void EditRxFrequency(std::string_view text);
+    void EditTxFrequency(std::string_view text);
+    void EditOffset(std::string_view text);
+    void EditName(std::string_view bytes);
+    void ChooseRxMode(int modeIndex);   // re-rounds the receive frequency for the new mode
+    void ChooseTxMode(int modeIndex);
+    void ChooseRxStep(int position);
+    void ChooseTxStep(int position);
+    void ChooseToneIndex(int position);
+    void ChooseCtcssIndex(int position);
+    void ChooseDcsIndex(int position);
+    void ChooseGroup(int group);
+    void SetLockOut(bool on);
+    void SetTone(ToneKind kind, bool checked);  // checking one box unchecks the other two
+    void ChooseShift(ShiftChoice shift);
+    void SetReverse(bool on);
+
+    // Enter in a frequency box: the frequencies limited and rounded, the controls arranged again,
+    // Reverse checked against the band.
+    void Recheck();
+    // Enter in the offset box.
+    void NormalizeOffsetBox();
+
+    // The channel number box changed (typing "1", "2", "5" shows channels 1, 12 and 125).
+    void EnterChannelNumber(std::string_view text);
+    // The up-down buttons: one channel up or down, wrapping at 0 and 299; asks first when the
+    // contents changed. False when the user wanted the edits saved and the save failed.
+    bool StepChannel(int delta);
+    // PgUp (next), PgDn (previous), Home (0), End (299).
+    void PressChannelKey(ChannelKey key);
+
+    // OK: stores both records. False when a frequency cannot be read (nothing is stored).
+    bool Save();
+    // Close: true when the dialog may close, after asking about unsaved changes.
+    bool MayClose();
+
+private:
+    enum class Entry { Nothing, Invalid, Kept, Loaded };
+    Entry TakeChannelNumber(std::string_view text);
+    // Writes a box the way the program does; a different text counts as a change.
+    void SetBox(std::string& box, std::string text);
+    void Changed() { contentsChanged_ = true; }
+    void Inform(const std::string& text) const;
+
+    Document& doc_;
+    std::function<int()> selectedMenuBank_;
+    Dialogs dialogs_;
+    EditorState state_;
+    bool contentsChanged_ = false;
+};
+
+}  // namespace larkspur

@@ -1,0 +1,531 @@
+// The channel editor's behaviour without its window: loading with defaults, the records a save
+// builds, the re-check, mode changes, stepping through the channels and the questions on the way.
+#include "model/memory/ChannelEditorModel.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model/document/Document.h"
+#include "model/memory/ChannelTables.h"
+#include "model/memory/EditorArrangement.h"
+
+namespace larkspur {
+namespace {
+
+constexpr int kLsb = 0, kUsb = 1, kCw = 2, kFm = 3, kAm = 4, kFsk = 5, kCwr = 6, kFskr = 7;
+
+// A record of kind and number `head` with the frequency, mode digit and step given; no lock-out,
+// tone, reverse or shift, 600 kHz offset, group 0, no name.
+std::string Plain(const char* head, const char* hz, const char* mode, const char* step)
+{
+    return std::string(head) + hz + mode + "0" "0" "08" "08" "000" "0" "0" "000600000" + step + "0";
+}
+
+class ChannelEditorModelTest : public ::testing::Test {
+protected:
+    ChannelEditorModelTest() { doc.SetRadioType("600"); }  // "K": a wide destination
+
+    ~ChannelEditorModelTest() override
+    {
+        for (const bool answer : answers)
+            ADD_FAILURE() << "question never asked; scripted answer " << answer;
+    }
+
+    std::string Rx(int channel) const { return doc.channels.Record(channel, ChannelSide::Receive); }
+    std::string Tx(int channel) const { return doc.channels.Record(channel, ChannelSide::Transmit); }
+    const EditorState& State() const { return editor.State(); }
+    void Answer(bool yes) { answers.push_back(yes); }
+
+    Document doc;
+    int bank = 0;
+    std::vector<std::string> notices;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;
+    int refreshes = 0;
+    ChannelEditorModel editor{doc, [this] { return bank; },
+                              {[this](const std::string& text) { notices.push_back(text); },
+                               [this](const std::string& text) {
+                                   questions.push_back(text);
+                                   if (answers.empty()) {
+                                       ADD_FAILURE() << "unexpected question: " << text;
+                                       return false;
+                                   }
+                                   const bool yes = answers.front();
+                                   answers.pop_front();
+                                   return yes;
+                               },
+                               [this] { ++refreshes; }}};
+};
+
+TEST_F(ChannelEditorModelTest, AnEmptyChannelShowsTheDefaultsAndOkBuildsItsWholeRecord)
+{
+    editor.Load(10);
+    const EditorState& s = State();
+    EXPECT_EQ(s.numberText, "10");
+    EXPECT_EQ(s.rxFrequency, "14.000000");
+    EXPECT_EQ(s.rxMode, kLsb);
+    EXPECT_EQ(s.rxSteps, StepListKind::Ssb);
+    EXPECT_EQ(s.rxStep, 0);
+    EXPECT_EQ(s.offset, "600");
+    EXPECT_EQ(s.shift, ShiftChoice::Simplex);
+    EXPECT_EQ(s.tone, ToneKind::None);
+    EXPECT_EQ(ToneName(s.toneIndex), "88.5Hz");
+    EXPECT_EQ(ToneName(s.ctcssIndex), "88.5Hz");
+    EXPECT_EQ(DcsName(s.dcsIndex), "023");
+    EXPECT_EQ(s.group, 0);
+    EXPECT_EQ(s.name, "");
+    EXPECT_FALSE(s.lockOut);
+    EXPECT_FALSE(s.reverse);
+    EXPECT_FALSE(editor.ContentsChanged());
+
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Rx(10), Plain("0010", "00014000000", "1", "00"));
+    EXPECT_EQ(Tx(10), "");
+    EXPECT_TRUE(doc.changed);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRange)
+{
+    // FM 145.5 MHz, lock-out, CTCSS 100.0 Hz, DCS 754, reverse, minus shift, 1.2 MHz offset, 25 kHz,
+    // group 7, name "RPT".
+    doc.channels.SetRecord(20, ChannelSide::Receive,
+                           "0020" "00145500000" "4" "1" "2" "12" "13" "103" "1" "2" "001200000" "06" "7" "RPT");
+    editor.Load(20);
+    const EditorState& s = State();
+    EXPECT_EQ(s.rxFrequency, "145.500000");
+    EXPECT_EQ(s.rxMode, kFm);
+    EXPECT_EQ(s.rxSteps, StepListKind::FmAm);
+    EXPECT_EQ(s.rxStep, 6);
+    EXPECT_TRUE(s.lockOut);
+    EXPECT_EQ(s.tone, ToneKind::Ctcss);
+    EXPECT_EQ(ToneName(s.toneIndex), "100.0Hz");
+    EXPECT_EQ(ToneName(s.ctcssIndex), "103.5Hz");
+    EXPECT_EQ(DcsName(s.dcsIndex), "754");
+    EXPECT_TRUE(s.reverse);
+    EXPECT_EQ(s.shift, ShiftChoice::Minus);
+    EXPECT_EQ(s.offset, "1200");
+    EXPECT_EQ(s.group, 7);
+    EXPECT_EQ(s.name, "RPT");
+
+    // Mode '8', tone 40, CTCSS 39, DCS 104, step 12 and group 'x' are out of range.
+    doc.channels.SetRecord(21, ChannelSide::Receive,
+                           "0021" "00007050000" "8" "0" "0" "40" "39" "104" "0" "0" "000600000" "12" "x");
+    editor.Load(21);
+    EXPECT_EQ(s.rxFrequency, "7.050000");
+    EXPECT_EQ(s.rxMode, kLsb);
+    EXPECT_EQ(s.rxStep, 0);
+    EXPECT_EQ(ToneName(s.toneIndex), "88.5Hz");
+    EXPECT_EQ(ToneName(s.ctcssIndex), "88.5Hz");
+    EXPECT_EQ(DcsName(s.dcsIndex), "023");
+    EXPECT_EQ(s.group, 0);
+    // A record cut short before its frequency and offset ends.
+    doc.channels.SetRecord(22, ChannelSide::Receive, "0022000070");
+    editor.Load(22);
+    EXPECT_EQ(s.rxFrequency, "14.000000");
+    EXPECT_EQ(s.offset, "600");
+    EXPECT_EQ(s.name, "");
+}
+
+TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
+{
+    const std::string receive = "0030" "00145500000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET";
+    doc.channels.SetRecord(30, ChannelSide::Receive, receive);
+    doc.channels.SetRecord(30, ChannelSide::Transmit,
+                           "1030" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET");
+    editor.Load(30);
+    EXPECT_EQ(State().shift, ShiftChoice::Split);
+    EXPECT_TRUE(State().arrangement.Shown(EditorControl::TxFrequency));
+
+    editor.ChooseShift(ShiftChoice::Simplex);
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::TxFrequency));
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Rx(30), receive);
+    EXPECT_EQ(Tx(30), "");
+
+    // Split with a USB transmit side on 146.52 MHz, step "10kHz": only kind, frequency, mode and step differ.
+    editor.ChooseShift(ShiftChoice::Split);
+    editor.EditTxFrequency("146.52");
+    editor.ChooseTxMode(kUsb);
+    editor.ChooseTxStep(3);
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Rx(30), receive);
+    EXPECT_EQ(Tx(30), "1030" "00146520000" "2" "0" "0" "08" "08" "000" "0" "0" "000600000" "03" "3" "NET");
+    EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(ChannelEditorModelTest, ProgramScanEdgesAreStoredInTheOpenEdgesBandModeAndStep)
+{
+    editor.Load(295);
+    EXPECT_EQ(State().arrangement.rxLabelCaption, "Open Freq.");
+    EXPECT_EQ(State().arrangement.txLabelCaption, "Close Freq.");
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
+
+    editor.ChooseRxMode(kFm);  // 14 MHz is on every raster
+    editor.EditRxFrequency("144.0");
+    editor.ChooseRxStep(3);  // 12.5 kHz
+    editor.EditTxFrequency("146.01");
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Rx(295), Plain("0295", "00144000000", "4", "03"));
+    // Rounded down on the open edge's 12.5 kHz raster.
+    EXPECT_EQ(Tx(295), Plain("1295", "00146000000", "4", "03"));
+    EXPECT_EQ(State().txFrequency, "146.000000");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
+
+    // A close edge typed in another band is limited to the open edge's band.
+    notices.clear();
+    editor.EditTxFrequency("435");
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(State().txFrequency, "173.987500");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
+}
+
+TEST_F(ChannelEditorModelTest, AReceiveOnlyFrequencyTurnsASplitChannelSimplex)
+{
+    doc.channels.SetRecord(40, ChannelSide::Receive, Plain("0040", "00130000000", "4", "00"));
+    doc.channels.SetRecord(40, ChannelSide::Transmit, Plain("1040", "00146000000", "4", "00"));
+    editor.Load(40);
+    EXPECT_EQ(State().shift, ShiftChoice::Simplex);
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::TxFrequency));
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Tx(40), "");
+
+    // Typing a receive-only frequency and Enter hides Split the same way.
+    editor.Load(41);
+    editor.ChooseRxMode(kFm);
+    editor.ChooseShift(ShiftChoice::Split);
+    editor.EditRxFrequency("125");
+    editor.Recheck();
+    EXPECT_EQ(State().shift, ShiftChoice::Simplex);
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
+}
+
+TEST_F(ChannelEditorModelTest, ModeChangeRoundsOnTheNewRasterAtTheOldListPosition)
+{
+    editor.Load(50);
+    editor.ChooseRxMode(kUsb);
+    editor.EditRxFrequency("145.01");
+    editor.ChooseRxStep(3);  // "10kHz" in the SSB list
+    notices.clear();
+    refreshes = 0;
+
+    editor.ChooseRxMode(kFm);
+    // Position 3 of the FM list is 12.5 kHz: 145.010 MHz goes down to 145.000 MHz.
+    EXPECT_EQ(State().rxFrequency, "145.000000");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
+    EXPECT_EQ(State().rxSteps, StepListKind::FmAm);
+    EXPECT_EQ(State().rxStep, 0);
+    EXPECT_TRUE(State().arrangement.Shown(EditorControl::PlusShift));
+    EXPECT_TRUE(editor.ContentsChanged());
+    EXPECT_EQ(refreshes, 1);
+
+    // FM to AM keeps the list and its selection.
+    editor.ChooseRxStep(6);
+    editor.ChooseRxMode(kAm);
+    EXPECT_EQ(State().rxStep, 6);
+
+    // A text that does not read as a frequency stays for the save to report.
+    notices.clear();
+    editor.EditRxFrequency("14.1.5");
+    editor.ChooseRxMode(kCw);
+    EXPECT_EQ(State().rxFrequency, "14.1.5");
+    EXPECT_TRUE(notices.empty());
+    EXPECT_FALSE(editor.Save());
+    EXPECT_EQ(notices, (std::vector<std::string>{"Invalid Frequency.\nPlease check and try again."}));
+    EXPECT_EQ(Rx(50), "");
+}
+
+TEST_F(ChannelEditorModelTest, StepListsFollowTheLoadedModes)
+{
+    // LSB step "00", FM step "06", LSB step "02".
+    doc.channels.SetRecord(1, ChannelSide::Receive, Plain("0001", "00007050000", "1", "00"));
+    doc.channels.SetRecord(2, ChannelSide::Receive, Plain("0002", "00145500000", "4", "06"));
+    doc.channels.SetRecord(3, ChannelSide::Receive, Plain("0003", "00007050000", "1", "02"));
+    editor.Load(1);
+    editor.Load(2);
+    EXPECT_EQ(State().rxSteps, StepListKind::FmAm);
+    EXPECT_EQ(StepListLabels(State().rxSteps)[static_cast<std::size_t>(State().rxStep)], "25kHz");
+    editor.Load(3);
+    EXPECT_EQ(State().rxSteps, StepListKind::Ssb);
+    EXPECT_EQ(StepListLabels(State().rxSteps)[static_cast<std::size_t>(State().rxStep)], "5kHz");
+    // A stored step the mode's list does not have leaves the list without a selection.
+    doc.channels.SetRecord(4, ChannelSide::Receive, Plain("0004", "00007050000", "1", "06"));
+    editor.Load(4);
+    EXPECT_EQ(State().rxStep, -1);
+}
+
+TEST_F(ChannelEditorModelTest, RecheckLimitsRoundsAndChecksReverse)
+{
+    doc.SetRadioType("620");  // "E": narrow bands, the special shift
+    editor.Load(60);
+    editor.ChooseRxMode(kFm);
+    editor.EditRxFrequency("145.8");
+    editor.EditOffset("623");
+    editor.ChooseShift(ShiftChoice::Plus);
+    notices.clear();
+    // 145.8 + 0.6 MHz leaves 144-146 MHz: Reverse is refused and unchecked.
+    editor.SetReverse(true);
+    EXPECT_EQ(State().offset, "600");
+    EXPECT_FALSE(State().reverse);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Invalid Reverse Function.\nPlease check and try again."}));
+
+    notices.clear();
+    editor.EditRxFrequency("145.0001");
+    editor.SetReverse(true);
+    EXPECT_TRUE(State().reverse);
+    EXPECT_EQ(State().rxFrequency, "145.000000");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
+
+    notices.clear();
+    editor.EditTxFrequency("1..2");
+    editor.Recheck();
+    EXPECT_EQ(notices, (std::vector<std::string>{"Invalid Frequency.\nPlease check and try again."}));
+
+    // 435 MHz offers the -7.6 MHz shift.
+    notices.clear();
+    editor.EditTxFrequency("14");
+    editor.EditRxFrequency("435");
+    editor.Recheck();
+    EXPECT_TRUE(State().arrangement.Shown(EditorControl::SpecialShift));
+    EXPECT_TRUE(State().arrangement.specialShiftEnabled);
+    EXPECT_EQ(State().arrangement.specialShiftCaption, "-7.6MHz Shift");
+}
+
+TEST_F(ChannelEditorModelTest, ReverseStaysCheckedWhileHiddenAndIsSaved)
+{
+    editor.Load(70);
+    editor.ChooseRxMode(kFm);
+    editor.EditRxFrequency("145.5");
+    editor.ChooseShift(ShiftChoice::Minus);
+    editor.SetReverse(true);
+    ASSERT_TRUE(State().reverse);
+    editor.ChooseShift(ShiftChoice::Split);
+    EXPECT_FALSE(State().arrangement.Shown(EditorControl::Reverse));
+    EXPECT_TRUE(State().reverse);
+    editor.EditTxFrequency("145.0");
+    editor.ChooseTxMode(kFm);
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Rx(70).substr(25, 2), "10");  // Reverse on, shift '0' for split
+    EXPECT_EQ(Tx(70).substr(25, 2), "10");
+}
+
+TEST_F(ChannelEditorModelTest, RoundingIsReportedOncePerSave)
+{
+    editor.Load(80);
+    editor.ChooseShift(ShiftChoice::Split);
+    editor.EditRxFrequency("0.01");  // below the band: 30 kHz
+    editor.EditTxFrequency("900");   // above 430 MHz transmit
+    notices.clear();
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
+    EXPECT_EQ(State().rxFrequency, "0.030000");
+    EXPECT_EQ(State().txFrequency, "449.999999");
+    EXPECT_FALSE(editor.ContentsChanged());
+}
+
+TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
+{
+    doc.menus.SetMenuValue(1, 5, 0, 0, "1");  // Menu B: 9 kHz in the AM broadcast band
+    struct Case { int bank; const char* stored; };
+    const Case cases[] = {{0, "1.002500"}, {1, "0.999000"}};
+    for (const Case& c : cases) {
+        bank = c.bank;
+        editor.Load(90);
+        editor.ChooseRxMode(kAm);
+        editor.EditRxFrequency("1.0025");
+        ASSERT_TRUE(editor.Save());
+        EXPECT_EQ(State().rxFrequency, c.stored) << "bank " << c.bank;
+    }
+}
+
+TEST_F(ChannelEditorModelTest, TypingAChannelNumberLoadsAsItGoes)
+{
+    doc.channels.SetRecord(12, ChannelSide::Receive, Plain("0012", "00007050000", "1", "00"));
+    editor.Load(0);
+    editor.EnterChannelNumber("1");
+    EXPECT_EQ(State().channel, 1);
+    editor.EnterChannelNumber("12");
+    EXPECT_EQ(State().channel, 12);
+    EXPECT_EQ(State().rxFrequency, "7.050000");
+    editor.EnterChannelNumber("125");
+    EXPECT_EQ(State().channel, 125);
+
+    editor.EnterChannelNumber("");
+    EXPECT_EQ(State().channel, 125);
+    editor.EnterChannelNumber("300");
+    EXPECT_EQ(notices, (std::vector<std::string>{"Invalid channel Number.\nPlease check and try again."}));
+    EXPECT_EQ(State().numberText, "125");
+    EXPECT_EQ(State().channel, 125);
+}
+
+TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsThem)
+{
+    editor.Load(5);
+    editor.EditName("EDIT");
+    Answer(false);  // No: the edits are dropped
+    editor.EnterChannelNumber("6");
+    EXPECT_EQ(State().channel, 6);
+    EXPECT_EQ(Rx(5), "");
+
+    editor.EditName("KEEP");
+    Answer(true);  // Yes: saved, then the next channel
+    EXPECT_TRUE(editor.StepChannel(+1));
+    EXPECT_EQ(State().channel, 7);
+    EXPECT_EQ(Rx(6).substr(39), "KEEP");
+
+    editor.EditRxFrequency("1.2.3");
+    editor.EditName("LOST?");
+    Answer(true);
+    editor.PressChannelKey(ChannelKey::PageUp);
+    EXPECT_EQ(State().channel, 7);
+    EXPECT_EQ(State().rxFrequency, "1.2.3");
+    EXPECT_EQ(State().name, "LOST?");
+    EXPECT_EQ(State().numberText, "7");
+    EXPECT_TRUE(editor.ContentsChanged());
+    Answer(true);
+    EXPECT_FALSE(editor.StepChannel(-1));
+    EXPECT_EQ(State().channel, 7);
+    Answer(true);
+    editor.EnterChannelNumber("9");
+    EXPECT_EQ(State().channel, 7);
+    EXPECT_EQ(State().numberText, "7");
+    EXPECT_EQ(questions, std::vector<std::string>(5, "The contents has been changed.\nDo you want to change?"));
+    EXPECT_EQ(Rx(7), "");
+
+    // An emptied number box does not let PgUp drop the edits unasked.
+    editor.EditRxFrequency("7.0");
+    editor.EnterChannelNumber("");
+    Answer(false);
+    editor.PressChannelKey(ChannelKey::PageUp);
+    EXPECT_EQ(State().channel, 8);
+}
+
+TEST_F(ChannelEditorModelTest, ChannelKeysAndTheUpDownWrapAround)
+{
+    struct Case { int from; ChannelKey key; int to; };
+    const Case cases[] = {
+        {299, ChannelKey::PageUp, 0}, {0, ChannelKey::PageDown, 299}, {17, ChannelKey::PageUp, 18},
+        {17, ChannelKey::PageDown, 16}, {150, ChannelKey::Home, 0}, {150, ChannelKey::End, 299},
+    };
+    for (const Case& c : cases) {
+        editor.Load(c.from);
+        editor.PressChannelKey(c.key);
+        EXPECT_EQ(State().channel, c.to) << c.from;
+        EXPECT_EQ(State().numberText, std::to_string(c.to));
+    }
+    editor.Load(299);
+    EXPECT_TRUE(editor.StepChannel(+1));
+    EXPECT_EQ(State().channel, 0);
+    EXPECT_TRUE(editor.StepChannel(-1));
+    EXPECT_EQ(State().channel, 299);
+}
+
+TEST_F(ChannelEditorModelTest, ClosingAsksWithTheQuestionThatEndsWithABlank)
+{
+    editor.Load(3);
+    EXPECT_TRUE(editor.MayClose());
+    editor.SetLockOut(true);
+    Answer(false);
+    EXPECT_TRUE(editor.MayClose());
+    EXPECT_EQ(Rx(3), "");
+    Answer(true);
+    EXPECT_TRUE(editor.MayClose());
+    EXPECT_EQ(Rx(3).substr(16, 1), "1");
+    editor.EditRxFrequency("..");
+    Answer(true);
+    EXPECT_FALSE(editor.MayClose());
+    EXPECT_EQ(questions, std::vector<std::string>(3, "The contents has been changed.\nDo you want to change? "));
+}
+
+TEST_F(ChannelEditorModelTest, TheToneBoxesExcludeEachOther)
+{
+    editor.Load(0);
+    editor.SetTone(ToneKind::Tone, true);
+    editor.SetTone(ToneKind::Dcs, true);
+    EXPECT_EQ(State().tone, ToneKind::Dcs);
+    editor.SetTone(ToneKind::Tone, false);
+    EXPECT_EQ(State().tone, ToneKind::Dcs);
+    editor.SetTone(ToneKind::Dcs, false);
+    EXPECT_EQ(State().tone, ToneKind::None);
+}
+
+// A record the editor produced comes back unchanged when it is opened and saved with OK untouched.
+TEST_F(ChannelEditorModelTest, SavingAnUntouchedChannelKeepsItsRecords)
+{
+    struct Case {
+        const char* type;
+        int channel;
+        int mode;
+        const char* rx;
+        int step;
+        ShiftChoice shift;
+        bool reverse;
+        ToneKind tone;
+        const char* offset;
+        const char* tx;
+        int txMode;
+        int txStep;
+        const char* name;
+    };
+    using enum ShiftChoice;
+    const Case cases[] = {
+        {"600", 0, kLsb, "3.5", 0, Simplex, false, ToneKind::None, "600", "", 0, 0, ""},
+        {"600", 1, kUsb, "14.195123", 3, Simplex, true, ToneKind::Tone, "0", "", 0, 0, "DX"},
+        {"600", 2, kCw, "7.0235", 2, Split, false, ToneKind::None, "600", "7.1", kCwr, 1, "CW SPLT"},
+        {"600", 3, kFm, "145.35", 6, Plus, true, ToneKind::Ctcss, "600", "", 0, 0, "RPT+"},
+        {"600", 4, kFm, "439.5", 3, Minus, false, ToneKind::Dcs, "5000", "", 0, 0, "RPT-"},
+        {"600", 5, kAm, "1.0025", 0, Simplex, false, ToneKind::None, "600", "", 0, 0, "AM BC"},
+        {"600", 6, kAm, "120.05", 2, Simplex, false, ToneKind::None, "600", "", 0, 0, "AIR"},
+        {"600", 7, kFsk, "14.08", 1, Simplex, false, ToneKind::None, "600", "", 0, 0, ""},
+        {"600", 8, kFskr, "10.14", 0, Split, false, ToneKind::None, "600", "10.15", kFsk, 3, ""},
+        {"600", 9, kFm, "29.6", 4, Split, true, ToneKind::Tone, "100", "29.5", kFm, 9, "10M"},
+        {"600", 289, kCwr, "50.1", 3, Simplex, false, ToneKind::None, "600", "", 0, 0, "SIXM"},
+        {"620", 10, kFm, "439.0", 0, SpecialMinus, true, ToneKind::Tone, "600", "", 0, 0, "EU70"},
+        {"620", 11, kFm, "145.6", 3, Minus, true, ToneKind::Tone, "600", "", 0, 0, "EU2M"},
+        {"600", 290, kFm, "144.0", 3, Plus, false, ToneKind::None, "600", "146.0", 0, 0, "SCAN"},
+        {"600", 291, kUsb, "14.0", 0, Simplex, false, ToneKind::None, "600", "14.35", 0, 0, ""},
+        {"600", 299, kAm, "0.53", 0, Simplex, false, ToneKind::None, "600", "1.7", 0, 0, "MW"},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.type) + " channel " + std::to_string(c.channel);
+        doc.SetRadioType(c.type);
+        editor.Load(c.channel);
+        editor.ChooseRxMode(c.mode);
+        editor.EditRxFrequency(c.rx);
+        editor.ChooseRxStep(c.step);
+        editor.ChooseShift(c.shift);
+        editor.SetReverse(c.reverse);
+        editor.SetTone(c.tone, true);
+        editor.ChooseToneIndex(c.channel % 39);
+        editor.ChooseCtcssIndex(c.channel % 38);
+        editor.ChooseDcsIndex(c.channel % 104);
+        editor.ChooseGroup(c.channel % 10);
+        editor.SetLockOut(c.channel % 2 == 1);
+        editor.EditOffset(c.offset);
+        if (*c.tx)
+            editor.EditTxFrequency(c.tx);
+        editor.ChooseTxMode(c.txMode);
+        editor.ChooseTxStep(c.txStep);
+        editor.EditName(c.name);
+        ASSERT_TRUE(editor.Save()) << what;
+        const std::string receive = Rx(c.channel);
+        const std::string transmit = Tx(c.channel);
+        ASSERT_GE(receive.size(), 39u) << what;
+        EXPECT_EQ(transmit.empty(), c.channel < 290 && c.shift != Split) << what;
+
+        notices.clear();
+        editor.Load(c.channel);
+        ASSERT_TRUE(editor.Save()) << what;
+        EXPECT_EQ(Rx(c.channel), receive) << what;
+        EXPECT_EQ(Tx(c.channel), transmit) << what;
+        EXPECT_TRUE(notices.empty()) << what;
+    }
+}
+
+}  // namespace
+}  // namespace larkspur
