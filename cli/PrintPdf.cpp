@@ -1,10 +1,8 @@
 #include "cli/PrintPdf.h"
 
-#include "model/document/Document.h"
-#include "ui/main/PrintOutput.h"
+#include "link/print/PdfOutput.h"
 
 #include <QGuiApplication>
-#include <QPrinter>
 
 #include <memory>
 
@@ -31,10 +29,7 @@ std::unique_ptr<QGuiApplication> StartGuiApplication()
 std::string WritePrintPdf(const Document& doc, const std::string& pdfPath)
 {
     const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromLocal8Bit(pdfPath.data(), static_cast<qsizetype>(pdfPath.size())));
-    if (!PrintDocument(doc, printer))
+    if (!larkspur::WritePrintPdf(doc, QString::fromLocal8Bit(pdfPath.data(), static_cast<qsizetype>(pdfPath.size()))))
         return "cannot write " + pdfPath;
     return "";
 }

@@ -1,5 +1,6 @@
 // larkspur-cli print --pdf: the pages drawn into a PDF carry the same lines, page for page, as the
 // text print-out of the same file; also without any display, and with an output that cannot be made.
+// The program draws its pages without the Widgets library: it never loads it.
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -104,6 +105,15 @@ TEST_F(CliPrintPdf, AnOutputThatCannotBeWrittenFails)
 
     const RunResult empty = Cli({"print", "--pdf=", fixture_});
     EXPECT_EQ(empty.exitCode, 2);
+}
+
+TEST_F(CliPrintPdf, TheProgramLoadsNoWidgetsOrPrinterLibrary)
+{
+    const RunResult libraries = RunProgram("/usr/bin/ldd", {LARKSPUR_CLI}, folder_ / "ldd");
+    ASSERT_EQ(libraries.exitCode, 0) << libraries.err;
+    EXPECT_NE(libraries.out.find("libQt6Gui"), std::string::npos) << libraries.out;
+    EXPECT_EQ(libraries.out.find("libQt6Widgets"), std::string::npos) << libraries.out;
+    EXPECT_EQ(libraries.out.find("libQt6PrintSupport"), std::string::npos) << libraries.out;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// The print-out drawn on a PDF printer: each page's text and line positions read back with
-// pdftotext and compared with the model's page layout; and the Print command's prompts.
-#include "ui/main/PrintOutput.h"
+// The print-out drawn by the page renderer on a PDF printer: each page's text and line positions read
+// back with pdftotext and compared with the model's page layout; the Print command's prompts, and its
+// pages against the PDF of the command-line program.
+#include "link/print/PageRenderer.h"
+#include "link/print/PdfOutput.h"
+#include "ui/main/PrintCommand.h"
 
 #include "model/document/Document.h"
 #include "model/menu/PrintLayout.h"
@@ -73,11 +76,17 @@ std::vector<PdfPage> ReadPdf(const QString& pdf)
     return pages;
 }
 
+// The printer as the print dialog leaves it when the user prints to a file: its resolution untouched.
+void PrintToFile(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
 void UsePdf(QPrinter& printer, const QString& path)
 {
     printer.setResolution(kResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    PrintToFile(printer, path);
 }
 
 std::string Record(char kind, int channel, const std::string& name)
@@ -110,7 +119,7 @@ TEST_F(PrintOutputTest, PagesCarryTheLayoutsLinesAtTheirPositions)
 
     QPrinter printer(QPrinter::HighResolution);
     UsePdf(printer, PdfPath());
-    ASSERT_TRUE(PrintDocument(doc, printer));
+    ASSERT_TRUE(RenderPrintPages(doc, printer));
 
     const std::vector<PrintPage> expected = LayOutPrintPages(doc, doc.Caption());
     const std::vector<PdfPage> pages = ReadPdf(PdfPath());
@@ -137,17 +146,52 @@ TEST_F(PrintOutputTest, PagesCarryTheLayoutsLinesAtTheirPositions)
     }
 }
 
-TEST_F(PrintOutputTest, TheJobIsTitledAfterTheProgram)
+QString PdfTitle(const QString& pdf)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    UsePdf(printer, PdfPath());
-    ASSERT_TRUE(PrintDocument(doc, printer));
-    EXPECT_EQ(printer.docName(), "LARKSPUR");
-
     QProcess info;
-    info.start("pdfinfo", {PdfPath()});
-    ASSERT_TRUE(info.waitForFinished(60000));
-    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Title:\\s+LARKSPUR\\n")));
+    info.start("pdfinfo", {pdf});
+    if (!info.waitForFinished(60000))
+        return {};
+    const QRegularExpressionMatch title =
+        QRegularExpression("Title:\\s+(.*)\\n").match(QString::fromUtf8(info.readAllStandardOutput()));
+    return title.captured(1);
+}
+
+TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
+{
+    doc.SetComment("Field day");
+    for (int channel = 0; channel < 120; ++channel)
+        doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, "CH"));
+
+    const QString pdf = dir.filePath("cli.pdf");
+    ASSERT_TRUE(WritePrintPdf(doc, pdf));
+    const QString printed = dir.filePath("printed.pdf");
+    ScriptedPrompts prompts;
+    prompts.ExpectPrinter(true);
+    PrintCommand(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, printed); }}).print();
+
+    // Same margin, same font, same line slots: every line's box in the same place on the same page.
+    const std::vector<PdfPage> want = ReadPdf(pdf);
+    const std::vector<PdfPage> got = ReadPdf(printed);
+    ASSERT_GT(want.size(), 1u);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t p = 0; p < want.size(); ++p) {
+        ASSERT_EQ(got[p].size(), want[p].size()) << "page " << p;
+        for (std::size_t i = 0; i < want[p].size(); ++i) {
+            EXPECT_EQ(got[p][i].text.toStdString(), want[p][i].text.toStdString()) << "page " << p << " line " << i;
+            EXPECT_NEAR(got[p][i].xMin, want[p][i].xMin, 0.01) << "page " << p << " line " << i;
+            EXPECT_NEAR(got[p][i].yMin, want[p][i].yMin, 0.01) << "page " << p << " line " << i;
+            EXPECT_NEAR(got[p][i].yMax, want[p][i].yMax, 0.01) << "page " << p << " line " << i;
+        }
+    }
+    // Both jobs carry the program's name as title.
+    EXPECT_EQ(PdfTitle(pdf), "LARKSPUR");
+    EXPECT_EQ(PdfTitle(printed), "LARKSPUR");
+}
+
+TEST_F(PrintOutputTest, APdfThatCannotBeWrittenFails)
+{
+    EXPECT_FALSE(WritePrintPdf(doc, dir.filePath("no such folder/out.pdf")));
 }
 
 TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)
@@ -164,7 +208,7 @@ TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)
 TEST_F(PrintOutputTest, TheDialogDecidesWhetherAnythingIsPrinted)
 {
     const QString path = PdfPath();
-    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { UsePdf(printer, path); }});
+    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, path); }});
     {
         ScriptedPrompts prompts;
         prompts.ExpectPrinter(false);
@@ -184,7 +228,7 @@ TEST_F(PrintOutputTest, AJobThePrinterRefusesIsReported)
     ScriptedPrompts prompts;
     prompts.ExpectPrinter(true).Expect(PromptKind::Error);
     const QString unwritable = dir.filePath("no such folder/out.pdf");
-    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { UsePdf(printer, unwritable); }});
+    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, unwritable); }});
     command.print();
     EXPECT_EQ(prompts.Texts().last(), "The print job could not be started.");
 }

@@ -5,7 +5,7 @@
 #include "ui/main/ModalRunner.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"
-#include "ui/main/PrintOutput.h"
+#include "ui/main/PrintCommand.h"
 
 #include <QAction>
 #include <QDialog>

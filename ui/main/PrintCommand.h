@@ -1,7 +1,7 @@
 #pragma once
-// The print-out on paper (or into a PDF file): the model lays out the pages, this draws them. Each
-// text goes at x = 200 device pixels on its line; a line is a sixtieth of the printable height and
-// the font's character cell is five pixels less.
+// The File > Print command: the check for a printer, the print dialog, then the print-out drawn by
+// the page renderer on the chosen printer at its full resolution, the same pages as the PDF of
+// larkspur-cli.
 #include <functional>
 
 class QPrinter;
@@ -10,17 +10,9 @@ namespace larkspur {
 
 class Document;
 
-inline constexpr int kPrintLeftPixels = 200;
-inline constexpr int kPrintFontGapPixels = 5;
-
-// Prints every page under the job title "LARKSPUR", with the window caption as page heading.
-// False when the printer would not start the job (nothing was printed).
-bool PrintDocument(const Document& doc, QPrinter& printer);
-
 // Whether the system has any printer to offer in the print dialog.
 bool PrinterInstalled();
 
-// The File > Print command: the check for a printer, the print dialog, then the print-out.
 class PrintCommand {
 public:
     struct PrinterAccess {
@@ -32,6 +24,7 @@ public:
     explicit PrintCommand(const Document& doc);
     PrintCommand(const Document& doc, PrinterAccess access);
 
+    // Prints every page under the job title "LARKSPUR"; says so when the printer refuses the job.
     void print();
 
 private:

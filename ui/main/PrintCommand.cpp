@@ -1,0 +1,39 @@
+#include "ui/main/PrintCommand.h"
+
+#include "link/print/PageRenderer.h"
+#include "ui/main/Prompts.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace larkspur {
+
+bool PrinterInstalled()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+PrintCommand::PrintCommand(const Document& doc) : PrintCommand(doc, PrinterAccess{}) {}
+
+PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc), access_(std::move(access)) {}
+
+void PrintCommand::print()
+{
+    if (!access_.hasPrinter || !access_.hasPrinter()) {
+        CurrentPrompts().warn(QStringLiteral("There is no default printer."));
+        return;
+    }
+    // At the printer's own resolution, as the PDF of larkspur-cli: the renderer's margin and font gap
+    // are device pixels, so at screen resolution the margin would come out far wider.
+    QPrinter printer(QPrinter::HighResolution);
+    if (access_.prepare)
+        access_.prepare(printer);
+    if (!CurrentPrompts().choosePrinter(printer))
+        return;
+    printer.setDocName(QString::fromLatin1(kPrintJobTitle));
+    // A job the printer refuses to start is not passed over in silence.
+    if (!RenderPrintPages(doc_, printer))
+        CurrentPrompts().error(QStringLiteral("The print job could not be started."));
+}
+
+}  // namespace larkspur
