@@ -7,23 +7,23 @@
 
 namespace larkspur {
 
-enum class KeyVerdict {
+enum class CharacterVerdict {
     Accept,   // the character goes in as `character`
     Discard,  // dropped without a word
     Refuse,   // dropped, and the user is told the character is invalid
 };
 
-struct FilteredKey {
-    KeyVerdict verdict;
+struct FilteredCharacter {
+    CharacterVerdict verdict;
     int character;  // the character to enter (upper case where the box wants it)
 };
 
 // The name of a DTMF memory: printable ASCII except ";" (the end of a radio command); the markets
 // "E" to "E5" also take the accented letters of Windows-1252 and the ligatures.
-FilteredKey FilterDtmfNameKey(int character, std::string_view marketCode);
+FilteredCharacter FilterDtmfNameKey(int character, std::string_view marketCode);
 // The code of a DTMF memory: the DTMF digits 0-9, A-D, "*", "#" and the blank; letters in upper case.
-FilteredKey FilterDtmfCodeKey(int character);
+FilteredCharacter FilterDtmfCodeKey(int character);
 // A call sign: letters (in upper case), digits and "-".
-FilteredKey FilterCallSignKey(int character);
+FilteredCharacter FilterCallSignKey(int character);
 
 }  // namespace larkspur

@@ -58,22 +58,22 @@ TEST(CallSignCheck, ARefusedTextWithNothingRememberedStoresNoCall)
 
 struct KeyCase {
     int typed;
-    KeyVerdict verdict;
+    CharacterVerdict verdict;
     int entered;
 };
 
-void ExpectKeys(const char* box, FilteredKey (*filter)(int), std::initializer_list<KeyCase> cases)
+void ExpectKeys(const char* box, FilteredCharacter (*filter)(int), std::initializer_list<KeyCase> cases)
 {
     for (const KeyCase& c : cases) {
-        const FilteredKey key = filter(c.typed);
+        const FilteredCharacter key = filter(c.typed);
         EXPECT_EQ(key.verdict, c.verdict) << box << " key " << c.typed;
-        if (c.verdict == KeyVerdict::Accept) {
+        if (c.verdict == CharacterVerdict::Accept) {
             EXPECT_EQ(key.character, c.entered) << box << " key " << c.typed;
         }
     }
 }
 
-constexpr auto A = KeyVerdict::Accept, D = KeyVerdict::Discard, R = KeyVerdict::Refuse;
+constexpr auto A = CharacterVerdict::Accept, D = CharacterVerdict::Discard, R = CharacterVerdict::Refuse;
 
 TEST(MenuKeyFilters, DtmfCodeTakesTheDtmfDigitsInUpperCase)
 {
@@ -95,7 +95,7 @@ TEST(MenuKeyFilters, DtmfNameTakesPrintableTextAndAccentsInEuropeOnly)
     const struct {
         int typed;
         const char* market;
-        KeyVerdict verdict;
+        CharacterVerdict verdict;
     } cases[] = {
         {'a', "K", A},  {'~', "K", A},  {' ', "J", A},  {';', "K", R},  {';', "E", R},  {8, "K", A},
         {13, "K", A},   {27, "K", D},   {27, "E", D},   {1, "E", R},    {127, "E", R},  {233, "K", R},
@@ -105,9 +105,9 @@ TEST(MenuKeyFilters, DtmfNameTakesPrintableTextAndAccentsInEuropeOnly)
         {253, "E", A},  {254, "E", R},  {255, "E", A},  {128, "E", R},  {169, "E", R},  {-1, "E", R},
     };
     for (const auto& c : cases) {
-        const FilteredKey key = FilterDtmfNameKey(c.typed, c.market);
+        const FilteredCharacter key = FilterDtmfNameKey(c.typed, c.market);
         EXPECT_EQ(key.verdict, c.verdict) << c.typed << " " << c.market;
-        if (c.verdict == KeyVerdict::Accept) {
+        if (c.verdict == CharacterVerdict::Accept) {
             EXPECT_EQ(key.character, c.typed);
         }
     }
