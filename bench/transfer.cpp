@@ -47,15 +47,15 @@ Document FullDocument()
 // The runner as the program uses it, counting what it writes and the pauses that follow.
 class MeasuredRunner : public TransferRunner {
 public:
-    std::optional<std::string> WriteData(std::string_view bytes) override
+    std::optional<std::string> writeData(std::string_view bytes) override
     {
         ++commands;
-        return TransferRunner::WriteData(bytes);
+        return TransferRunner::writeData(bytes);
     }
-    void StartPauseTimer() override
+    void startPauseTimer() override
     {
-        pausesMs += PauseInterval();
-        TransferRunner::StartPauseTimer();
+        pausesMs += pauseInterval();
+        TransferRunner::startPauseTimer();
     }
     long commands = 0;
     long pausesMs = 0;
@@ -73,17 +73,17 @@ Outcome Transfer(Document& doc, const std::string& port)
 {
     setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
     MeasuredRunner runner;
-    runner.KComm1().SetCommPort(TCommPort::Com1);
+    runner.port().setCommPort(ComPort::Com1);
     Outcome outcome;
     QObject::connect(&runner, &TransferRunner::finished, [&outcome](TransferResult r) {
         outcome.result = r;
         QCoreApplication::exit(0);
     });
-    runner.showError = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+    runner.onError = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
     doc.transferMode = TransferMode::All;
     Engine engine(doc, runner);
     const auto start = std::chrono::steady_clock::now();
-    runner.Start(engine);
+    runner.start(engine);
     if (outcome.result == TransferResult::Running) QCoreApplication::exec();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.commands = runner.commands;

@@ -30,14 +30,14 @@ using Clock = std::chrono::steady_clock;
 
 struct Speed {
     const char* name;
-    TBaudRate rate;
+    BaudRate rate;
 };
-constexpr Speed kSpeeds[] = {{"9600", TBaudRate::___9600bps},
-                             {"19200", TBaudRate::__19200bps},
-                             {"38400", TBaudRate::__38400bps},
-                             {"57600", TBaudRate::__57600bps}};
+constexpr Speed kSpeeds[] = {{"9600", BaudRate::Bps9600},
+                             {"19200", BaudRate::Bps19200},
+                             {"38400", BaudRate::Bps38400},
+                             {"57600", BaudRate::Bps57600}};
 
-std::optional<TBaudRate> SpeedOf(std::string_view text)
+std::optional<BaudRate> SpeedOf(std::string_view text)
 {
     for (const Speed& speed : kSpeeds)
         if (text == speed.name) return speed.rate;
@@ -53,20 +53,20 @@ std::optional<TransferMode> ModeOf(std::string_view text)
 }
 
 // A device path stands in for port COM1 of this run: the device map takes it from the environment.
-constexpr TCommPort kPathPort = TCommPort::Com1;
+constexpr ComPort kPathPort = ComPort::Com1;
 
-// Points the component at the port: false when the text is neither a port name nor a path.
+// Points the serial port at the port: false when the text is neither a port name nor a path.
 bool ChoosePort(SerialPort& comm, const std::string& port)
 {
     if (!port.empty() && port.front() == '/') {
         if (port.find_first_of(",=") != std::string::npos) return false;
         setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
-        comm.SetCommPort(kPathPort);
+        comm.setCommPort(kPathPort);
         return true;
     }
     const int number = ComPortOfDeviceName(QString::fromStdString(port));
     if (number < 1 || number > kComPortCount) return false;
-    comm.SetCommPort(static_cast<TCommPort>(number - 1));
+    comm.setCommPort(static_cast<ComPort>(number - 1));
     return true;
 }
 
@@ -89,7 +89,7 @@ public:
             char bytes[16];
             while (::read(g_interruptPipe[0], bytes, sizeof bytes) > 0) {
             }
-            runner.Cancel();
+            runner.cancel();
         });
         struct sigaction action {};
         action.sa_handler = OnInterrupt;
@@ -219,15 +219,15 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     }
 
     TransferRunner runner;
-    if (!ChoosePort(runner.KComm1(), parsed.Option("--port", ""))) {
+    if (!ChoosePort(runner.port(), parsed.Option("--port", ""))) {
         std::cerr << "COM port is invalid.\nPlease check and try again.\n";
         return kFailureExit;
     }
-    runner.KComm1().SetBaudRate(SpeedOf(parsed.Option("--speed", "9600")).value_or(TBaudRate::___9600bps));
+    runner.port().setBaudRate(SpeedOf(parsed.Option("--speed", "9600")).value_or(BaudRate::Bps9600));
 
     ProgressReport progress(kind == TransferKind::Read ? "Read" : "Write", ::isatty(STDERR_FILENO) == 1);
     bool messageShown = false;
-    runner.showError = [&progress, &messageShown](const std::string& text) {
+    runner.onError = [&progress, &messageShown](const std::string& text) {
         if (!messageShown) progress.Finish();
         messageShown = true;
         std::cerr << text << '\n';
@@ -236,7 +236,7 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     QObject::connect(&runner, &TransferRunner::progressChanged,
                      [&progress](int position, int maximum) { progress.Update(position, maximum); });
     // A failure that the window would leave standing until Cancel is cancelled at once here.
-    QObject::connect(&runner, &TransferRunner::awaitingCancel, &runner, &TransferRunner::Cancel,
+    QObject::connect(&runner, &TransferRunner::awaitingCancel, &runner, &TransferRunner::cancel,
                      Qt::QueuedConnection);
     QObject::connect(&runner, &TransferRunner::finished, [&result](TransferResult r) {
         result = r;
@@ -249,7 +249,7 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
         engine = std::make_unique<ReadEngine>(doc, runner);
     else
         engine = std::make_unique<WriteEngine>(doc, runner);
-    runner.Start(*engine);
+    runner.start(*engine);
     if (!result) QCoreApplication::exec();
     if (!messageShown) progress.Finish();
     return ExitCodeOf(result.value_or(TransferResult::Cancelled));

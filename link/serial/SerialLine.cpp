@@ -42,72 +42,72 @@ void MakeRaw(int fd)
     tcsetattr(fd, TCSANOW, &t);
 }
 
-void ApplyBaudRate(termios& t, TBaudRate rate)
+void ApplyBaudRate(termios& t, BaudRate rate)
 {
     speed_t speed = 0;
     switch (rate) {
-    case TBaudRate::____600bps: speed = B600; break;
-    case TBaudRate::___1200bps: speed = B1200; break;
-    case TBaudRate::___2400bps: speed = B2400; break;
-    case TBaudRate::___4800bps: speed = B4800; break;
-    case TBaudRate::___9600bps: speed = B9600; break;
-    case TBaudRate::__19200bps: speed = B19200; break;
-    case TBaudRate::__38400bps: speed = B38400; break;
-    case TBaudRate::__57600bps: speed = B57600; break;
-    case TBaudRate::_115200bps: speed = B115200; break;
-    case TBaudRate::__14400bps:
-    case TBaudRate::__56000bps:
-    case TBaudRate::_128000bps: return;
+    case BaudRate::Bps600: speed = B600; break;
+    case BaudRate::Bps1200: speed = B1200; break;
+    case BaudRate::Bps2400: speed = B2400; break;
+    case BaudRate::Bps4800: speed = B4800; break;
+    case BaudRate::Bps9600: speed = B9600; break;
+    case BaudRate::Bps19200: speed = B19200; break;
+    case BaudRate::Bps38400: speed = B38400; break;
+    case BaudRate::Bps57600: speed = B57600; break;
+    case BaudRate::Bps115200: speed = B115200; break;
+    case BaudRate::Bps14400:
+    case BaudRate::Bps56000:
+    case BaudRate::Bps128000: return;
     }
     cfsetispeed(&t, speed);
     cfsetospeed(&t, speed);
 }
 
-void ApplyParity(termios& t, TParity parity)
+void ApplyParity(termios& t, Parity parity)
 {
     t.c_cflag &= ~(PARENB | PARODD | CMSPAR);
     switch (parity) {
-    case TParity::None: break;
-    case TParity::Odd: t.c_cflag |= PARENB | PARODD; break;
-    case TParity::Even: t.c_cflag |= PARENB; break;
-    case TParity::_Mark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
-    case TParity::Space: t.c_cflag |= PARENB | CMSPAR; break;
+    case Parity::None: break;
+    case Parity::Odd: t.c_cflag |= PARENB | PARODD; break;
+    case Parity::Even: t.c_cflag |= PARENB; break;
+    case Parity::Mark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
+    case Parity::Space: t.c_cflag |= PARENB | CMSPAR; break;
     }
 }
 
-void ApplyByteSize(termios& t, TByteSize size)
+void ApplyByteSize(termios& t, ByteSize size)
 {
     t.c_cflag &= ~CSIZE;
     switch (size) {
-    case TByteSize::_5bit: t.c_cflag |= CS5; break;
-    case TByteSize::_6bit: t.c_cflag |= CS6; break;
-    case TByteSize::_7bit: t.c_cflag |= CS7; break;
-    case TByteSize::_8bit: t.c_cflag |= CS8; break;
+    case ByteSize::Bits5: t.c_cflag |= CS5; break;
+    case ByteSize::Bits6: t.c_cflag |= CS6; break;
+    case ByteSize::Bits7: t.c_cflag |= CS7; break;
+    case ByteSize::Bits8: t.c_cflag |= CS8; break;
     }
 }
 
-void ApplyStopBits(termios& t, TStopBits bits)
+void ApplyStopBits(termios& t, StopBits bits)
 {
-    if (bits == TStopBits::_1bit)
+    if (bits == StopBits::One)
         t.c_cflag &= ~CSTOPB;
     else
         t.c_cflag |= CSTOPB;
 }
 
-void ApplyFlowControl(termios& t, TFlowControl flow, char xon, char xoff)
+void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff)
 {
     t.c_cflag &= ~CRTSCTS;
     t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    if (flow == TFlowControl::RtsCts) t.c_cflag |= CRTSCTS;
-    if (flow == TFlowControl::XonXoff) t.c_iflag |= IXON | IXOFF;
+    if (flow == FlowControl::RtsCts) t.c_cflag |= CRTSCTS;
+    if (flow == FlowControl::XonXoff) t.c_iflag |= IXON | IXOFF;
     t.c_cc[VSTART] = static_cast<cc_t>(xon);
     t.c_cc[VSTOP] = static_cast<cc_t>(xoff);
 }
 
-void HoldModemLines(int fd, TFlowControl flow)
+void HoldModemLines(int fd, FlowControl flow)
 {
     int lines = TIOCM_DTR;
-    if (flow != TFlowControl::RtsCts) lines |= TIOCM_RTS;
+    if (flow != FlowControl::RtsCts) lines |= TIOCM_RTS;
     ioctl(fd, TIOCMBIS, &lines);  // a device without modem lines refuses; nothing to hold then
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The termios side of the serial component: exclusive open of a terminal device and the mapping of
-// the component's line settings onto a termios record. Failures of the line calls are ignored by the
+// The termios side of the serial port: exclusive open of a terminal device and the mapping of
+// the port's line settings onto a termios record. Failures of the line calls are ignored by the
 // callers; only the open reports its result.
 #include "link/serial/SerialPort.h"
 
@@ -19,13 +19,13 @@ void CloseDevice(int fd);
 // Raw 8-bit line: no echo, no line editing, no character translation, modem lines ignored.
 void MakeRaw(int fd);
 
-void ApplyBaudRate(termios& t, TBaudRate rate);  // rates the platform lacks leave the speed as it is
-void ApplyParity(termios& t, TParity parity);
-void ApplyByteSize(termios& t, TByteSize size);
-void ApplyStopBits(termios& t, TStopBits bits);  // 1.5 and 2 both select two stop bits
-void ApplyFlowControl(termios& t, TFlowControl flow, char xon, char xoff);
+void ApplyBaudRate(termios& t, BaudRate rate);  // rates the platform lacks leave the speed as it is
+void ApplyParity(termios& t, Parity parity);
+void ApplyByteSize(termios& t, ByteSize size);
+void ApplyStopBits(termios& t, StopBits bits);  // 1.5 and 2 both select two stop bits
+void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff);
 // DTR is held on; RTS is held on unless the driver runs it for the RTS/CTS handshake.
-void HoldModemLines(int fd, TFlowControl flow);
+void HoldModemLines(int fd, FlowControl flow);
 
 // The XOFF limit: InBuffSize - RxStopSize in 16 bits (1024 - 768 = 256).
 inline std::uint16_t XoffLimit(std::uint32_t inBuffSize, std::uint16_t rxStopSize)

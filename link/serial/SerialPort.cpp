@@ -53,7 +53,7 @@ milliseconds TotalTimeout(std::uint32_t count)
 
 }  // namespace
 
-// What the component and its receive thread share while the port is open.
+// What the port and its receive thread share while the port is open.
 struct SerialPortLine {
     SerialPortLine(int fd, int eventFd, std::uint32_t capacity, std::uint16_t eventChar, std::uint64_t generation)
         : fd(fd), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), eventFd(eventFd), capacity(capacity),
@@ -68,11 +68,11 @@ struct SerialPortLine {
     SerialPortLine& operator=(const SerialPortLine&) = delete;
 
     // Makes the receive thread look at its flags again.
-    void Wake() const { Signal(wakeFd); }
+    void wake() const { signal(wakeFd); }
     // Tells the owner's thread that an event waits for it.
-    void PostEvent() const { Signal(eventFd); }
+    void postEvent() const { signal(eventFd); }
 
-    static void Signal(int efd)
+    static void signal(int efd)
     {
         const std::uint64_t one = 1;
         if (efd >= 0) [[maybe_unused]] auto written = ::write(efd, &one, sizeof one);
@@ -80,7 +80,7 @@ struct SerialPortLine {
 
     const int fd;
     const int wakeFd;   // owner -> receive thread
-    const int eventFd;  // receive thread -> owner (the owner's, lives as long as the component)
+    const int eventFd;  // receive thread -> owner (the owner's, lives as long as the port)
     const std::uint32_t capacity;
     const std::uint64_t generation;
     std::atomic<bool> terminate{false};
@@ -98,26 +98,26 @@ struct SerialPortLine {
 // ---------------------------------------------------------------------------------------------
 // Receive thread
 
-SerialReaderThread::SerialReaderThread(std::shared_ptr<SerialPortLine> line, TEventType eventType)
+SerialReaderThread::SerialReaderThread(std::shared_ptr<SerialPortLine> line, EventType eventType)
     : line_(std::move(line)),
-      eventMask_(eventType == TEventType::RxEvent     ? kCharReceived
-                 : eventType == TEventType::CharEvent ? kEventCharReceived
+      eventMask_(eventType == EventType::RxEvent     ? kCharReceived
+                 : eventType == EventType::CharEvent ? kEventCharReceived
                                                       : 0),
-      thread_([this] { Execute(); })
+      thread_([this] { run(); })
 {
 }
 
 SerialReaderThread::~SerialReaderThread()
 {
-    Wait();
+    wait();
 }
 
-void SerialReaderThread::Wait()
+void SerialReaderThread::wait()
 {
     if (thread_.joinable()) thread_.join();
 }
 
-void SerialReaderThread::Execute()
+void SerialReaderThread::run()
 {
     SerialPortLine& line = *line_;
     std::array<char, 512> chunk{};
@@ -132,7 +132,7 @@ void SerialReaderThread::Execute()
                 if (!line.queue.empty()) {
                     line.awaitingHandler = true;
                     line.eventPosted = true;
-                    line.PostEvent();
+                    line.postEvent();
                     continue;
                 }
             }
@@ -183,86 +183,86 @@ void SerialReaderThread::Execute()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Component
+// Port
 
 SerialPort::SerialPort(QObject* owner) : QObject(owner) {}
 
 SerialPort::~SerialPort()
 {
-    CloseCommport();
+    close();
     eventNotifier_.reset();
     if (eventFd_ >= 0) ::close(eventFd_);
 }
 
-void SerialPort::SetExceptionReport(std::function<void(const std::exception&)> report)
+void SerialPort::setExceptionReport(std::function<void(const std::exception&)> report)
 {
     ExceptionReport() = std::move(report);
 }
 
-void SerialPort::ApplyLine(const std::function<void(termios&)>& change) const
+void SerialPort::applyLine(const std::function<void(termios&)>& change) const
 {
-    if (!HasHandle()) return;
+    if (!hasHandle()) return;
     termios settings{};
     if (tcgetattr(fd_, &settings) != 0) return;  // the line's calls may fail; the port stays usable
     change(settings);
     tcsetattr(fd_, TCSANOW, &settings);
 }
 
-void SerialPort::SetCommPort(TCommPort value)
+void SerialPort::setCommPort(ComPort value)
 {
     if (value == commPort_) return;
     commPort_ = value;
     deviceName_ = larkspur::ComDeviceName(static_cast<int>(value) + 1);
 }
 
-void SerialPort::SetBaudRate(TBaudRate value)
+void SerialPort::setBaudRate(BaudRate value)
 {
     baudRate_ = value;
-    ApplyLine([value](termios& t) { larkspur::ApplyBaudRate(t, value); });
+    applyLine([value](termios& t) { larkspur::ApplyBaudRate(t, value); });
 }
 
-void SerialPort::SetParity(TParity value)
+void SerialPort::setParity(Parity value)
 {
     parity_ = value;
-    ApplyLine([value](termios& t) { larkspur::ApplyParity(t, value); });
+    applyLine([value](termios& t) { larkspur::ApplyParity(t, value); });
 }
 
-void SerialPort::SetByteSize(TByteSize value)
+void SerialPort::setByteSize(ByteSize value)
 {
     byteSize_ = value;
-    ApplyLine([value](termios& t) { larkspur::ApplyByteSize(t, value); });
+    applyLine([value](termios& t) { larkspur::ApplyByteSize(t, value); });
 }
 
-void SerialPort::SetStopBits(TStopBits value)
+void SerialPort::setStopBits(StopBits value)
 {
     stopBits_ = value;
-    ApplyLine([value](termios& t) { larkspur::ApplyStopBits(t, value); });
+    applyLine([value](termios& t) { larkspur::ApplyStopBits(t, value); });
 }
 
-void SerialPort::SetFlowControl(TFlowControl value)
+void SerialPort::setFlowControl(FlowControl value)
 {
     flowControl_ = value;
-    if (!HasHandle()) return;
+    if (!hasHandle()) return;
     xonLimit_ = rxStartSize_;
     xoffLimit_ = larkspur::XoffLimit(inBuffSize_, rxStopSize_);
-    ApplyLine([value](termios& t) { larkspur::ApplyFlowControl(t, value, kXonChar, kXoffChar); });
+    applyLine([value](termios& t) { larkspur::ApplyFlowControl(t, value, kXonChar, kXoffChar); });
     larkspur::HoldModemLines(fd_, value);
 }
 
-void SerialPort::SetEventType(TEventType value) { eventType_ = value; }
-void SerialPort::SetInBuffSize(std::uint32_t value) { inBuffSize_ = value; }
-void SerialPort::SetOutBuffSize(std::uint32_t value) { outBuffSize_ = value; }
-void SerialPort::SetRxThreshold(std::uint32_t value) { rxThreshold_ = value; }
-void SerialPort::SetXonSendSize(std::uint16_t value) { rxStartSize_ = value; }
-void SerialPort::SetXoffSendSize(std::uint16_t value) { rxStopSize_ = value; }
+void SerialPort::setEventType(EventType value) { eventType_ = value; }
+void SerialPort::setInBuffSize(std::uint32_t value) { inBuffSize_ = value; }
+void SerialPort::setOutBuffSize(std::uint32_t value) { outBuffSize_ = value; }
+void SerialPort::setRxThreshold(std::uint32_t value) { rxThreshold_ = value; }
+void SerialPort::setXonSendSize(std::uint16_t value) { rxStartSize_ = value; }
+void SerialPort::setXoffSendSize(std::uint16_t value) { rxStopSize_ = value; }
 
-void SerialPort::SetEventChar(std::uint16_t value)
+void SerialPort::setEventChar(std::uint16_t value)
 {
     eventChar_ = value;
     if (line_) line_->eventChar.store(value);
 }
 
-bool SerialPort::CheckCommportValid(const QString& deviceName) const
+bool SerialPort::canOpen(const QString& deviceName) const
 {
     if (open_ && deviceName == deviceName_) return true;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName));
@@ -271,7 +271,7 @@ bool SerialPort::CheckCommportValid(const QString& deviceName) const
     return true;
 }
 
-void SerialPort::OpenCommport()
+void SerialPort::open()
 {
     if (open_) return;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName_));
@@ -280,19 +280,19 @@ void SerialPort::OpenCommport()
     larkspur::MakeRaw(fd_);
 
     // The writers apply what they hold to the freshly opened line, in this order.
-    SetBaudRate(baudRate_);
-    SetParity(parity_);
-    SetByteSize(byteSize_);
-    SetStopBits(stopBits_);
-    SetFlowControl(flowControl_);
-    SetEventChar(eventChar_);
+    setBaudRate(baudRate_);
+    setParity(parity_);
+    setByteSize(byteSize_);
+    setStopBits(stopBits_);
+    setFlowControl(flowControl_);
+    setEventChar(eventChar_);
 
     tcflush(fd_, TCIOFLUSH);
     if (eventFd_ < 0) {
         eventFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (eventFd_ >= 0) {
             eventNotifier_ = std::make_unique<QSocketNotifier>(eventFd_, QSocketNotifier::Read);
-            QObject::connect(eventNotifier_.get(), &QSocketNotifier::activated, this, [this] { DeliverCommEvent(); });
+            QObject::connect(eventNotifier_.get(), &QSocketNotifier::activated, this, [this] { deliverLineEvent(); });
         }
     }
     line_ = std::make_shared<SerialPortLine>(fd_, eventFd_, inBuffSize_, eventChar_, ++generation_);
@@ -306,14 +306,14 @@ void SerialPort::OpenCommport()
     open_ = true;
 }
 
-void SerialPort::CloseCommport()
+void SerialPort::close()
 {
     if (!open_) return;
     line_->terminate.store(true);
-    line_->Wake();
+    line_->wake();
     // The thread waits only on the line and on its wake-up, never on this thread, so this returns
-    // promptly, also when called from inside OnCommEvent.
-    thread_->Wait();
+    // promptly, also when called from inside onLineEvent.
+    thread_->wait();
     thread_.reset();
     line_.reset();
     tcflush(fd_, TCIOFLUSH);
@@ -322,7 +322,7 @@ void SerialPort::CloseCommport()
     open_ = false;
 }
 
-std::size_t SerialPort::ReadData(void* buffer, std::uint32_t count)
+std::size_t SerialPort::readData(void* buffer, std::uint32_t count)
 {
     if (!open_) throw SerialError("Have not started communications");
     auto* out = static_cast<char*>(buffer);
@@ -339,7 +339,7 @@ std::size_t SerialPort::ReadData(void* buffer, std::uint32_t count)
             line_->queue.erase(line_->queue.begin(), line_->queue.begin() + static_cast<std::ptrdiff_t>(take));
             got += take;
             tookAny = true;
-            line_->Wake();  // room again in the queue
+            line_->wake();  // room again in the queue
             if (got == count) break;
         }
         if (line_->failed) {
@@ -355,15 +355,15 @@ std::size_t SerialPort::ReadData(void* buffer, std::uint32_t count)
     return got;
 }
 
-std::string SerialPort::ReadStringData(std::uint32_t count)
+std::string SerialPort::readString(std::uint32_t count)
 {
     if (count > kReadStringLimit) throw SerialError("Too much read data");
     std::array<char, kReadStringLimit> buffer{};
-    const std::size_t got = ReadData(buffer.data(), count);
+    const std::size_t got = readData(buffer.data(), count);
     return std::string(buffer.data(), got);
 }
 
-void SerialPort::WriteData(const void* buffer, std::uint32_t count)
+void SerialPort::writeData(const void* buffer, std::uint32_t count)
 {
     if (!open_) throw SerialError("Have not started communications");
     const auto waiting = static_cast<std::uint32_t>(std::max(0, larkspur::OutputQueued(fd_)));
@@ -388,61 +388,61 @@ void SerialPort::WriteData(const void* buffer, std::uint32_t count)
     }
 }
 
-void SerialPort::WriteStringData(const std::string& text)
+void SerialPort::writeString(const std::string& text)
 {
-    WriteData(text.data(), static_cast<std::uint32_t>(text.size()));
+    writeData(text.data(), static_cast<std::uint32_t>(text.size()));
 }
 
-void SerialPort::WriteStop()
+void SerialPort::startBreak()
 {
     if (open_) ioctl(fd_, TIOCSBRK);
 }
 
-void SerialPort::WriteRestart()
+void SerialPort::endBreak()
 {
     if (open_) ioctl(fd_, TIOCCBRK);
 }
 
-void SerialPort::ClearInBuff()
+void SerialPort::clearInput()
 {
     if (!open_) return;
     tcflush(fd_, TCIFLUSH);
     std::lock_guard lock(line_->mutex);
     line_->queue.clear();
-    line_->Wake();
+    line_->wake();
 }
 
-void SerialPort::ClearOutBuff()
+void SerialPort::clearOutput()
 {
     if (open_) tcflush(fd_, TCOFLUSH);
 }
 
-std::int32_t SerialPort::CountInBuff() const
+std::int32_t SerialPort::inputWaiting() const
 {
     if (!open_) return -1;
     std::lock_guard lock(line_->mutex);
     return static_cast<std::int32_t>(line_->queue.size());
 }
 
-std::int32_t SerialPort::CountOutBuff() const
+std::int32_t SerialPort::outputWaiting() const
 {
     if (!open_) return -1;
     return std::max(0, larkspur::OutputQueued(fd_));
 }
 
-void SerialPort::CreateCommEvent()
+void SerialPort::raiseLineEvent()
 {
     if (!open_) return;
-    std::uint32_t size = static_cast<std::uint32_t>(std::max(0, CountInBuff()));
+    std::uint32_t size = static_cast<std::uint32_t>(std::max(0, inputWaiting()));
     bool raise = false;
     switch (eventType_) {
-    case TEventType::RxEvent: raise = size >= rxThreshold_; break;
-    case TEventType::CharEvent: raise = true; break;
+    case EventType::RxEvent: raise = size >= rxThreshold_; break;
+    case EventType::CharEvent: raise = true; break;
     }
-    if (raise && OnCommEvent) OnCommEvent(this, size);
+    if (raise && onLineEvent) onLineEvent(this, size);
 }
 
-void SerialPort::DeliverCommEvent()
+void SerialPort::deliverLineEvent()
 {
     std::uint64_t posted = 0;
     [[maybe_unused]] auto got = ::read(eventFd_, &posted, sizeof posted);
@@ -454,7 +454,7 @@ void SerialPort::DeliverCommEvent()
     }
     const std::uint64_t generation = generation_;
     try {
-        CreateCommEvent();
+        raiseLineEvent();
     } catch (const std::exception& e) {
         ExceptionReport()(e);
     }
@@ -462,5 +462,5 @@ void SerialPort::DeliverCommEvent()
     if (!open_ || generation != generation_) return;
     std::lock_guard lock(line_->mutex);
     line_->awaitingHandler = false;
-    line_->Wake();
+    line_->wake();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // SerialPort owns one serial port: it opens the device exclusively, applies the line settings held in its
 // properties, reads and writes raw bytes with time-outs, and runs a receive thread (SerialReaderThread) that
-// moves received bytes into the component's own input queue and raises OnCommEvent on the thread that
-// owns the component. Failures are thrown as SerialError with fixed texts.
+// moves received bytes into the port's own input queue and raises onLineEvent on the thread that owns
+// the port. Failures are thrown as SerialError with fixed texts.
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -16,20 +16,21 @@
 #include <string>
 #include <thread>
 
-// Enumerations of the component; a member's ordinal is its position in the list.
-enum class TCommPort {
+// The line settings of a port; a member's ordinal is its position in the list.
+enum class ComPort {
     Com1, Com2, Com3, Com4, Com5, Com6, Com7, Com8, Com9, Com10,
     Com11, Com12, Com13, Com14, Com15, Com16, Com17, Com18, Com19, Com20
 };
-enum class TBaudRate {
-    ____600bps, ___1200bps, ___2400bps, ___4800bps, ___9600bps, __14400bps,
-    __19200bps, __38400bps, __56000bps, __57600bps, _115200bps, _128000bps
+enum class BaudRate {
+    Bps600, Bps1200, Bps2400, Bps4800, Bps9600, Bps14400,
+    Bps19200, Bps38400, Bps56000, Bps57600, Bps115200, Bps128000
 };
-enum class TParity { None, Odd, Even, _Mark, Space };
-enum class TByteSize { _5bit, _6bit, _7bit, _8bit };
-enum class TStopBits { _1bit, _1_5bit, _2bit };
-enum class TFlowControl { Disable, DtrDsr, XonXoff, RtsCts };
-enum class TEventType { RxEvent, CharEvent };
+enum class Parity { None, Odd, Even, Mark, Space };
+enum class ByteSize { Bits5, Bits6, Bits7, Bits8 };
+enum class StopBits { One, OneAndHalf, Two };
+enum class FlowControl { None, DtrDsr, XonXoff, RtsCts };
+// Which received bytes raise a line event: any byte, or the event character.
+enum class EventType { RxEvent, CharEvent };
 
 // A failure of the serial layer, carrying its fixed message.
 class SerialError : public std::runtime_error {
@@ -38,15 +39,13 @@ public:
     // printf-style: SerialError("Communication Read Error  ErrorMask=%d", mask)
     template <typename... Args>
         requires(sizeof...(Args) > 0)
-    SerialError(const char* format, Args... args) : std::runtime_error(Format(format, args...))
+    SerialError(const char* format, Args... args) : std::runtime_error(formatted(format, args...))
     {
     }
 
-    int HelpContext = 0;
-
 private:
     template <typename... Args>
-    static std::string Format(const char* format, Args... args)
+    static std::string formatted(const char* format, Args... args)
     {
         char text[256];
         std::snprintf(text, sizeof text, format, args...);
@@ -63,16 +62,16 @@ struct SerialPortLine;
 // and waits for it (a plain thread, so that its end is visible to every checker).
 class SerialReaderThread {
 public:
-    SerialReaderThread(std::shared_ptr<SerialPortLine> line, TEventType eventType);
+    SerialReaderThread(std::shared_ptr<SerialPortLine> line, EventType eventType);
     ~SerialReaderThread();
     SerialReaderThread(const SerialReaderThread&) = delete;
     SerialReaderThread& operator=(const SerialReaderThread&) = delete;
 
     // Waits until the thread has ended (the owner has told it to end first).
-    void Wait();
+    void wait();
 
 private:
-    void Execute();
+    void run();
 
     std::shared_ptr<SerialPortLine> line_;
     unsigned eventMask_;
@@ -84,85 +83,89 @@ public:
     explicit SerialPort(QObject* owner = nullptr);
     ~SerialPort() override;
 
-    // Properties; each writer stores the value and, for the line settings, applies it to an open port.
-    TCommPort CommPort() const { return commPort_; }
-    TBaudRate BaudRate() const { return baudRate_; }
-    TParity Parity() const { return parity_; }
-    TByteSize ByteSize() const { return byteSize_; }
-    TStopBits StopBits() const { return stopBits_; }
-    TFlowControl FlowControl() const { return flowControl_; }
-    TEventType EventType() const { return eventType_; }
-    std::uint32_t InBuffSize() const { return inBuffSize_; }
-    std::uint32_t OutBuffSize() const { return outBuffSize_; }
-    std::uint32_t RxThreshold() const { return rxThreshold_; }
-    std::uint16_t RxStartSize() const { return rxStartSize_; }
-    std::uint16_t RxStopSize() const { return rxStopSize_; }
-    std::uint16_t EventChar() const { return eventChar_; }
+    // Properties; each setter stores the value and, for the line settings, applies it to an open port.
+    ComPort commPort() const { return commPort_; }
+    BaudRate baudRate() const { return baudRate_; }
+    Parity parity() const { return parity_; }
+    ByteSize byteSize() const { return byteSize_; }
+    StopBits stopBits() const { return stopBits_; }
+    FlowControl flowControl() const { return flowControl_; }
+    EventType eventType() const { return eventType_; }
+    std::uint32_t inBuffSize() const { return inBuffSize_; }
+    std::uint32_t outBuffSize() const { return outBuffSize_; }
+    std::uint32_t rxThreshold() const { return rxThreshold_; }
+    std::uint16_t rxStartSize() const { return rxStartSize_; }
+    std::uint16_t rxStopSize() const { return rxStopSize_; }
+    std::uint16_t eventChar() const { return eventChar_; }
 
-    virtual void SetCommPort(TCommPort value);
-    virtual void SetBaudRate(TBaudRate value);
-    virtual void SetParity(TParity value);
-    virtual void SetByteSize(TByteSize value);
-    virtual void SetStopBits(TStopBits value);
-    virtual void SetFlowControl(TFlowControl value);
-    virtual void SetEventType(TEventType value);
-    virtual void SetInBuffSize(std::uint32_t value);
-    virtual void SetOutBuffSize(std::uint32_t value);
-    virtual void SetRxThreshold(std::uint32_t value);
-    virtual void SetXonSendSize(std::uint16_t value);
-    virtual void SetXoffSendSize(std::uint16_t value);
-    virtual void SetEventChar(std::uint16_t value);
+    virtual void setCommPort(ComPort value);
+    virtual void setBaudRate(BaudRate value);
+    virtual void setParity(Parity value);
+    virtual void setByteSize(ByteSize value);
+    virtual void setStopBits(StopBits value);
+    virtual void setFlowControl(FlowControl value);
+    virtual void setEventType(EventType value);
+    virtual void setInBuffSize(std::uint32_t value);
+    virtual void setOutBuffSize(std::uint32_t value);
+    virtual void setRxThreshold(std::uint32_t value);
+    virtual void setXonSendSize(std::uint16_t value);
+    virtual void setXoffSendSize(std::uint16_t value);
+    virtual void setEventChar(std::uint16_t value);
 
     // Raised on the owner's thread; `size` is the number of bytes waiting in the input queue.
-    std::function<void(SerialPort* Sender, std::uint32_t& size)> OnCommEvent;
+    std::function<void(SerialPort* sender, std::uint32_t& size)> onLineEvent;
 
-    // "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; a freshly made component has "\\.\COM1".
-    const QString& DeviceName() const { return deviceName_; }
-    // The flow-control limits last applied to the line: XON at RxStartSize, XOFF at InBuffSize -
-    // RxStopSize, both in 16 bits.
-    std::uint16_t XonLimit() const { return xonLimit_; }
-    std::uint16_t XoffLimit() const { return xoffLimit_; }
+    // "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; a freshly made port has "\\.\COM1".
+    const QString& deviceName() const { return deviceName_; }
+    // The flow-control limits last applied to the line: XON at rxStartSize, XOFF at inBuffSize -
+    // rxStopSize, both in 16 bits.
+    std::uint16_t xonLimit() const { return xonLimit_; }
+    std::uint16_t xoffLimit() const { return xoffLimit_; }
 
-    // Whether the named device could be opened now. Leaves this component exactly as it was.
-    bool CheckCommportValid(const QString& deviceName) const;
-    void OpenCommport();
-    void CloseCommport();
-    bool GetPortStatus() const { return open_; }
+    // Whether the named device could be opened now. Leaves this port exactly as it was.
+    bool canOpen(const QString& deviceName) const;
+    void open();
+    void close();
+    bool isOpen() const { return open_; }
 
     // Reads up to `count` bytes from the input queue, waiting as the line's time-outs allow; returns
     // how many arrived.
-    std::size_t ReadData(void* buffer, std::uint32_t count);
-    std::string ReadStringData(std::uint32_t count);
-    void WriteData(const void* buffer, std::uint32_t count);
-    void WriteStringData(const std::string& text);
-    void WriteStop();
-    void WriteRestart();
-    void ClearInBuff();
-    void ClearOutBuff();
-    std::int32_t CountInBuff() const;
-    std::int32_t CountOutBuff() const;
+    std::size_t readData(void* buffer, std::uint32_t count);
+    std::string readString(std::uint32_t count);
+    // Writes all of `count` bytes, or throws. A write that would not fit beside what the driver
+    // still holds for the line (outBuffSize in all) is refused with "Too much write data".
+    void writeData(const void* buffer, std::uint32_t count);
+    void writeString(const std::string& text);
+    // Holds the line in the break state, and ends it.
+    void startBreak();
+    void endBreak();
+    void clearInput();
+    void clearOutput();
+    // Bytes waiting in the input queue, or in the driver's output queue; -1 when the port is closed.
+    std::int32_t inputWaiting() const;
+    std::int32_t outputWaiting() const;
 
-    // Decides whether a line event raises OnCommEvent (the receive thread's events arrive here).
-    void CreateCommEvent();
+    // Decides whether a line event raises onLineEvent (the receive thread's events arrive here).
+    void raiseLineEvent();
 
-    // Where an exception escaping OnCommEvent is reported; by default a warning on the log.
-    static void SetExceptionReport(std::function<void(const std::exception&)> report);
+    // Where an exception escaping onLineEvent is reported; by default a warning on the log.
+    static void setExceptionReport(std::function<void(const std::exception&)> report);
 
     static constexpr std::size_t kReadStringLimit = 4096;
 
 private:
     // Runs on the owner's thread when the receive thread has handed over an event.
-    void DeliverCommEvent();
-    bool HasHandle() const { return fd_ >= 0; }
-    void ApplyLine(const std::function<void(struct termios&)>& change) const;
+    void deliverLineEvent();
+    bool hasHandle() const { return fd_ >= 0; }
+    void applyLine(const std::function<void(struct termios&)>& change) const;
 
-    TCommPort commPort_ = TCommPort::Com1;
-    TBaudRate baudRate_ = TBaudRate::___9600bps;
-    TParity parity_ = TParity::None;
-    TByteSize byteSize_ = TByteSize::_8bit;
-    TStopBits stopBits_ = TStopBits::_1bit;
-    TFlowControl flowControl_ = TFlowControl::Disable;
-    TEventType eventType_ = TEventType::RxEvent;
+    ComPort commPort_ = ComPort::Com1;
+    BaudRate baudRate_ = BaudRate::Bps9600;
+    Parity parity_ = Parity::None;
+    ByteSize byteSize_ = ByteSize::Bits8;
+    StopBits stopBits_ = StopBits::One;
+    FlowControl flowControl_ = FlowControl::None;
+    EventType eventType_ = EventType::RxEvent;
     std::uint32_t inBuffSize_ = 4096;
     std::uint32_t outBuffSize_ = 4096;
     std::uint32_t rxThreshold_ = 256;

@@ -8,68 +8,68 @@ namespace larkspur {
 
 TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
 {
-    // KComm1 as the read and write windows set it up.
-    kcomm_.SetFlowControl(TFlowControl::RtsCts);
-    kcomm_.SetEventType(TEventType::CharEvent);
-    kcomm_.SetInBuffSize(1024);
-    kcomm_.SetOutBuffSize(1024);
-    kcomm_.SetXonSendSize(256);
-    kcomm_.SetXoffSendSize(768);
-    kcomm_.SetEventChar(59);
-    kcomm_.OnCommEvent = [this](SerialPort*, std::uint32_t&) { Forward(&TransferEngine::KComm1CommEvent); };
+    // The serial port as the read and write windows set it up.
+    port_.setFlowControl(FlowControl::RtsCts);
+    port_.setEventType(EventType::CharEvent);
+    port_.setInBuffSize(1024);
+    port_.setOutBuffSize(1024);
+    port_.setXonSendSize(256);
+    port_.setXoffSendSize(768);
+    port_.setEventChar(59);
+    port_.onLineEvent = [this](SerialPort*, std::uint32_t&) { forward(&TransferEngine::answerArrived); };
 
     // Precise timers: a write is a long chain of short pauses, and each one adds up.
     const auto setUp = [this](QTimer& timer, int interval, void (TransferEngine::*handler)()) {
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         timer.setInterval(interval);
-        connect(&timer, &QTimer::timeout, this, [this, handler] { Forward(handler); });
+        connect(&timer, &QTimer::timeout, this, [this, handler] { forward(handler); });
     };
-    setUp(answerTimer_, kAnswerTimeoutMs, &TransferEngine::Timer1Timer);
-    setUp(pauseTimer_, kPauseMs, &TransferEngine::Timer2Timer);
-    setUp(cancelTimer_, kCancelDelayMs, &TransferEngine::Timer3Timer);
+    setUp(answerTimer_, kAnswerTimeoutMs, &TransferEngine::answerTimedOut);
+    setUp(pauseTimer_, kPauseMs, &TransferEngine::pauseEnded);
+    setUp(cancelTimer_, kCancelDelayMs, &TransferEngine::cancelTimerFired);
 }
 
 TransferRunner::~TransferRunner()
 {
-    kcomm_.OnCommEvent = nullptr;
-    kcomm_.CloseCommport();
+    port_.onLineEvent = nullptr;
+    port_.close();
 }
 
-void TransferRunner::Start(TransferEngine& engine)
+void TransferRunner::start(TransferEngine& engine)
 {
     engine_ = &engine;
     stallReported_ = false;
     received_.clear();
-    Forward(&TransferEngine::FormShow);
+    forward(&TransferEngine::start);
 }
 
-void TransferRunner::Cancel()
+void TransferRunner::cancel()
 {
     // Cancel is the user's: it is taken even while a message is up.
-    if (engine_) engine_->Button1Click();
+    if (engine_) engine_->cancel();
 }
 
-void TransferRunner::Forward(void (TransferEngine::*handler)())
+void TransferRunner::forward(void (TransferEngine::*handler)())
 {
     if (!engine_ || inMessage_) return;
     TransferEngine* engine = engine_;
     (engine->*handler)();
-    if (engine_ == engine && engine->AwaitingCancel() && !stallReported_) {
+    if (engine_ == engine && engine->awaitingCancel() && !stallReported_) {
         stallReported_ = true;
         emit awaitingCancel();
     }
 }
 
-bool TransferRunner::CheckCommportValid()
+bool TransferRunner::portAvailable()
 {
-    return kcomm_.CheckCommportValid(kcomm_.DeviceName());
+    return port_.canOpen(port_.deviceName());
 }
 
-std::optional<std::string> TransferRunner::OpenCommport()
+std::optional<std::string> TransferRunner::openPort()
 {
     try {
-        kcomm_.OpenCommport();
+        port_.open();
     } catch (const SerialError& error) {
         return std::string(error.what());
     }
@@ -77,31 +77,31 @@ std::optional<std::string> TransferRunner::OpenCommport()
     return std::nullopt;
 }
 
-void TransferRunner::CloseCommport()
+void TransferRunner::closePort()
 {
-    kcomm_.CloseCommport();
+    port_.close();
     received_.clear();
 }
 
-std::optional<std::string> TransferRunner::WriteData(std::string_view bytes)
+std::optional<std::string> TransferRunner::writeData(std::string_view bytes)
 {
     try {
-        kcomm_.WriteData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        port_.writeData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
     } catch (const SerialError& error) {
         return std::string(error.what());
     }
     return std::nullopt;
 }
 
-std::string TransferRunner::InputQueue()
+std::string TransferRunner::inputQueue()
 {
-    // Takes what the component holds, up to its own queue size, without waiting for more.
-    const std::size_t limit = kcomm_.InBuffSize();
+    // Takes what the port holds, up to its own queue size, without waiting for more.
+    const std::size_t limit = port_.inBuffSize();
     try {
-        for (std::int32_t waiting = kcomm_.CountInBuff(); waiting > 0 && received_.size() < limit;
-             waiting = kcomm_.CountInBuff()) {
+        for (std::int32_t waiting = port_.inputWaiting(); waiting > 0 && received_.size() < limit;
+             waiting = port_.inputWaiting()) {
             std::vector<char> bytes(std::min<std::size_t>(static_cast<std::size_t>(waiting), limit - received_.size()));
-            const std::size_t got = kcomm_.ReadData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+            const std::size_t got = port_.readData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
             if (got == 0) break;
             received_.append(bytes.data(), got);
         }
@@ -111,49 +111,49 @@ std::string TransferRunner::InputQueue()
     return received_;
 }
 
-void TransferRunner::DiscardInput()
+void TransferRunner::discardInput()
 {
-    // Purges the driver's input and the component's queue, so stray bytes from a pause never reach
+    // Purges the driver's input and the port's queue, so stray bytes from a pause never reach
     // the next answer.
     received_.clear();
-    kcomm_.ClearInBuff();
+    port_.clearInput();
 }
 
-void TransferRunner::SetProgressRange(int maximum)
+void TransferRunner::setProgressRange(int maximum)
 {
     progressMax_ = maximum;
     emit progressChanged(progress_, progressMax_);
 }
 
-void TransferRunner::SetProgressPosition(int position)
+void TransferRunner::setProgressPosition(int position)
 {
     progress_ = position;
     emit progressChanged(progress_, progressMax_);
 }
 
-void TransferRunner::AdvanceProgress(int steps)
+void TransferRunner::advanceProgress(int steps)
 {
     progress_ += steps;
     emit progressChanged(progress_, progressMax_);
 }
 
-void TransferRunner::ShowError(std::string_view text)
+void TransferRunner::showError(std::string_view text)
 {
     const std::string message(text);
     inMessage_ = true;
-    if (showError)
-        showError(message);
+    if (onError)
+        onError(message);
     else
         qWarning("%s", message.c_str());
     inMessage_ = false;
 }
 
-void TransferRunner::RefreshAfterCancel()
+void TransferRunner::refreshAfterCancel()
 {
-    if (refreshAfterCancel) refreshAfterCancel();
+    if (onReadCancelled) onReadCancelled();
 }
 
-void TransferRunner::CloseWindow(TransferResult result)
+void TransferRunner::closeWindow(TransferResult result)
 {
     engine_ = nullptr;
     emit finished(result);

@@ -28,13 +28,6 @@ bool IsLineSafeText(std::string_view text)
     });
 }
 
-std::string MenuBankSelectCommand(int bank)
-{
-    if (bank == 0) return "MF0;";
-    if (bank == 1) return "MF1;";
-    return {};
-}
-
 std::optional<std::string> RestoreMenuBankCommand(std::string_view savedBank)
 {
     if (!IsLineSafeText(savedBank)) return std::nullopt;
@@ -82,7 +75,7 @@ std::optional<std::string> MenuSetCommand(const MenuAddress& at, std::string_vie
     return command;
 }
 
-void AnswerAssembler::Feed(char byte)
+void AnswerAssembler::feed(char byte)
 {
     if (byte == ';') {
         complete_ = true;
@@ -99,16 +92,16 @@ void AnswerAssembler::Feed(char byte)
     text_ += byte;
 }
 
-void AnswerAssembler::Feed(std::string_view bytes)
+void AnswerAssembler::feed(std::string_view bytes)
 {
-    for (char byte : bytes) Feed(byte);
+    for (char byte : bytes) feed(byte);
 }
 
 std::string AssembleAnswer(std::string_view bytes, std::size_t dropCount)
 {
     AnswerAssembler answer(dropCount);
-    answer.Feed(bytes);
-    return answer.Text();
+    answer.feed(bytes);
+    return answer.text();
 }
 
 bool IsEmptyChannel(std::string_view answer)

@@ -28,6 +28,9 @@ inline constexpr std::string_view kScanStopVfoCommand = "SC0;FR0;";
 inline constexpr std::string_view kSubBandCommand = "SB1;";
 inline constexpr std::string_view kTransmitVfoCommand = "FT0;";
 inline constexpr std::string_view kMenuBankQuery = "MF;";
+// Menu bank A or B selected.
+inline constexpr std::string_view kSelectMenuBankACommand = "MF0;";
+inline constexpr std::string_view kSelectMenuBankBCommand = "MF1;";
 
 // The identity the radio must give in answer to "ID;".
 inline constexpr std::string_view kRadioIdentity = "019";
@@ -45,8 +48,6 @@ inline constexpr std::size_t kEmptyChannelZeros = 41;
 // early and let the rest pass as a command of its own) and no control byte below 32.
 bool IsLineSafeText(std::string_view text);
 
-// "MF0;" or "MF1;" selecting menu bank A (0) or B (1); "" for any other bank.
-std::string MenuBankSelectCommand(int bank);
 
 // The saved answer to "MF;" ("MF0" or "MF1") sent back to restore the radio's bank selection.
 // Nothing when the saved text could not be sent safely.
@@ -85,14 +86,14 @@ class AnswerAssembler {
 public:
     explicit AnswerAssembler(std::size_t dropCount) : toDrop_(dropCount) {}
 
-    void Feed(char byte);
-    void Feed(std::string_view bytes);
+    void feed(char byte);
+    void feed(std::string_view bytes);
 
-    const std::string& Text() const { return text_; }
+    const std::string& text() const { return text_; }
     // A ';' has been seen: at least one answer arrived whole.
-    bool Complete() const { return complete_; }
+    bool complete() const { return complete_; }
     // Characters beyond kAnswerCapacity were dropped.
-    bool Overflowed() const { return overflowed_; }
+    bool overflowed() const { return overflowed_; }
 
 private:
     std::size_t toDrop_;
@@ -111,7 +112,7 @@ void DrainInto(AnswerAssembler& answer, CountFn count, ReadFn readByte,
                std::size_t byteLimit = kAnswerDrainLimit)
 {
     for (std::size_t taken = 0; taken < byteLimit && count() > 0; ++taken)
-        answer.Feed(static_cast<char>(readByte()));
+        answer.feed(static_cast<char>(readByte()));
 }
 
 // A receive-side channel answer ("MR" removed) is empty when everything after the side digit and

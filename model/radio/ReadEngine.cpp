@@ -1,129 +1,113 @@
 #include "model/radio/ReadEngine.h"
 
+#include <iterator>
+
 #include "model/document/Document.h"
 #include "model/radio/CommandSet.h"
 
 namespace larkspur {
 
-std::string ReadEngine::CommandFor(int step)
+// The read's own steps: after the type, the scan of each band group is stopped; then the channels
+// side by side and the menu values one by one, each an answered query.
+// clang-format off
+const ReadEngine::StepFacts ReadEngine::kSteps[] = {
+    // step                 command              builder                                 waits for              events         next                 action
+    {Step::kTypeQuery,      kTypeQuery,          nullptr,                                Wait::Answer,          Events::Heard, Step::kBandGroupVu,  Act(&ReadEngine::storeType)},
+    {Step::kBandGroupVu,    kBandGroupVuCommand, nullptr,                                Wait::Pause,           Events::Heard, Step::kScanQueryVu,  nullptr},
+    {Step::kScanQueryVu,    kScanStateQuery,     nullptr,                                Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::afterScanQueryVu)},
+    {Step::kScanStopVu,     kScanStopCommand,    nullptr,                                Wait::Pause,           Events::Heard, Step::kBandGroupHf,  nullptr},
+    {Step::kBandGroupHf,    kBandGroupHfCommand, nullptr,                                Wait::Pause,           Events::Heard, Step::kScanQueryHf,  nullptr},
+    {Step::kScanQueryHf,    kScanStateQuery,     nullptr,                                Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::afterScanQueryHf)},
+    {Step::kScanStopHf,     kScanStopCommand,    nullptr,                                Wait::Pause,           Events::Heard, Step::kNone,         Act(&ReadEngine::startDataPhase)},
+    {Step::kReceiveSide,    {},                  Builder(&ReadEngine::receiveSideCommand),  Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeReceiveSide)},
+    {Step::kTransmitSide,   {},                  Builder(&ReadEngine::transmitSideCommand), Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeTransmitSide)},
+    {Step::kMenuValue,      {},                  Builder(&ReadEngine::menuValueCommand),    Wait::AddressedAnswer, Events::Heard, Step::kNone,         Act(&ReadEngine::storeMenuValue)},
+};
+// clang-format on
+
+std::span<const TransferEngine::StepFacts> ReadEngine::ownSteps() const
 {
-    if (IsMenuValueStep(step)) return MenuReadCommand(CurrentMenuAddress());
-    switch (step) {
-    case 16: return std::string(kBandGroupVuCommand);
-    case 15: return std::string(kBandGroupHfCommand);
-    case 20:
-    case 22: return std::string(kScanStateQuery);
-    case 21:
-    case 23: return std::string(kScanStopCommand);
-    case 25: return ReadChannelCommand(0, state_.Counter);
-    case 26: return ReadChannelCommand(1, state_.Counter);
-    default: return SharedCommandFor(step);
-    }
+    return kSteps;
 }
 
-bool ReadEngine::IsPaced(int step) const
+std::string ReadEngine::receiveSideCommand() const
 {
-    switch (step) {
-    case 1: case 17: case 2: case 16: case 21: case 15: case 23:
-    case 32: case 5: case 18: case 33: case 6: case 19: case 31:
-        return true;
-    default:
-        return false;
-    }
+    return ReadChannelCommand(0, state_.counter);
 }
 
-bool ReadEngine::IgnoresEvent(int step) const
+std::string ReadEngine::transmitSideCommand() const
 {
-    switch (step) {
-    case 1: case 2: case 5: case 6: case 31: case 32: case 33:
-        return true;
-    default:
-        return false;
-    }
+    return ReadChannelCommand(1, state_.counter);
 }
 
-std::size_t ReadEngine::DropCountFor(int step) const
+std::string ReadEngine::menuValueCommand() const
 {
-    if (step == kBankQueryStep) return kDropNothing;
-    if (IsMenuValueStep(step)) return kDropMenuAddress;
-    return kDropCommandName;
+    return MenuReadCommand(currentMenuAddress());
 }
 
-void ReadEngine::OnAnswer(const std::string& answer)
+void ReadEngine::storeType(std::string_view answer)
 {
-    if (TakeSharedAnswer(answer)) return;
-    if (IsMenuValueStep(state_.CurrentStep)) {
-        doc_.menus.SetMenuValue(state_.Bank, state_.Counter, state_.Entry, state_.SubItem, answer);
-        MenuValueDone();
+    doc_.SetRadioType(answer);  // the document keeps at most four characters
+}
+
+void ReadEngine::afterScanQueryVu(std::string_view answer)
+{
+    sendCommand(answer == "0" ? Step::kBandGroupHf : Step::kScanStopVu);
+}
+
+void ReadEngine::afterScanQueryHf(std::string_view answer)
+{
+    if (answer == "0")
+        startDataPhase();
+    else
+        sendCommand(Step::kScanStopHf);
+}
+
+void ReadEngine::storeReceiveSide(std::string_view answer)
+{
+    if (IsEmptyChannel(answer)) {
+        io_.advanceProgress(2);
+        nextChannel();
         return;
     }
-    switch (state_.CurrentStep) {
-    case kTypeStep:
-        doc_.SetRadioType(answer);  // the document keeps at most four characters
-        SendCommand(16);
-        return;
-    case 20:
-        SendCommand(answer == "0" ? 15 : 21);
-        return;
-    case 22:
-        if (answer == "0")
-            StartDataPhase();
-        else
-            SendCommand(23);
-        return;
-    case 25:
-        if (IsEmptyChannel(answer)) {
-            io_.AdvanceProgress(2);
-            NextChannel();
-            return;
-        }
-        doc_.channels.SetRecord(state_.Counter, ChannelSide::Receive, answer);
-        io_.AdvanceProgress(1);
-        SendCommand(26);
-        return;
-    case 26:
-        if (IsSplitChannel(answer, doc_.channels.GetField(state_.Counter, ChannelField::RxRecord), state_.Counter))
-            doc_.channels.SetRecord(state_.Counter, ChannelSide::Transmit, answer);
-        io_.AdvanceProgress(1);
-        NextChannel();
-        return;
-    default:
-        // An answer during a pause: dropped, the pause goes on.
-        return;
-    }
+    doc_.channels.SetRecord(state_.counter, ChannelSide::Receive, answer);
+    io_.advanceProgress(1);
+    sendCommand(Step::kTransmitSide);
 }
 
-void ReadEngine::OnPauseEnd()
+void ReadEngine::storeTransmitSide(std::string_view answer)
 {
-    if (TakeSharedPauseEnd()) return;
-    switch (state_.CurrentStep) {
-    case 16: SendCommand(20); return;
-    case 21: SendCommand(15); return;
-    case 15: SendCommand(22); return;
-    case 23: StartDataPhase(); return;
-    default: Finish(TransferResult::Completed); return;  // no step without answer is left
-    }
+    if (IsSplitChannel(answer, doc_.channels.GetField(state_.counter, ChannelField::RxRecord), state_.counter))
+        doc_.channels.SetRecord(state_.counter, ChannelSide::Transmit, answer);
+    io_.advanceProgress(1);
+    nextChannel();
 }
 
-void ReadEngine::OnCancelTimer()
+void ReadEngine::storeMenuValue(std::string_view answer)
 {
-    io_.RefreshAfterCancel();
+    doc_.menus.SetMenuValue(state_.bank, state_.counter, state_.entry, state_.subItem, answer);
+    menuValueDone();
 }
 
-void ReadEngine::StartChannels()
+void ReadEngine::onCancelTimer()
+{
+    io_.refreshAfterCancel();
+}
+
+void ReadEngine::startChannels()
 {
     doc_.channels.ClearAllChannels();
-    SendCommand(25);
+    sendCommand(Step::kReceiveSide);
 }
 
-void ReadEngine::NextChannel()
+void ReadEngine::nextChannel()
 {
-    ++state_.Counter;
-    if (state_.Counter < kChannelCount) {
-        SendCommand(25);
+    ++state_.counter;
+    if (state_.counter < kChannelCount) {
+        sendCommand(Step::kReceiveSide);
         return;
     }
-    ChannelsDone();
+    channelsDone();
 }
 
 }  // namespace larkspur

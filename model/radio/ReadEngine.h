@@ -10,17 +10,23 @@ public:
     ReadEngine(Document& document, TransferIo& io) : TransferEngine(document, io) {}
 
 protected:
-    std::string CommandFor(int step) override;
-    bool IsPaced(int step) const override;
-    bool IgnoresEvent(int step) const override;
-    std::size_t DropCountFor(int step) const override;
-    void OnAnswer(const std::string& answer) override;
-    void OnPauseEnd() override;
-    void OnCancelTimer() override;
-    void StartChannels() override;
+    std::span<const StepFacts> ownSteps() const override;
+    void onCancelTimer() override;
+    void startChannels() override;
 
 private:
-    void NextChannel();
+    std::string receiveSideCommand() const;
+    std::string transmitSideCommand() const;
+    std::string menuValueCommand() const;
+    void storeType(std::string_view answer);
+    void afterScanQueryVu(std::string_view answer);
+    void afterScanQueryHf(std::string_view answer);
+    void storeReceiveSide(std::string_view answer);
+    void storeTransmitSide(std::string_view answer);
+    void storeMenuValue(std::string_view answer);
+    void nextChannel();
+
+    static const StepFacts kSteps[];
 };
 
 }  // namespace larkspur

@@ -1,5 +1,7 @@
 #include "model/radio/TransferEngine.h"
 
+#include <algorithm>
+
 #include "model/document/Document.h"
 #include "model/radio/CommandSet.h"
 
@@ -12,257 +14,265 @@ constexpr std::size_t kSavedBankLength = 3;
 
 }  // namespace
 
+// The steps both transfers take, alike in each.
+// clang-format off
+const TransferEngine::StepFacts TransferEngine::kSharedSteps[] = {
+    // step                            command                     builder                               waits for          events           next
+    {Step::kTransceiverControl,        kTransceiverControlCommand, nullptr,                              Wait::Pause,       Events::Ignored, Step::kPresetBurst,              nullptr},
+    {Step::kPresetBurst,               kPresetBurst,               nullptr,                              Wait::Pause,       Events::Heard,   Step::kAutoInformationOff,       nullptr},
+    {Step::kAutoInformationOff,        kAutoInformationOffCommand, nullptr,                              Wait::Pause,       Events::Ignored, Step::kIdentityQuery,            nullptr},
+    {Step::kIdentityQuery,             kIdentityQuery,             nullptr,                              Wait::Answer,      Events::Heard,   Step::kNone,                     &TransferEngine::checkIdentity},
+    {Step::kBankQuery,                 kMenuBankQuery,             nullptr,                              Wait::WholeAnswer, Events::Heard,   Step::kSelectBankA,              &TransferEngine::saveBank},
+    {Step::kSelectBankA,               kSelectMenuBankACommand,    nullptr,                              Wait::Pause,       Events::Ignored, Step::kBankATransceiverControl,  nullptr},
+    {Step::kBankATransceiverControl,   kTransceiverControlCommand, nullptr,                              Wait::Pause,       Events::Ignored, Step::kBankAPresetBurst,         nullptr},
+    {Step::kBankAPresetBurst,          kPresetBurst,               nullptr,                              Wait::Pause,       Events::Heard,   Step::kNone,                     &TransferEngine::startBankA},
+    {Step::kSelectBankB,               kSelectMenuBankBCommand,    nullptr,                              Wait::Pause,       Events::Ignored, Step::kBankBTransceiverControl,  nullptr},
+    {Step::kBankBTransceiverControl,   kTransceiverControlCommand, nullptr,                              Wait::Pause,       Events::Ignored, Step::kBankBPresetBurst,         nullptr},
+    {Step::kBankBPresetBurst,          kPresetBurst,               nullptr,                              Wait::Pause,       Events::Heard,   Step::kNone,                     &TransferEngine::startBankB},
+    // A saved selection that cannot go back onto the line is not sent.
+    {Step::kRestoreBank,               {},                         &TransferEngine::restoreBankCommand, Wait::Pause,       Events::Ignored, Step::kNone,                     &TransferEngine::complete},
+};
+// clang-format on
+
 TransferEngine::TransferEngine(Document& document, TransferIo& io)
     : doc_(document), io_(io), mode_(TransferMode::All)
 {
 }
 
-void TransferEngine::FormShow()
+void TransferEngine::start()
 {
     active_ = true;
     stalled_ = false;
     result_ = TransferResult::Running;
     mode_ = doc_.transferMode;
-    io_.SetProgressPosition(0);
-    if (const auto reason = RefusalReason()) {
-        io_.ShowError(*reason);
-        Finish(TransferResult::Refused);
+    io_.setProgressPosition(0);
+    if (const auto reason = refusalReason()) {
+        io_.showError(*reason);
+        finish(TransferResult::Refused);
         return;
     }
-    if (!io_.CheckCommportValid()) {
-        io_.ShowError(kPortInvalidMessage);
-        Stall(TransferResult::PortInvalid);
+    if (!io_.portAvailable()) {
+        io_.showError(kPortInvalidMessage);
+        stall(TransferResult::PortInvalid);
         return;
     }
-    if (const auto error = io_.OpenCommport()) {
+    if (const auto error = io_.openPort()) {
         // The port passed the check but would not open: nothing is sent, it ends as a time-out does.
-        io_.ShowError(*error);
-        Finish(TransferResult::CommError);
+        io_.showError(*error);
+        finish(TransferResult::CommError);
         return;
     }
-    state_.CancelRequested = false;
-    SendCommand(1);
+    state_.cancelRequested = false;
+    sendCommand(Step::kTransceiverControl);
 }
 
-void TransferEngine::Button1Click()
+void TransferEngine::cancel()
 {
     if (!active_) return;
-    io_.StopAnswerTimer();
-    state_.CancelRequested = true;
-    io_.StartCancelTimer();
+    io_.stopAnswerTimer();
+    state_.cancelRequested = true;
+    io_.startCancelTimer();
 }
 
-void TransferEngine::Timer1Timer()
+void TransferEngine::answerTimedOut()
 {
     if (!active_ || stalled_) return;
-    io_.StopAnswerTimer();
-    io_.ShowError(kTimeoutMessage);
-    Finish(TransferResult::TimedOut);
+    io_.stopAnswerTimer();
+    io_.showError(kTimeoutMessage);
+    finish(TransferResult::TimedOut);
 }
 
-void TransferEngine::Timer2Timer()
+void TransferEngine::pauseEnded()
 {
     if (!active_ || stalled_) return;
-    io_.StopPauseTimer();
-    io_.StopAnswerTimer();
-    if (state_.CancelRequested) state_.CurrentStep = kCancelledStep;
+    io_.stopPauseTimer();
+    io_.stopAnswerTimer();
+    if (state_.cancelRequested) state_.step = Step::kCancelled;
     // Whatever arrived during the pause is stray; it is dropped before the next command goes out,
     // never after, so an answer that comes back at once is not lost with it.
-    io_.DiscardInput();
-    if (state_.CurrentStep == kCancelledStep) {
-        Finish(TransferResult::Cancelled);
+    io_.discardInput();
+    if (state_.step == Step::kCancelled) {
+        finish(TransferResult::Cancelled);
         return;
     }
-    OnPauseEnd();
+    const StepFacts& facts = factsOf(state_.step);
+    if (facts.wait == Wait::Pause)
+        follow(facts, {});
+    else
+        complete();  // no step without answer is left
 }
 
-void TransferEngine::Timer3Timer()
+void TransferEngine::cancelTimerFired()
 {
     if (!active_) return;
-    io_.StopCancelTimer();
-    io_.CloseCommport();
-    OnCancelTimer();
-    Finish(result_ == TransferResult::Running ? TransferResult::Cancelled : result_);
+    io_.stopCancelTimer();
+    io_.closePort();
+    onCancelTimer();
+    finish(result_ == TransferResult::Running ? TransferResult::Cancelled : result_);
 }
 
-void TransferEngine::KComm1CommEvent()
+void TransferEngine::answerArrived()
 {
     if (!active_ || stalled_) return;
-    if (IgnoresEvent(state_.CurrentStep)) return;
-    const std::string received = io_.InputQueue();
+    if (factsOf(state_.step).events == Events::Ignored) return;
+    const std::string received = io_.inputQueue();
     // An event whose bytes a timer has discarded since (or that finds only the start of the next
     // answer) carries no answer: the next ';' raises another event.
     if (received.find(';') == std::string::npos) return;
-    io_.StopAnswerTimer();
-    if (state_.CancelRequested) state_.CurrentStep = kCancelledStep;
-    AnswerAssembler answer(DropCountFor(state_.CurrentStep));
-    answer.Feed(received);
-    io_.DiscardInput();
-    if (state_.CurrentStep == kCancelledStep) {
-        Finish(TransferResult::Cancelled);
+    io_.stopAnswerTimer();
+    if (state_.cancelRequested) state_.step = Step::kCancelled;
+    const StepFacts& facts = factsOf(state_.step);
+    AnswerAssembler answer(facts.wait == Wait::WholeAnswer       ? kDropNothing
+                           : facts.wait == Wait::AddressedAnswer ? kDropMenuAddress
+                                                                 : kDropCommandName);
+    answer.feed(received);
+    io_.discardInput();
+    if (state_.step == Step::kCancelled) {
+        finish(TransferResult::Cancelled);
         return;
     }
-    OnAnswer(answer.Text());
+    // An answer during a pause is dropped; the pause goes on.
+    if (facts.wait != Wait::Pause) follow(facts, answer.text());
 }
 
-TransferEngine::Sent TransferEngine::SendCommand(int step)
+const TransferEngine::StepFacts& TransferEngine::factsOf(Step step) const
 {
-    state_.CurrentStep = step;
-    const std::string command = CommandFor(step);
+    const auto has = [step](const StepFacts& facts) { return facts.step == step; };
+    const std::span<const StepFacts> own = ownSteps();
+    if (const auto it = std::find_if(own.begin(), own.end(), has); it != own.end()) return *it;
+    if (const auto it = std::find_if(std::begin(kSharedSteps), std::end(kSharedSteps), has); it != std::end(kSharedSteps))
+        return *it;
+    // Cancelled: no command, and its events are heard.
+    static constexpr StepFacts kNoStep{Step::kNone, {}, nullptr, Wait::Answer, Events::Heard, Step::kNone, nullptr};
+    return kNoStep;
+}
+
+void TransferEngine::follow(const StepFacts& facts, std::string_view answer)
+{
+    if (facts.action) (this->*facts.action)(answer);
+    if (facts.next != Step::kNone)
+        sendCommand(facts.next);
+    else if (!facts.action)
+        complete();
+}
+
+TransferEngine::Sent TransferEngine::sendCommand(Step step)
+{
+    state_.step = step;
+    const StepFacts& facts = factsOf(step);
+    const std::string command = facts.build ? (this->*facts.build)() : std::string(facts.command);
     if (command.empty()) return Sent::Nothing;
-    const int entered = state_.CurrentStep;  // CommandFor may have turned the step into another
-    if (const auto interval = PauseIntervalFor(entered)) io_.SetPauseInterval(*interval);
-    if (const auto error = io_.WriteData(command)) {
+    if (facts.pauseMs > 0) io_.setPauseInterval(facts.pauseMs);
+    if (const auto error = io_.writeData(command)) {
         // No timer runs after a failed write: the window waits for Cancel.
-        io_.ShowError(*error);
-        Stall(TransferResult::CommError);
+        io_.showError(*error);
+        stall(TransferResult::CommError);
         return Sent::Failed;
     }
-    if (IsPaced(entered)) io_.StartPauseTimer();
-    io_.StartAnswerTimer();
+    if (facts.wait == Wait::Pause) io_.startPauseTimer();
+    io_.startAnswerTimer();
     return Sent::Written;
 }
 
-std::string TransferEngine::SharedCommandFor(int step) const
+std::string TransferEngine::restoreBankCommand() const
 {
-    switch (step) {
-    case 1:
-    case 5:
-    case 6: return std::string(kTransceiverControlCommand);
-    case 17:
-    case 18:
-    case 19: return std::string(kPresetBurst);
-    case 2: return std::string(kAutoInformationOffCommand);
-    case kIdentityStep: return std::string(kIdentityQuery);
-    case kTypeStep: return std::string(kTypeQuery);
-    case kBankQueryStep: return std::string(kMenuBankQuery);
-    case kSelectBankAStep: return MenuBankSelectCommand(0);
-    case kSelectBankBStep: return MenuBankSelectCommand(1);
-    // A saved selection that cannot go back onto the line is not sent.
-    case kRestoreBankStep: return RestoreMenuBankCommand(state_.SavedBank).value_or(std::string());
-    default: return {};
-    }
+    return RestoreMenuBankCommand(state_.savedBank).value_or(std::string());
 }
 
-bool TransferEngine::TakeSharedAnswer(const std::string& answer)
+void TransferEngine::checkIdentity(std::string_view answer)
 {
-    switch (state_.CurrentStep) {
-    case kIdentityStep:
-        if (answer == kRadioIdentity)
-            SendCommand(kTypeStep);
-        else
-            FailInvalidRadio();
-        return true;
-    case kBankQueryStep:
-        state_.SavedBank = answer.substr(0, kSavedBankLength);
-        SendCommand(kSelectBankAStep);
-        return true;
-    default:
-        return false;
-    }
+    if (answer == kRadioIdentity)
+        sendCommand(Step::kTypeQuery);
+    else
+        failInvalidRadio();
 }
 
-bool TransferEngine::TakeSharedPauseEnd()
+void TransferEngine::saveBank(std::string_view answer)
 {
-    switch (state_.CurrentStep) {
-    case 1: SendCommand(17); return true;
-    case 17: SendCommand(2); return true;
-    case 2: SendCommand(kIdentityStep); return true;
-    case kSelectBankAStep: SendCommand(5); return true;
-    case 5: SendCommand(18); return true;
-    case 18: StartBank(0); return true;
-    case kSelectBankBStep: SendCommand(6); return true;
-    case 6: SendCommand(19); return true;
-    case 19: StartBank(1); return true;
-    case kRestoreBankStep: Finish(TransferResult::Completed); return true;
-    default: return false;
-    }
+    state_.savedBank = std::string(answer.substr(0, kSavedBankLength));
 }
 
-void TransferEngine::StartDataPhase()
+void TransferEngine::startBankA(std::string_view) { startBank(0); }
+void TransferEngine::startBankB(std::string_view) { startBank(1); }
+
+void TransferEngine::startDataPhase(std::string_view)
 {
-    state_.Counter = 0;
+    state_.counter = 0;
     switch (mode_) {
     case TransferMode::Menu:
-        io_.SetProgressRange(kProgressMenu);
-        SendCommand(kBankQueryStep);
+        io_.setProgressRange(kProgressMenu);
+        sendCommand(Step::kBankQuery);
         return;
     case TransferMode::Memory:
-        io_.SetProgressRange(kProgressMemory);
+        io_.setProgressRange(kProgressMemory);
         break;
     case TransferMode::All:
-        io_.SetProgressRange(kProgressAll);
+        io_.setProgressRange(kProgressAll);
         break;
     }
-    StartChannels();
+    startChannels();
 }
 
-void TransferEngine::ChannelsDone()
+void TransferEngine::channelsDone(std::string_view)
 {
     if (mode_ == TransferMode::Memory)
-        Finish(TransferResult::Completed);
+        complete();
     else
-        SendCommand(kBankQueryStep);
+        sendCommand(Step::kBankQuery);
 }
 
-void TransferEngine::NextMenuItem()
+void TransferEngine::startBank(int bank)
 {
-    switch (MenuShapeOf(state_.Counter)) {
-    case MenuShape::Single: SendCommand(kSingleMenuStep); return;
-    case MenuShape::TwoSubItems: SendCommand(kTwoSubItemStep); return;
-    case MenuShape::FiveSubItems: SendCommand(kFiveSubItemStep); return;
-    case MenuShape::SixSubItems: SendCommand(kSixSubItemStep); return;
-    case MenuShape::DtmfMemory: SendCommand(kDtmfMemoryStep); return;
-    }
+    state_.bank = bank;
+    state_.counter = 0;
+    state_.subItem = 0;
+    state_.entry = 0;
+    sendCommand(Step::kMenuValue);
 }
 
-void TransferEngine::StartBank(int bank)
+void TransferEngine::menuValueDone(std::string_view)
 {
-    state_.Bank = bank;
-    state_.Counter = 0;
-    state_.SubItem = 0;
-    state_.Entry = 0;
-    NextMenuItem();
-}
-
-void TransferEngine::MenuValueDone()
-{
-    io_.AdvanceProgress(1);
-    MenuAddress at = CurrentMenuAddress();
+    io_.advanceProgress(1);
+    MenuAddress at = currentMenuAddress();
     if (NextMenuAddress(at, MenuWalkKind::Radio)) {
-        state_.Counter = at.menu;
-        state_.SubItem = at.sub;
-        state_.Entry = at.entry;
-        NextMenuItem();
+        state_.counter = at.menu;
+        state_.subItem = at.sub;
+        state_.entry = at.entry;
+        sendCommand(Step::kMenuValue);
         return;
     }
-    if (state_.Bank == 0) {
-        SendCommand(kSelectBankBStep);
+    if (state_.bank == 0) {
+        sendCommand(Step::kSelectBankB);
         return;
     }
     // Without a saved selection to send back, the read or write is done.
-    if (SendCommand(kRestoreBankStep) == Sent::Nothing) Finish(TransferResult::Completed);
+    if (sendCommand(Step::kRestoreBank) == Sent::Nothing) complete();
 }
 
-void TransferEngine::FailInvalidRadio()
+void TransferEngine::failInvalidRadio()
 {
-    io_.ShowError(kInvalidRadioMessage);
-    Finish(TransferResult::InvalidRadio);
+    io_.showError(kInvalidRadioMessage);
+    finish(TransferResult::InvalidRadio);
 }
 
-void TransferEngine::Finish(TransferResult result)
+void TransferEngine::complete(std::string_view)
 {
-    io_.StopAnswerTimer();
-    io_.StopPauseTimer();
-    io_.StopCancelTimer();
-    io_.CloseCommport();
+    finish(TransferResult::Completed);
+}
+
+void TransferEngine::finish(TransferResult result)
+{
+    io_.stopAnswerTimer();
+    io_.stopPauseTimer();
+    io_.stopCancelTimer();
+    io_.closePort();
     active_ = false;
     stalled_ = false;
     result_ = result;
-    io_.CloseWindow(result);
+    io_.closeWindow(result);
 }
 
-void TransferEngine::Stall(TransferResult result)
+void TransferEngine::stall(TransferResult result)
 {
     stalled_ = true;
     result_ = result;

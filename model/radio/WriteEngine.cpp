@@ -56,14 +56,6 @@ std::string MenuRefusal(int bank, const MenuAddress& at)
     return name + " holds a character the radio cannot take.";
 }
 
-constexpr int kSubBandStep = 8;
-constexpr int kFirstBandGroupStep = 9;
-constexpr int kBandGroupOneStep = 15;
-constexpr int kBandGroupZeroStep = 16;
-constexpr int kReceiveSideStep = 25;
-constexpr int kTransmitSideStep = 26;
-constexpr int kLastBandGroupStep = 14;
-
 }  // namespace
 
 bool NeedsBandGroupOne(std::string_view frequencyField)
@@ -97,170 +89,142 @@ std::optional<std::string> FindUnsendableText(const Document& document, Transfer
     return std::nullopt;
 }
 
-std::optional<std::string> WriteEngine::RefusalReason() const
+// The write's own steps: after the type, the radio is prepared (sub band, both band groups with the
+// scan stopped, the transmit VFO); then each channel side and each menu value, every one a set command
+// followed by a pause, with a band-group command before a channel that needs the other group.
+// clang-format off
+const WriteEngine::StepFacts WriteEngine::kSteps[] = {
+    // step                   command              builder                                      waits for     events           next                     action                               pause
+    {Step::kTypeQuery,        kTypeQuery,          nullptr,                                     Wait::Answer, Events::Heard,   Step::kNone,             Act(&WriteEngine::checkType)},
+    // The long pause after "SB1;" lasts until the next band-group command sets it back, even into
+    // the next write when this one is stopped in between.
+    {Step::kSubBand,          kSubBandCommand,     nullptr,                                     Wait::Pause,  Events::Heard,   Step::kFirstBandGroupVu, nullptr,                             kLongPauseMs},
+    {Step::kFirstBandGroupVu, kBandGroupVuCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kScanStopVfoVu,    nullptr,                             kPauseMs},
+    {Step::kScanStopVfoVu,    kScanStopVfoCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kFirstBandGroupHf, Act(&WriteEngine::noteBandGroupHf)},
+    {Step::kFirstBandGroupHf, kBandGroupHfCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kScanStopVfoHf,    nullptr},
+    {Step::kScanStopVfoHf,    kScanStopVfoCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kTransmitVfo,      nullptr},
+    {Step::kTransmitVfo,      kTransmitVfoCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kNone,             Act(&WriteEngine::startDataPhase)},
+    {Step::kBandGroupHf,      kBandGroupHfCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kNone,             Act(&WriteEngine::enterBandGroupHf)},
+    {Step::kBandGroupVu,      kBandGroupVuCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kNone,             Act(&WriteEngine::enterBandGroupVu)},
+    {Step::kReceiveSide,      {},                  Builder(&WriteEngine::receiveSideCommand),   Wait::Pause,  Events::Ignored, Step::kNone,             Act(&WriteEngine::receiveSideDone)},
+    {Step::kChannelCleared,   {},                  Builder(&WriteEngine::clearChannelCommand),  Wait::Pause,  Events::Heard,   Step::kNone,             Act(&WriteEngine::channelCleared)},
+    // An empty transmit side sends nothing and takes no pause.
+    {Step::kTransmitSide,     {},                  Builder(&WriteEngine::transmitSideCommand),  Wait::Pause,  Events::Ignored, Step::kNone,             Act(&WriteEngine::transmitSideDone)},
+    {Step::kLastBandGroupHf,  kBandGroupHfCommand, nullptr,                                     Wait::Pause,  Events::Heard,   Step::kNone,             Act(&WriteEngine::channelsDone)},
+    {Step::kMenuValue,        {},                  Builder(&WriteEngine::menuValueCommand),     Wait::Pause,  Events::Ignored, Step::kNone,             Act(&WriteEngine::menuValueDone)},
+};
+// clang-format on
+
+std::span<const TransferEngine::StepFacts> WriteEngine::ownSteps() const
+{
+    return kSteps;
+}
+
+std::optional<std::string> WriteEngine::refusalReason() const
 {
     return FindUnsendableText(doc_, mode_);
 }
 
-std::string WriteEngine::CommandFor(int step)
+std::string WriteEngine::receiveSideCommand() const
 {
-    if (IsMenuValueStep(step)) {
-        const MenuAddress at = CurrentMenuAddress();
-        const std::string value = doc_.menus.GetMenuValue(state_.Bank, at.menu, at.entry, at.sub);
-        return MenuSetCommand(at, value).value_or(std::string());
-    }
-    switch (step) {
-    case kSubBandStep: return std::string(kSubBandCommand);
-    case kFirstBandGroupStep:
-    case kBandGroupZeroStep: return std::string(kBandGroupVuCommand);
-    case 10:
-    case 12: return std::string(kScanStopVfoCommand);
-    case 11:
-    case kBandGroupOneStep:
-    case kLastBandGroupStep: return std::string(kBandGroupHfCommand);
-    case 13: return std::string(kTransmitVfoCommand);
-    case kReceiveSideStep: {
-        const std::string receive = doc_.channels.GetField(state_.Counter, ChannelField::RxRecord);
-        if (receive.empty()) {
-            state_.CurrentStep = kChannelClearedStep;
-            return ClearChannelCommand(state_.Counter);
-        }
-        return WriteChannelCommand(receive).value_or(std::string());
-    }
-    case kTransmitSideStep:
-        return WriteChannelCommand(doc_.channels.GetField(state_.Counter, ChannelField::TxRecord))
-            .value_or(std::string());
-    default: return SharedCommandFor(step);
-    }
+    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::RxRecord)).value_or(std::string());
 }
 
-bool WriteEngine::IsPaced(int step) const
+std::string WriteEngine::clearChannelCommand() const
 {
-    return step != kIdentityStep && step != kTypeStep && step != kBankQueryStep;
+    return ClearChannelCommand(state_.counter);
 }
 
-std::optional<int> WriteEngine::PauseIntervalFor(int step) const
+std::string WriteEngine::transmitSideCommand() const
 {
-    // The long pause after "SB1;" lasts until the next band-group command sets it back, even into
-    // the next write when this one is stopped in between.
-    if (step == kSubBandStep) return kLongPauseMs;
-    if (step == kFirstBandGroupStep) return kPauseMs;
-    return std::nullopt;
+    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::TxRecord)).value_or(std::string());
 }
 
-bool WriteEngine::IgnoresEvent(int step) const
+std::string WriteEngine::menuValueCommand() const
 {
-    switch (step) {
-    case 1: case 2: case 5: case 6: case kReceiveSideStep: case kTransmitSideStep:
-        return true;
-    default:
-        return step >= 31 && step <= kDtmfMemoryStep;
-    }
+    const MenuAddress at = currentMenuAddress();
+    const std::string value = doc_.menus.GetMenuValue(state_.bank, at.menu, at.entry, at.sub);
+    return MenuSetCommand(at, value).value_or(std::string());
 }
 
-std::size_t WriteEngine::DropCountFor(int step) const
+void WriteEngine::checkType(std::string_view answer)
 {
-    return step == kBankQueryStep ? kDropNothing : kDropCommandName;
-}
-
-void WriteEngine::OnAnswer(const std::string& answer)
-{
-    if (TakeSharedAnswer(answer)) return;
-    switch (state_.CurrentStep) {
-    case kTypeStep:
-        // Radios of one family share the first two characters of the type code.
-        if (answer.substr(0, 2) == doc_.RadioType().substr(0, 2))
-            SendCommand(kSubBandStep);
-        else
-            FailInvalidRadio();
-        return;
-    default:
-        // Set commands have no answers; anything else heard during a pause is dropped.
-        return;
-    }
-}
-
-void WriteEngine::OnPauseEnd()
-{
-    if (TakeSharedPauseEnd()) return;
-    if (IsMenuValueStep(state_.CurrentStep)) {
-        MenuValueDone();
-        return;
-    }
-    switch (state_.CurrentStep) {
-    case kSubBandStep: SendCommand(kFirstBandGroupStep); return;
-    case kFirstBandGroupStep: SendCommand(10); return;
-    case 10:
-        state_.BandGroup = 1;
-        SendCommand(11);
-        return;
-    case 11: SendCommand(12); return;
-    case 12: SendCommand(13); return;
-    case 13: StartDataPhase(); return;
-    case kBandGroupOneStep:
-        state_.BandGroup = 1;
-        SendCommand(kReceiveSideStep);
-        return;
-    case kBandGroupZeroStep:
-        state_.BandGroup = 0;
-        SendCommand(kReceiveSideStep);
-        return;
-    case kReceiveSideStep:
-        io_.AdvanceProgress(1);
-        TransmitSide();
-        return;
-    case kChannelClearedStep:
-        AfterChannelClear();
-        return;
-    case kTransmitSideStep:
-        io_.AdvanceProgress(1);
-        NextChannel();
-        return;
-    case kLastBandGroupStep: ChannelsDone(); return;
-    default: Finish(TransferResult::Completed); return;  // no step without answer is left
-    }
-}
-
-void WriteEngine::StartChannels()
-{
-    CheckBandGroup();
-}
-
-void WriteEngine::CheckBandGroup()
-{
-    const int needed = NeedsBandGroupOne(doc_.channels.GetField(state_.Counter, ChannelField::Frequency)) ? 1 : 0;
-    if (needed == state_.BandGroup)
-        SendCommand(kReceiveSideStep);
+    // Radios of one family share the first two characters of the type code.
+    if (answer.substr(0, 2) == doc_.RadioType().substr(0, 2))
+        sendCommand(Step::kSubBand);
     else
-        SendCommand(state_.BandGroup == 1 ? kBandGroupZeroStep : kBandGroupOneStep);
+        failInvalidRadio();
 }
 
-void WriteEngine::TransmitSide()
+void WriteEngine::noteBandGroupHf(std::string_view)
 {
-    // An empty transmit side sends nothing and takes no pause.
-    if (SendCommand(kTransmitSideStep) != Sent::Nothing) return;
-    io_.AdvanceProgress(1);
-    NextChannel();
+    state_.bandGroup = 1;
 }
 
-void WriteEngine::NextChannel()
+void WriteEngine::enterBandGroupHf(std::string_view)
 {
-    ++state_.Counter;
-    if (state_.Counter < kChannelCount)
-        CheckBandGroup();
-    else
-        SendCommand(kLastBandGroupStep);
+    state_.bandGroup = 1;
+    sendChannel();
 }
 
-void WriteEngine::AfterChannelClear()
+void WriteEngine::enterBandGroupVu(std::string_view)
+{
+    state_.bandGroup = 0;
+    sendChannel();
+}
+
+void WriteEngine::receiveSideDone(std::string_view)
+{
+    io_.advanceProgress(1);
+    if (sendCommand(Step::kTransmitSide) != Sent::Nothing) return;
+    io_.advanceProgress(1);
+    nextChannel();
+}
+
+void WriteEngine::transmitSideDone(std::string_view)
+{
+    io_.advanceProgress(1);
+    nextChannel();
+}
+
+void WriteEngine::channelCleared(std::string_view)
 {
     // The next channel follows at once, without a band-group check.
-    io_.AdvanceProgress(2);
-    ++state_.Counter;
-    if (state_.Counter < kChannelCount)
-        SendCommand(kReceiveSideStep);
+    io_.advanceProgress(2);
+    ++state_.counter;
+    if (state_.counter < kChannelCount)
+        sendChannel();
     else
-        SendCommand(kLastBandGroupStep);
+        sendCommand(Step::kLastBandGroupHf);
+}
+
+void WriteEngine::startChannels()
+{
+    checkBandGroup();
+}
+
+void WriteEngine::checkBandGroup()
+{
+    const int needed = NeedsBandGroupOne(doc_.channels.GetField(state_.counter, ChannelField::Frequency)) ? 1 : 0;
+    if (needed == state_.bandGroup)
+        sendChannel();
+    else
+        sendCommand(state_.bandGroup == 1 ? Step::kBandGroupVu : Step::kBandGroupHf);
+}
+
+void WriteEngine::sendChannel()
+{
+    const bool cleared = doc_.channels.GetField(state_.counter, ChannelField::RxRecord).empty();
+    sendCommand(cleared ? Step::kChannelCleared : Step::kReceiveSide);
+}
+
+void WriteEngine::nextChannel()
+{
+    ++state_.counter;
+    if (state_.counter < kChannelCount)
+        checkBandGroup();
+    else
+        sendCommand(Step::kLastBandGroupHf);
 }
 
 }  // namespace larkspur

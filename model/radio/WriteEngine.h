@@ -20,21 +20,29 @@ public:
     WriteEngine(Document& document, TransferIo& io) : TransferEngine(document, io) {}
 
 protected:
-    std::string CommandFor(int step) override;
-    bool IsPaced(int step) const override;
-    std::optional<int> PauseIntervalFor(int step) const override;
-    bool IgnoresEvent(int step) const override;
-    std::size_t DropCountFor(int step) const override;
-    std::optional<std::string> RefusalReason() const override;
-    void OnAnswer(const std::string& answer) override;
-    void OnPauseEnd() override;
-    void StartChannels() override;
+    std::span<const StepFacts> ownSteps() const override;
+    std::optional<std::string> refusalReason() const override;
+    void startChannels() override;
 
 private:
-    void CheckBandGroup();
-    void TransmitSide();
-    void NextChannel();
-    void AfterChannelClear();
+    std::string receiveSideCommand() const;
+    std::string clearChannelCommand() const;
+    std::string transmitSideCommand() const;
+    std::string menuValueCommand() const;
+    void checkType(std::string_view answer);
+    void noteBandGroupHf(std::string_view);
+    void enterBandGroupHf(std::string_view);
+    void enterBandGroupVu(std::string_view);
+    void receiveSideDone(std::string_view);
+    void transmitSideDone(std::string_view);
+    void channelCleared(std::string_view);
+    // The band group the channel the counter points at needs, then its receive side.
+    void checkBandGroup();
+    // The receive side, or the clearing command when the channel has none.
+    void sendChannel();
+    void nextChannel();
+
+    static const StepFacts kSteps[];
 };
 
 }  // namespace larkspur

@@ -1,4 +1,4 @@
-// larkspur-sim as a separate process, spoken to over its pseudo-terminal through the serial component.
+// larkspur-sim as a separate process, spoken to over its pseudo-terminal through the serial port.
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "link/serial/SerialPort.h"
@@ -26,26 +26,26 @@ namespace fs = std::filesystem;
 
 const std::string kRx12 = "0012000145000001000000000001000600000020CLUB";
 
-// The serial component as the transfer windows set it up, collecting whatever arrives.
+// The serial port as the transfer windows set it up, collecting whatever arrives.
 struct Line {
     explicit Line(const std::string& path)
     {
-        comm.SetFlowControl(TFlowControl::RtsCts);
-        comm.SetEventType(TEventType::CharEvent);
-        comm.SetEventChar(59);
-        comm.SetInBuffSize(1024);
-        comm.SetOutBuffSize(1024);
+        comm.setFlowControl(FlowControl::RtsCts);
+        comm.setEventType(EventType::CharEvent);
+        comm.setEventChar(59);
+        comm.setInBuffSize(1024);
+        comm.setOutBuffSize(1024);
         setenv("LARKSPUR_DEVICES", ("COM7=" + path).c_str(), 1);
-        comm.SetCommPort(TCommPort::Com7);
-        comm.OnCommEvent = [this](SerialPort* sender, std::uint32_t& size) { received += sender->ReadStringData(size); };
-        comm.OpenCommport();
+        comm.setCommPort(ComPort::Com7);
+        comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) { received += sender->readString(size); };
+        comm.open();
         unsetenv("LARKSPUR_DEVICES");
     }
     // Sends the commands and waits for `answers` semicolons, or `waitMs`.
     std::string Ask(const std::string& commands, std::size_t answers, int waitMs = 2000)
     {
         received.clear();
-        comm.WriteStringData(commands);
+        comm.writeString(commands);
         PumpUntil([&] { return static_cast<std::size_t>(std::count(received.begin(), received.end(), ';')) >= answers; },
                   waitMs);
         return received;
@@ -92,7 +92,7 @@ TEST(SimPtyTest, ScriptedExchangeWithLoadSaveLinkAndTranscript)
     EXPECT_EQ(line.Ask("EX0450131;", 1), "EX04501310123;");
     line.Ask("MW0007" + kRx12.substr(4) + ";", 0, 0);
     EXPECT_EQ(line.Ask("MR0007;", 1), "MR0007" + kRx12.substr(4) + ";");
-    line.comm.CloseCommport();
+    line.comm.close();
 
     EXPECT_EQ(sim.Stop(), 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(link))) << "the link goes with the simulator";
@@ -145,7 +145,7 @@ TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
         Line line(sim.Path());
         EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
         PumpFor(100);
-        EXPECT_THROW(line.comm.WriteStringData("TY;"), SerialError) << "the line is gone";
+        EXPECT_THROW(line.comm.writeString("TY;"), SerialError) << "the line is gone";
         EXPECT_EQ(sim.Stop(), 0);
     }
     SimProcess refused(LARKSPUR_SIM, {"--delay", "soon"});

@@ -12,7 +12,7 @@ larkspur_add_tests(NAME cli_print_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/
 target_compile_definitions(cli_print_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_print_tests larkspur-cli)
 
-# larkspur-sim spoken to over its pseudo-terminal through the serial component: an exchange with
+# larkspur-sim spoken to over its pseudo-terminal through the serial port: an exchange with
 # load, save, link and transcript, and the fault options.
 larkspur_add_tests(NAME sim_pty_tests
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/sim_pty_test.cpp

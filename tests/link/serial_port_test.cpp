@@ -1,4 +1,4 @@
-// The serial component over real pseudo-terminals: the test plays the radio on the master side.
+// The serial port over real pseudo-terminals: the test plays the radio on the master side.
 #include "link/serial/SerialPort.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
@@ -21,19 +21,19 @@ using larkspur::test::PumpUntil;
 
 QString PathOf(const PseudoTerminal& pty) { return QString::fromStdString(pty.Path()); }
 
-// A component set up as the transfer windows set theirs, pointed at the pty by its path.
+// A port set up as the transfer windows set theirs, pointed at the pty by its path.
 struct RadioPort {
     explicit RadioPort(const PseudoTerminal& pty)
     {
-        comm.SetFlowControl(TFlowControl::RtsCts);
-        comm.SetEventType(TEventType::CharEvent);
-        comm.SetInBuffSize(1024);
-        comm.SetOutBuffSize(1024);
-        comm.SetXonSendSize(256);
-        comm.SetXoffSendSize(768);
-        comm.SetEventChar(59);
+        comm.setFlowControl(FlowControl::RtsCts);
+        comm.setEventType(EventType::CharEvent);
+        comm.setInBuffSize(1024);
+        comm.setOutBuffSize(1024);
+        comm.setXonSendSize(256);
+        comm.setXoffSendSize(768);
+        comm.setEventChar(59);
         setenv("LARKSPUR_DEVICES", ("COM3=" + pty.Path()).c_str(), 1);
-        comm.SetCommPort(TCommPort::Com3);
+        comm.setCommPort(ComPort::Com3);
     }
     ~RadioPort() { unsetenv("LARKSPUR_DEVICES"); }
     SerialPort comm;
@@ -42,29 +42,29 @@ struct RadioPort {
 std::string ReadAll(SerialPort& comm)
 {
     std::string text;
-    while (comm.CountInBuff() > 0) {
+    while (comm.inputWaiting() > 0) {
         char byte = 0;
-        comm.ReadData(&byte, 1);
+        comm.readData(&byte, 1);
         text += byte;
     }
     return text;
 }
 
-TEST(TKCommTest, DeviceNamesFollowThePortAndMapToDevicePaths)
+TEST(SerialPortTest, DeviceNamesFollowThePortAndMapToDevicePaths)
 {
     SerialPort comm;
-    EXPECT_EQ(comm.DeviceName(), QStringLiteral("\\\\.\\COM1"));
-    comm.SetCommPort(TCommPort::Com1);  // the current port: the name stays
-    EXPECT_EQ(comm.DeviceName(), QStringLiteral("\\\\.\\COM1"));
-    const std::vector<std::pair<TCommPort, QString>> names = {
-        {TCommPort::Com9, QStringLiteral("COM9")},
-        {TCommPort::Com10, QStringLiteral("\\\\.\\COM10")},
-        {TCommPort::Com20, QStringLiteral("\\\\.\\COM20")},
-        {TCommPort::Com1, QStringLiteral("COM1")},
+    EXPECT_EQ(comm.deviceName(), QStringLiteral("\\\\.\\COM1"));
+    comm.setCommPort(ComPort::Com1);  // the current port: the name stays
+    EXPECT_EQ(comm.deviceName(), QStringLiteral("\\\\.\\COM1"));
+    const std::vector<std::pair<ComPort, QString>> names = {
+        {ComPort::Com9, QStringLiteral("COM9")},
+        {ComPort::Com10, QStringLiteral("\\\\.\\COM10")},
+        {ComPort::Com20, QStringLiteral("\\\\.\\COM20")},
+        {ComPort::Com1, QStringLiteral("COM1")},
     };
     for (const auto& [port, name] : names) {
-        comm.SetCommPort(port);
-        EXPECT_EQ(comm.DeviceName(), name);
+        comm.setCommPort(port);
+        EXPECT_EQ(comm.deviceName(), name);
     }
 
     unsetenv("LARKSPUR_DEVICES");
@@ -86,17 +86,17 @@ TEST(TKCommTest, DeviceNamesFollowThePortAndMapToDevicePaths)
     unsetenv("LARKSPUR_DEVICES");
 }
 
-TEST(TKCommTest, ClosedPortReportsMinusOneAndRefusesTransfers)
+TEST(SerialPortTest, ClosedPortReportsMinusOneAndRefusesTransfers)
 {
     SerialPort comm;
-    EXPECT_FALSE(comm.GetPortStatus());
-    EXPECT_EQ(comm.CountInBuff(), -1);
-    EXPECT_EQ(comm.CountOutBuff(), -1);
+    EXPECT_FALSE(comm.isOpen());
+    EXPECT_EQ(comm.inputWaiting(), -1);
+    EXPECT_EQ(comm.outputWaiting(), -1);
     char byte = 0;
     const std::vector<std::function<void()>> transfers = {
-        [&] { comm.ReadData(&byte, 1); },
-        [&] { comm.WriteData("ID;", 3); },
-        [&] { comm.WriteStringData("ID;"); },
+        [&] { comm.readData(&byte, 1); },
+        [&] { comm.writeData("ID;", 3); },
+        [&] { comm.writeString("ID;"); },
     };
     for (const auto& transfer : transfers) {
         try {
@@ -106,64 +106,64 @@ TEST(TKCommTest, ClosedPortReportsMinusOneAndRefusesTransfers)
             EXPECT_STREQ(e.what(), "Have not started communications");
         }
     }
-    comm.CloseCommport();  // nothing to close: nothing happens
-    comm.ClearInBuff();
-    EXPECT_FALSE(comm.GetPortStatus());
+    comm.close();  // nothing to close: nothing happens
+    comm.clearInput();
+    EXPECT_FALSE(comm.isOpen());
 }
 
-TEST(TKCommTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
+TEST(SerialPortTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort holder(pty);
     SerialPort other;
 
-    EXPECT_TRUE(other.CheckCommportValid(PathOf(pty)));
-    EXPECT_FALSE(other.GetPortStatus());
+    EXPECT_TRUE(other.canOpen(PathOf(pty)));
+    EXPECT_FALSE(other.isOpen());
 
-    holder.comm.OpenCommport();
-    ASSERT_TRUE(holder.comm.GetPortStatus());
-    holder.comm.OpenCommport();  // already open: nothing happens
-    EXPECT_TRUE(holder.comm.GetPortStatus());
+    holder.comm.open();
+    ASSERT_TRUE(holder.comm.isOpen());
+    holder.comm.open();  // already open: nothing happens
+    EXPECT_TRUE(holder.comm.isOpen());
 
-    EXPECT_FALSE(other.CheckCommportValid(PathOf(pty)));
-    EXPECT_FALSE(other.CheckCommportValid(QStringLiteral("/dev/null")));  // not a serial line
-    EXPECT_FALSE(other.CheckCommportValid(QStringLiteral("/nonexistent/tty")));
+    EXPECT_FALSE(other.canOpen(PathOf(pty)));
+    EXPECT_FALSE(other.canOpen(QStringLiteral("/dev/null")));  // not a serial line
+    EXPECT_FALSE(other.canOpen(QStringLiteral("/nonexistent/tty")));
     // Its own open port: yes, and the open line goes on working.
-    EXPECT_TRUE(holder.comm.CheckCommportValid(QStringLiteral("COM3")));
-    holder.comm.WriteStringData("ID;");
+    EXPECT_TRUE(holder.comm.canOpen(QStringLiteral("COM3")));
+    holder.comm.writeString("ID;");
     EXPECT_EQ(pty.Receive(3), "ID;");
 
-    other.SetCommPort(TCommPort::Com2);
+    other.setCommPort(ComPort::Com2);
     setenv("LARKSPUR_DEVICES", ("COM2=" + pty.Path()).c_str(), 1);
     try {
-        other.OpenCommport();
+        other.open();
         ADD_FAILURE() << "a second holder opened the port";
     } catch (const SerialError& e) {
         EXPECT_STREQ(e.what(), "CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     }
-    EXPECT_FALSE(other.GetPortStatus());
+    EXPECT_FALSE(other.isOpen());
 
-    holder.comm.CloseCommport();
-    EXPECT_TRUE(other.CheckCommportValid(PathOf(pty)));
+    holder.comm.close();
+    EXPECT_TRUE(other.canOpen(PathOf(pty)));
 }
 
-TEST(TKCommTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
+TEST(SerialPortTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
     std::vector<std::uint32_t> sizes;
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t& size) {
+    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
         EXPECT_EQ(sender, &port.comm);
         sizes.push_back(size);
         answers.push_back(ReadAll(*sender));
     };
-    port.comm.OpenCommport();
+    port.comm.open();
 
     pty.Send("ID019");
-    ASSERT_TRUE(PumpUntil([&] { return port.comm.CountInBuff() == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return port.comm.inputWaiting() == 5; }));
     PumpFor(50);
     EXPECT_TRUE(sizes.empty()) << "no event before the semicolon";
 
@@ -180,22 +180,22 @@ TEST(TKCommTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
     EXPECT_EQ(answers.back(), "TY600;");
 }
 
-TEST(TKCommTest, RxEventWaitsForTheThreshold)
+TEST(SerialPortTest, RxEventWaitsForTheThreshold)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     SerialPort comm;
-    comm.SetEventType(TEventType::RxEvent);
-    comm.SetRxThreshold(4);
+    comm.setEventType(EventType::RxEvent);
+    comm.setRxThreshold(4);
     setenv("LARKSPUR_DEVICES", ("COM5=" + pty.Path()).c_str(), 1);
-    comm.SetCommPort(TCommPort::Com5);
+    comm.setCommPort(ComPort::Com5);
     std::vector<std::uint32_t> sizes;
-    comm.OnCommEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
-    comm.OpenCommport();
+    comm.onLineEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
+    comm.open();
     unsetenv("LARKSPUR_DEVICES");
 
     pty.Send("ab");
-    ASSERT_TRUE(PumpUntil([&] { return comm.CountInBuff() == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return comm.inputWaiting() == 2; }));
     PumpFor(50);
     EXPECT_TRUE(sizes.empty()) << "2 bytes stay below the threshold of 4";
 
@@ -204,52 +204,52 @@ TEST(TKCommTest, RxEventWaitsForTheThreshold)
     EXPECT_EQ(sizes.front(), 4u);
 }
 
-TEST(TKCommTest, WriteMustBeSmallerThanTheFreeOutputSpace)
+TEST(SerialPortTest, WriteMustBeSmallerThanTheFreeOutputSpace)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    port.comm.SetOutBuffSize(64);
-    port.comm.OpenCommport();
-    ASSERT_EQ(port.comm.CountOutBuff(), 0);
+    port.comm.setOutBuffSize(64);
+    port.comm.open();
+    ASSERT_EQ(port.comm.outputWaiting(), 0);
 
     const std::string exactlyFree(64, 'x');
     try {
-        port.comm.WriteStringData(exactlyFree);
+        port.comm.writeString(exactlyFree);
         ADD_FAILURE() << "a write of exactly the free space passed";
     } catch (const SerialError& e) {
         EXPECT_STREQ(e.what(), "Too much write data");
     }
-    EXPECT_TRUE(port.comm.GetPortStatus()) << "the port stays open after a refused write";
+    EXPECT_TRUE(port.comm.isOpen()) << "the port stays open after a refused write";
 
     const std::string oneLess(63, 'y');
-    port.comm.WriteStringData(oneLess);
+    port.comm.writeString(oneLess);
     EXPECT_EQ(pty.Receive(63), oneLess);
 }
 
-TEST(TKCommTest, StalledWriteEndsWithATimeout)
+TEST(SerialPortTest, StalledWriteEndsWithATimeout)
 {
     PseudoTerminal pty;  // never read: the line fills up
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    port.comm.SetOutBuffSize(1u << 30);
-    port.comm.OpenCommport();
+    port.comm.setOutBuffSize(1u << 30);
+    port.comm.open();
     const std::string chunk(100, 'z');
     std::string message;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 100000 && message.empty(); ++i) {
         try {
-            port.comm.WriteStringData(chunk);
+            port.comm.writeString(chunk);
         } catch (const SerialError& e) {
             message = e.what();
         }
     }
     EXPECT_EQ(message, "Write data Timeout");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_TRUE(port.comm.GetPortStatus());
+    EXPECT_TRUE(port.comm.isOpen());
 }
 
-TEST(TKCommTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
+TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
@@ -257,44 +257,44 @@ TEST(TKCommTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
     SerialPort next;
     int events = 0;
     bool nextOpened = false;
-    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) {
+    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) {
         ++events;
-        sender->CloseCommport();
-        nextOpened = next.CheckCommportValid(PathOf(pty));
+        sender->close();
+        nextOpened = next.canOpen(PathOf(pty));
         if (nextOpened) {
             setenv("LARKSPUR_DEVICES", ("COM4=" + pty.Path()).c_str(), 1);
-            next.SetCommPort(TCommPort::Com4);
-            next.OpenCommport();
+            next.setCommPort(ComPort::Com4);
+            next.open();
         }
     };
-    port.comm.OpenCommport();
+    port.comm.open();
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return events == 1; }));
     EXPECT_TRUE(nextOpened);
-    EXPECT_FALSE(port.comm.GetPortStatus());
-    EXPECT_TRUE(next.GetPortStatus());
+    EXPECT_FALSE(port.comm.isOpen());
+    EXPECT_TRUE(next.isOpen());
 
-    // The closed component raises nothing more; the new holder has the line.
+    // The closed port raises nothing more; the new holder has the line.
     pty.Send("TY600;");
-    ASSERT_TRUE(PumpUntil([&] { return next.CountInBuff() == 6; }));
+    ASSERT_TRUE(PumpUntil([&] { return next.inputWaiting() == 6; }));
     PumpFor(50);
     EXPECT_EQ(events, 1);
 }
 
-TEST(TKCommTest, HandlerMayReopenItsOwnPort)
+TEST(SerialPortTest, HandlerMayReopenItsOwnPort)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) {
+    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) {
         answers.push_back(ReadAll(*sender));
         if (answers.size() == 1) {
-            sender->CloseCommport();
-            sender->OpenCommport();
+            sender->close();
+            sender->open();
         }
     };
-    port.comm.OpenCommport();
+    port.comm.open();
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return answers.size() == 1; }));
     pty.Send("TY600;");
@@ -302,23 +302,23 @@ TEST(TKCommTest, HandlerMayReopenItsOwnPort)
     EXPECT_EQ(answers[1], "TY600;");
 }
 
-TEST(TKCommTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
+TEST(SerialPortTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    port.comm.OpenCommport();
+    port.comm.open();
     pty.Send("I");
-    ASSERT_TRUE(PumpUntil([&] { return port.comm.CountInBuff() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return port.comm.inputWaiting() == 1; }));
     pty.Close();
     char buffer[4] = {};
-    EXPECT_THROW(port.comm.ReadData(buffer, 4), SerialError);
+    EXPECT_THROW(port.comm.readData(buffer, 4), SerialError);
     EXPECT_EQ(buffer[0], 'I') << "what had arrived is still delivered";
-    EXPECT_TRUE(port.comm.GetPortStatus());
-    EXPECT_THROW(port.comm.ReadStringData(SerialPort::kReadStringLimit + 1), SerialError);
+    EXPECT_TRUE(port.comm.isOpen());
+    EXPECT_THROW(port.comm.readString(SerialPort::kReadStringLimit + 1), SerialError);
 }
 
-TEST(TKCommTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
+TEST(SerialPortTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
 {
     // A purge can empty the driver between the receive thread's wait and its read; the read then
     // finds nothing, which must not count as a hang-up.
@@ -326,28 +326,28 @@ TEST(TKCommTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
     std::vector<std::string> answers;
-    port.comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
-    port.comm.OpenCommport();
+    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
+    port.comm.open();
     for (int i = 0; i < 3000; ++i) {
         pty.Send("XX");
         std::this_thread::sleep_for(std::chrono::microseconds(i % 40));
-        port.comm.ClearInBuff();
+        port.comm.clearInput();
     }
-    port.comm.ClearInBuff();
+    port.comm.clearInput();
     answers.clear();
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers.back().substr(answers.back().size() - 6), "ID019;");
-    EXPECT_TRUE(port.comm.GetPortStatus());
+    EXPECT_TRUE(port.comm.isOpen());
 }
 
-TEST(TKCommTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
+TEST(SerialPortTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    port.comm.SetBaudRate(TBaudRate::__19200bps);
-    port.comm.OpenCommport();
+    port.comm.setBaudRate(BaudRate::Bps19200);
+    port.comm.open();
     termios t = pty.Settings();
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
     EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
@@ -356,9 +356,9 @@ TEST(TKCommTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
     EXPECT_FALSE(t.c_lflag & (ECHO | ICANON)) << "raw bytes, no echo";
 
     // (A pseudo-terminal keeps 8 bits without parity whatever it is told; those two are below.)
-    port.comm.SetStopBits(TStopBits::_2bit);
-    port.comm.SetFlowControl(TFlowControl::XonXoff);
-    port.comm.SetBaudRate(TBaudRate::__14400bps);  // no such rate here: the speed stays
+    port.comm.setStopBits(StopBits::Two);
+    port.comm.setFlowControl(FlowControl::XonXoff);
+    port.comm.setBaudRate(BaudRate::Bps14400);  // no such rate here: the speed stays
     t = pty.Settings();
     EXPECT_TRUE(t.c_cflag & CSTOPB);
     EXPECT_FALSE(t.c_cflag & CRTSCTS);
@@ -368,14 +368,14 @@ TEST(TKCommTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
 }
 
-TEST(TKCommTest, ParityAndByteSizeMapOntoTheLineRecord)
+TEST(SerialPortTest, ParityAndByteSizeMapOntoTheLineRecord)
 {
-    const std::vector<std::pair<TParity, tcflag_t>> parities = {
-        {TParity::None, 0},
-        {TParity::Odd, PARENB | PARODD},
-        {TParity::Even, PARENB},
-        {TParity::_Mark, PARENB | PARODD | CMSPAR},
-        {TParity::Space, PARENB | CMSPAR},
+    const std::vector<std::pair<Parity, tcflag_t>> parities = {
+        {Parity::None, 0},
+        {Parity::Odd, PARENB | PARODD},
+        {Parity::Even, PARENB},
+        {Parity::Mark, PARENB | PARODD | CMSPAR},
+        {Parity::Space, PARENB | CMSPAR},
     };
     for (const auto& [parity, flags] : parities) {
         termios t{};
@@ -385,8 +385,8 @@ TEST(TKCommTest, ParityAndByteSizeMapOntoTheLineRecord)
         EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), flags) << static_cast<int>(parity);
         EXPECT_EQ(t.c_iflag, static_cast<tcflag_t>(INPCK)) << "parity checking is left alone";
     }
-    const std::vector<std::pair<TByteSize, tcflag_t>> sizes = {
-        {TByteSize::_5bit, CS5}, {TByteSize::_6bit, CS6}, {TByteSize::_7bit, CS7}, {TByteSize::_8bit, CS8}};
+    const std::vector<std::pair<ByteSize, tcflag_t>> sizes = {
+        {ByteSize::Bits5, CS5}, {ByteSize::Bits6, CS6}, {ByteSize::Bits7, CS7}, {ByteSize::Bits8, CS8}};
     for (const auto& [size, flags] : sizes) {
         termios t{};
         t.c_cflag = CS8 | PARENB;
@@ -395,7 +395,7 @@ TEST(TKCommTest, ParityAndByteSizeMapOntoTheLineRecord)
     }
 }
 
-TEST(TKCommTest, FlowControlLimitsUseSixteenBitArithmetic)
+TEST(SerialPortTest, FlowControlLimitsUseSixteenBitArithmetic)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
@@ -411,13 +411,13 @@ TEST(TKCommTest, FlowControlLimitsUseSixteenBitArithmetic)
     };
     for (const Case& c : cases) {
         RadioPort port(pty);
-        port.comm.SetInBuffSize(c.inBuffSize);
-        port.comm.SetXonSendSize(c.rxStartSize);
-        port.comm.SetXoffSendSize(c.rxStopSize);
-        port.comm.OpenCommport();
-        EXPECT_EQ(port.comm.XonLimit(), c.xon);
-        EXPECT_EQ(port.comm.XoffLimit(), c.xoff) << c.inBuffSize << " - " << c.rxStopSize;
-        port.comm.CloseCommport();
+        port.comm.setInBuffSize(c.inBuffSize);
+        port.comm.setXonSendSize(c.rxStartSize);
+        port.comm.setXoffSendSize(c.rxStopSize);
+        port.comm.open();
+        EXPECT_EQ(port.comm.xonLimit(), c.xon);
+        EXPECT_EQ(port.comm.xoffLimit(), c.xoff) << c.inBuffSize << " - " << c.rxStopSize;
+        port.comm.close();
     }
 }
 

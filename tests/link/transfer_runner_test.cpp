@@ -35,8 +35,8 @@ struct RunnerRig {
     RunnerRig()
     {
         setenv("LARKSPUR_DEVICES", ("COM4=" + pty.Path()).c_str(), 1);
-        runner.KComm1().SetCommPort(TCommPort::Com4);
-        runner.showError = [this](const std::string& text) { messages.push_back(text); };
+        runner.port().setCommPort(ComPort::Com4);
+        runner.onError = [this](const std::string& text) { messages.push_back(text); };
         QObject::connect(&runner, &TransferRunner::finished, [this](TransferResult r) { result = r; });
         QObject::connect(&runner, &TransferRunner::awaitingCancel, [this] { stalled = true; });
     }
@@ -67,7 +67,7 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     rig.radio.SetType("E20");
     rig.doc.transferMode = TransferMode::Memory;
     ReadEngine engine(rig.doc, rig.runner);
-    rig.runner.Start(engine);
+    rig.runner.start(engine);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 20000));
     EXPECT_EQ(*rig.result, TransferResult::Completed);
     EXPECT_TRUE(rig.messages.empty());
@@ -76,9 +76,9 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.Channel(3, 1));
     EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.Channel(200, 0));
     EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Transmit), "");
-    EXPECT_EQ(rig.runner.ProgressPosition(), 600);
-    EXPECT_EQ(rig.runner.ProgressMaximum(), 600);
-    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+    EXPECT_EQ(rig.runner.progressPosition(), 600);
+    EXPECT_EQ(rig.runner.progressMaximum(), 600);
+    EXPECT_FALSE(rig.runner.port().isOpen());
 }
 
 TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
@@ -87,13 +87,13 @@ TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
     rig.radioListens = false;
     ReadEngine engine(rig.doc, rig.runner);
     const auto start = std::chrono::steady_clock::now();
-    rig.runner.Start(engine);
+    rig.runner.start(engine);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 5000));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(*rig.result, TransferResult::TimedOut);
     EXPECT_EQ(rig.messages, std::vector<std::string>{"Communication timeout error."});
     EXPECT_GE(took, std::chrono::milliseconds(2150));  // three pauses, then the answer timer
-    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+    EXPECT_FALSE(rig.runner.port().isOpen());
 }
 
 TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
@@ -101,10 +101,10 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     RunnerRig rig;
     setenv("LARKSPUR_DEVICES", "COM4=/nonexistent/tty", 1);
     WriteEngine engine(rig.doc, rig.runner);
-    rig.runner.Start(engine);
+    rig.runner.start(engine);
     EXPECT_TRUE(rig.stalled);
     EXPECT_EQ(rig.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
-    rig.runner.Cancel();
+    rig.runner.cancel();
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 2000));
     EXPECT_EQ(*rig.result, TransferResult::PortInvalid);
 }
@@ -114,14 +114,14 @@ TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
     RunnerRig rig;
     rig.doc.transferMode = TransferMode::Memory;
     WriteEngine engine(rig.doc, rig.runner);
-    rig.runner.Start(engine);
-    ASSERT_TRUE(rig.ServeUntil([&] { return rig.runner.ProgressPosition() >= 10; }, 10000));
-    rig.runner.Cancel();
+    rig.runner.start(engine);
+    ASSERT_TRUE(rig.ServeUntil([&] { return rig.runner.progressPosition() >= 10; }, 10000));
+    rig.runner.cancel();
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 1000));
     EXPECT_EQ(*rig.result, TransferResult::Cancelled);
-    EXPECT_FALSE(rig.runner.KComm1().GetPortStatus());
+    EXPECT_FALSE(rig.runner.port().isOpen());
     // The device is free again at once.
-    EXPECT_TRUE(rig.runner.KComm1().CheckCommportValid(rig.runner.KComm1().DeviceName()));
+    EXPECT_TRUE(rig.runner.port().canOpen(rig.runner.port().deviceName()));
     EXPECT_EQ(rig.radio.Channel(0, 0), "");
     EXPECT_EQ(rig.radio.Transcript().front(), "TC 1;");
 }

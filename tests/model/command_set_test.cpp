@@ -103,17 +103,17 @@ TEST(CommandSetTest, AnswerAssembly)
 TEST(CommandSetTest, AnswerIsBoundedAndCompletenessIsKnown)
 {
     AnswerAssembler answer(kDropCommandName);
-    answer.Feed("MR" + std::string(60, '7'));
-    EXPECT_FALSE(answer.Complete());
-    answer.Feed(";");
-    EXPECT_TRUE(answer.Complete());
-    EXPECT_TRUE(answer.Overflowed());
-    EXPECT_EQ(answer.Text(), std::string(kAnswerCapacity, '7'));
+    answer.feed("MR" + std::string(60, '7'));
+    EXPECT_FALSE(answer.complete());
+    answer.feed(";");
+    EXPECT_TRUE(answer.complete());
+    EXPECT_TRUE(answer.overflowed());
+    EXPECT_EQ(answer.text(), std::string(kAnswerCapacity, '7'));
 
     AnswerAssembler exact(kDropCommandName);
-    exact.Feed("MR" + std::string(kAnswerCapacity, '1') + ";");
-    EXPECT_FALSE(exact.Overflowed());
-    EXPECT_EQ(exact.Text().size(), kAnswerCapacity);
+    exact.feed("MR" + std::string(kAnswerCapacity, '1') + ";");
+    EXPECT_FALSE(exact.overflowed());
+    EXPECT_EQ(exact.text().size(), kAnswerCapacity);
 }
 
 TEST(CommandSetTest, DrainingStopsOnAnEndlessLine)
@@ -127,7 +127,7 @@ TEST(CommandSetTest, DrainingStopsOnAnEndlessLine)
     std::size_t at = 0;
     AnswerAssembler sc(kDropCommandName);
     DrainInto(sc, [&] { return static_cast<int>(queue.size() - at); }, [&] { return queue[at++]; });
-    EXPECT_EQ(sc.Text(), "0junk");
+    EXPECT_EQ(sc.text(), "0junk");
     EXPECT_EQ(at, queue.size());
 }
 

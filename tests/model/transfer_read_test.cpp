@@ -262,13 +262,13 @@ TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
     ReadRig rig;
     rig.radio.SetFaults(test::SilentTo("ID"));
     rig.doc.transferMode = TransferMode::Memory;
-    rig.engine.FormShow();
+    rig.engine.start();
     rig.line.Run(160);  // "ID;" is out and waits for its answer
-    ASSERT_EQ(rig.engine.State().CurrentStep, 3);
+    ASSERT_EQ(rig.engine.state().step, Step::kIdentityQuery);
     // An event left over from bytes a pause has discarded finds nothing, then the start of the answer.
-    rig.engine.KComm1CommEvent();
+    rig.engine.answerArrived();
     rig.line.Arrive(200, "ID0");
-    rig.line.At(201, [&] { rig.engine.KComm1CommEvent(); });
+    rig.line.At(201, [&] { rig.engine.answerArrived(); });
     rig.line.Arrive(300, "19;");
     rig.line.Run();
     EXPECT_EQ(rig.line.closedWith, TransferResult::Completed);
@@ -289,7 +289,7 @@ TEST(ReadTransfer, CancelDuringAPauseEndsAtThePauseEnd)
 {
     ReadRig rig;
     rig.doc.transferMode = TransferMode::All;
-    rig.line.At(20, [&] { rig.engine.Button1Click(); });  // during the pause after "TC 1;"
+    rig.line.At(20, [&] { rig.engine.cancel(); });  // during the pause after "TC 1;"
     EXPECT_EQ(rig.line.Start(), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.Commands(), std::vector<std::string>{"TC 1;"});
     EXPECT_EQ(rig.line.now, 50);
@@ -305,7 +305,7 @@ TEST(ReadTransfer, CancelWhileAnAnswerNeverComesClosesAfterTheCancelDelay)
     long asked = -1;
     rig.line.At(1000, [&] {
         asked = rig.line.transcript.back().at;
-        rig.engine.Button1Click();
+        rig.engine.cancel();
     });
     ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
     EXPECT_LT(1000 - asked, 2000);
@@ -320,7 +320,7 @@ TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
     ReadRig rig;
     rig.line.answerDelayMs = 100;
     rig.doc.transferMode = TransferMode::Memory;
-    rig.line.At(160, [&] { rig.engine.Button1Click(); });  // "ID;" went out at 150
+    rig.line.At(160, [&] { rig.engine.cancel(); });  // "ID;" went out at 150
     ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.now, 250);
     EXPECT_EQ(rig.line.Commands().back(), "ID;");
@@ -343,11 +343,11 @@ TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
         ReadRig rig;
         rig.line.portValid = false;
         rig.doc.transferMode = TransferMode::All;
-        rig.engine.FormShow();
+        rig.engine.start();
         rig.line.Run();
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
-        EXPECT_TRUE(rig.engine.AwaitingCancel()) << "the window stays until Cancel";
-        rig.line.At(rig.line.now + 10, [&] { rig.engine.Button1Click(); });
+        EXPECT_TRUE(rig.engine.awaitingCancel()) << "the window stays until Cancel";
+        rig.line.At(rig.line.now + 10, [&] { rig.engine.cancel(); });
         rig.line.Run();
         EXPECT_EQ(rig.line.closedWith, TransferResult::PortInvalid);
         EXPECT_TRUE(rig.line.transcript.empty());

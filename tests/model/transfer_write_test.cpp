@@ -306,15 +306,15 @@ TEST(WriteTransfer, SerialFailureWhileWritingShowsItsMessageAndWaitsForCancel)
     rig.line.writeError = "Too much write data";
     rig.line.writeErrorAt = 20;
     rig.doc.transferMode = TransferMode::All;
-    rig.engine.FormShow();
+    rig.engine.start();
     rig.line.Run();
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Too much write data"});
-    EXPECT_TRUE(rig.engine.AwaitingCancel());
+    EXPECT_TRUE(rig.engine.awaitingCancel());
     EXPECT_FALSE(rig.line.AnyTimerRunning()) << "no timer runs after the failed write";
     EXPECT_FALSE(rig.line.closedWith.has_value());
     EXPECT_EQ(rig.line.transcript.size(), 20u);
     const long stalledAt = rig.line.now;
-    rig.line.At(stalledAt + 1000, [&] { rig.engine.Button1Click(); });
+    rig.line.At(stalledAt + 1000, [&] { rig.engine.cancel(); });
     rig.line.Run();
     EXPECT_EQ(rig.line.closedWith, TransferResult::CommError);
     EXPECT_EQ(rig.line.now, stalledAt + 1300);
@@ -336,7 +336,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
     {
         // During the channel phase: the pending pause ends the write, nothing more is sent.
         WriteRig rig;
-        rig.line.At(2000, [&] { rig.engine.Button1Click(); });
+        rig.line.At(2000, [&] { rig.engine.cancel(); });
         ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Cancelled);
         const long lastAt = rig.line.transcript.back().at;
         EXPECT_LE(lastAt, 2000);
@@ -350,7 +350,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
         long askedAt = -1;
         rig.line.At(1500, [&] {
             askedAt = rig.line.transcript.back().at;
-            rig.engine.Button1Click();
+            rig.engine.cancel();
         });
         ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Cancelled);
         EXPECT_EQ(rig.line.Commands().back(), "MF;");
@@ -364,7 +364,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
 TEST(WriteTransfer, StoppedInTheLongPauseTheNextWriteKeepsItUntilTheBandGroupCommand)
 {
     WriteRig rig;
-    rig.line.At(200, [&] { rig.engine.Button1Click(); });  // "SB1;" goes out at 150
+    rig.line.At(200, [&] { rig.engine.cancel(); });  // "SB1;" goes out at 150
     ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.Commands().back(), "SB1;");
     EXPECT_EQ(rig.line.now, 500) << "the cancel timer ends it before the long pause does";

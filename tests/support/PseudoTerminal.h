@@ -1,6 +1,6 @@
 #pragma once
 // A pseudo-terminal for serial tests: the test holds the master side and plays the radio; the
-// component under test opens the slave device by its path.
+// port under test opens the slave device by its path.
 #include <QCoreApplication>
 #include <QThread>
 
@@ -43,7 +43,7 @@ public:
         }
     }
 
-    // Whatever the component sent, collected until `expected` bytes or `timeoutMs` have passed.
+    // Whatever the port sent, collected until `expected` bytes or `timeoutMs` have passed.
     std::string Receive(std::size_t expected, int timeoutMs = 2000) const
     {
         std::string got;
@@ -61,7 +61,7 @@ public:
         return got;
     }
 
-    // The line settings of the terminal pair, as the component left them.
+    // The line settings of the terminal pair, as the port left them.
     termios Settings() const
     {
         termios t{};

@@ -31,7 +31,7 @@ public:
 
     // --- How the line behaves ---
     bool portValid = true;
-    std::optional<std::string> openError;          // OpenCommport fails with this message
+    std::optional<std::string> openError;          // openPort fails with this message
     std::optional<std::string> writeError;         // the write number writeErrorAt fails with this
     std::size_t writeErrorAt = 0;
     // Before the radio's answer arrives. With 0 (and whole answers) the answer is in the input queue
@@ -59,7 +59,7 @@ public:
     TransferResult Start(long limitMs = 3'600'000)
     {
         closedWith.reset();
-        engine_->FormShow();
+        engine_->start();
         Run(limitMs);
         return closedWith.value_or(TransferResult::Running);
     }
@@ -76,10 +76,10 @@ public:
             const std::optional<long> next = NextDue();
             if (!next || *next > limitMs) return;
             now = std::max(now, *next);
-            if (answerDue_ && *answerDue_ == *next) { answerDue_.reset(); engine_->Timer1Timer(); continue; }
+            if (answerDue_ && *answerDue_ == *next) { answerDue_.reset(); engine_->answerTimedOut(); continue; }
             if (!events_.empty() && events_.begin()->first.first == *next) { FireEvent(); continue; }
-            if (pauseDue_ && *pauseDue_ == *next) { pauseDue_.reset(); engine_->Timer2Timer(); continue; }
-            if (cancelDue_ && *cancelDue_ == *next) { cancelDue_.reset(); engine_->Timer3Timer(); continue; }
+            if (pauseDue_ && *pauseDue_ == *next) { pauseDue_.reset(); engine_->pauseEnded(); continue; }
+            if (cancelDue_ && *cancelDue_ == *next) { cancelDue_.reset(); engine_->cancelTimerFired(); continue; }
         }
     }
 
@@ -91,19 +91,19 @@ public:
     }
 
     // --- TransferIo ---
-    bool CheckCommportValid() override { return portValid; }
-    std::optional<std::string> OpenCommport() override
+    bool portAvailable() override { return portValid; }
+    std::optional<std::string> openPort() override
     {
         if (openError) return openError;
         portOpen = everOpened = true;
         return std::nullopt;
     }
-    void CloseCommport() override
+    void closePort() override
     {
         portOpen = false;
         input_.clear();
     }
-    std::optional<std::string> WriteData(std::string_view bytes) override
+    std::optional<std::string> writeData(std::string_view bytes) override
     {
         if (!portOpen) return std::string("Have not started communications");
         const std::size_t index = writes_++;
@@ -122,24 +122,24 @@ public:
             Schedule(at, Kind::Bytes, answer.substr(pos, piece), {});
         return std::nullopt;
     }
-    std::string InputQueue() override { return input_; }
-    void DiscardInput() override { input_.clear(); }
+    std::string inputQueue() override { return input_; }
+    void discardInput() override { input_.clear(); }
 
-    void StartAnswerTimer() override { answerDue_ = now + kAnswerTimeoutMs; }
-    void StopAnswerTimer() override { answerDue_.reset(); }
-    void StartPauseTimer() override { pauseDue_ = now + pauseInterval; }
-    void StopPauseTimer() override { pauseDue_.reset(); }
-    void SetPauseInterval(int milliseconds) override { pauseInterval = milliseconds; }
-    void StartCancelTimer() override { cancelDue_ = now + kCancelDelayMs; }
-    void StopCancelTimer() override { cancelDue_.reset(); }
+    void startAnswerTimer() override { answerDue_ = now + kAnswerTimeoutMs; }
+    void stopAnswerTimer() override { answerDue_.reset(); }
+    void startPauseTimer() override { pauseDue_ = now + pauseInterval; }
+    void stopPauseTimer() override { pauseDue_.reset(); }
+    void setPauseInterval(int milliseconds) override { pauseInterval = milliseconds; }
+    void startCancelTimer() override { cancelDue_ = now + kCancelDelayMs; }
+    void stopCancelTimer() override { cancelDue_.reset(); }
 
-    void SetProgressRange(int maximum) override { progressMax = maximum; }
-    void SetProgressPosition(int position) override { progress = position; }
-    void AdvanceProgress(int steps) override { progress += steps; }
+    void setProgressRange(int maximum) override { progressMax = maximum; }
+    void setProgressPosition(int position) override { progress = position; }
+    void advanceProgress(int steps) override { progress += steps; }
 
-    void ShowError(std::string_view text) override { messages.emplace_back(text); }
-    void RefreshAfterCancel() override { ++refreshes; }
-    void CloseWindow(TransferResult result) override { closedWith = result; }
+    void showError(std::string_view text) override { messages.emplace_back(text); }
+    void refreshAfterCancel() override { ++refreshes; }
+    void closeWindow(TransferResult result) override { closedWith = result; }
 
     bool AnyTimerRunning() const { return answerDue_ || pauseDue_ || cancelDue_; }
 
@@ -177,12 +177,12 @@ private:
         }
         if (!portOpen) return;  // the line is closed: nobody hears it
         if (event.kind == Kind::Raise) {
-            engine_->KComm1CommEvent();
+            engine_->answerArrived();
             return;
         }
         Receive(event.bytes);
-        // The component wakes on the semicolon.
-        if (event.bytes.find(';') != std::string::npos) engine_->KComm1CommEvent();
+        // The port wakes on the semicolon.
+        if (event.bytes.find(';') != std::string::npos) engine_->answerArrived();
     }
 
     void Receive(const std::string& bytes)

@@ -26,7 +26,7 @@ struct ReportToUserWhileAlive {
     ReportToUserWhileAlive() { ReportCommErrorsToUser(); }
     ~ReportToUserWhileAlive()
     {
-        SerialPort::SetExceptionReport([](const std::exception& error) { qWarning("%s", error.what()); });
+        SerialPort::setExceptionReport([](const std::exception& error) { qWarning("%s", error.what()); });
     }
 };
 
@@ -45,23 +45,23 @@ TEST(CommErrorReport, EachEscapingExceptionIsShownAsAnErrorAndTheLineListensOn)
     };
     std::size_t events = 0;
     SerialPort comm;
-    comm.SetEventType(TEventType::CharEvent);
-    comm.SetEventChar(';');
+    comm.setEventType(EventType::CharEvent);
+    comm.setEventChar(';');
     setenv("LARKSPUR_DEVICES", ("COM3=" + pty.Path()).c_str(), 1);
-    comm.SetCommPort(TCommPort::Com3);
-    comm.OnCommEvent = [&](SerialPort* sender, std::uint32_t& size) {
-        sender->ReadStringData(size);
+    comm.setCommPort(ComPort::Com3);
+    comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
+        sender->readString(size);
         failures.at(events++)();
     };
-    comm.OpenCommport();
+    comm.open();
     unsetenv("LARKSPUR_DEVICES");
-    ASSERT_TRUE(comm.GetPortStatus());
+    ASSERT_TRUE(comm.isOpen());
 
     pty.Send("ID;");
     ASSERT_TRUE(PumpUntil([&] { return prompts.Shown().size() == 1; }));
     pty.Send("TY;");
     ASSERT_TRUE(PumpUntil([&] { return prompts.Shown().size() == 2; }));
-    comm.CloseCommport();
+    comm.close();
 
     EXPECT_EQ(prompts.Texts(), (QStringList{"Communication Write Error  ErrorMask=8", "answer too long"}));
 }

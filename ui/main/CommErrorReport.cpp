@@ -9,7 +9,7 @@ namespace larkspur {
 
 void ReportCommErrorsToUser()
 {
-    SerialPort::SetExceptionReport(
+    SerialPort::setExceptionReport(
         [](const std::exception& error) { CurrentPrompts().error(QString::fromLocal8Bit(error.what())); });
 }
 

@@ -65,7 +65,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
-        doc_, *fileCommands_, [this] { return portChecker_->CheckCommportValid(portMenu_->portName()); },
+        doc_, *fileCommands_, [this] { return portChecker_->canOpen(portMenu_->portName()); },
         [this] { showDocument(); });
 
     connectClipboard();
@@ -172,7 +172,7 @@ void MainWindow::buildMenus()
     QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
     portMenu_ = new PortMenu(
         doc_, *portSelect, *portSpeed, *unit,
-        [this](const QString& device) { return portChecker_->CheckCommportValid(device); },
+        [this](const QString& device) { return portChecker_->canOpen(device); },
         [](const QString& device) { return DevicePathFor(device); }, this);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
