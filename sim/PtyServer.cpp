@@ -53,10 +53,10 @@ bool InstallStopSignals()
 
 PtyServer::~PtyServer()
 {
-    HangUp();
+    hangUp();
 }
 
-bool PtyServer::Open(std::string& error)
+bool PtyServer::open(std::string& error)
 {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     char name[128] = {};
@@ -79,20 +79,20 @@ bool PtyServer::Open(std::string& error)
     return true;
 }
 
-void PtyServer::HangUp()
+void PtyServer::hangUp()
 {
     if (master_ >= 0) ::close(master_);
     if (slaveHold_ >= 0) ::close(slaveHold_);
     master_ = slaveHold_ = -1;
 }
 
-int PtyServer::UnreadBySlave() const
+int PtyServer::unreadBySlave() const
 {
     int unread = 0;
     return slaveHold_ >= 0 && ioctl(slaveHold_, FIONREAD, &unread) == 0 ? unread : 0;
 }
 
-void PtyServer::Serve(int delayMs)
+void PtyServer::serve(int delayMs)
 {
     std::deque<Transmission> queued;
     std::string sending;
@@ -106,14 +106,14 @@ void PtyServer::Serve(int delayMs)
             queued.pop_front();
         }
         int timeout = -1;
-        if (master_ >= 0 && radio_.HungUp() && sending.empty() && queued.empty()) {
+        if (master_ >= 0 && radio_.hungUp() && sending.empty() && queued.empty()) {
             // A hang-up throws away what the other side has not read yet: let it take the last
             // answer first (for a while at most).
-            const bool settled = now - lastDue >= kHangUpSettle && UnreadBySlave() == 0;
+            const bool settled = now - lastDue >= kHangUpSettle && unreadBySlave() == 0;
             if (!settled && now - lastDue < kHangUpGrace)
                 timeout = 10;
             else
-                HangUp();
+                hangUp();
         }
 
         if (sending.empty() && !queued.empty())
@@ -124,14 +124,14 @@ void PtyServer::Serve(int delayMs)
         if (fds[0].revents & POLLIN) return;
         if (master_ < 0) continue;
         if (fds[1].revents & (POLLERR | POLLNVAL)) {
-            HangUp();
+            hangUp();
             continue;
         }
 
         if (fds[1].revents & POLLIN) {
             const ssize_t n = ::read(master_, chunk.data(), chunk.size());
             if (n > 0) {
-                for (std::string& answer : radio_.Receive(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
+                for (std::string& answer : radio_.receive(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
                     lastDue = std::max(lastDue, Clock::now()) + std::chrono::milliseconds(delayMs);
                     queued.push_back({lastDue, std::move(answer)});
                 }

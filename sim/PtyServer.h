@@ -14,16 +14,16 @@ public:
     PtyServer& operator=(const PtyServer&) = delete;
 
     // Creates the terminal (raw, 8 bits); false with `error` set when the system refuses.
-    bool Open(std::string& error);
+    bool open(std::string& error);
     // The device path a serial program opens.
-    const std::string& DevicePath() const { return devicePath_; }
+    const std::string& devicePath() const { return devicePath_; }
     // Answers the line until a stop signal arrives; the radio's answer delay and hang-up are played here.
-    void Serve(int delayMs);
+    void serve(int delayMs);
 
 private:
-    void HangUp();
+    void hangUp();
     // Bytes sent to the program that it has not read yet.
-    int UnreadBySlave() const;
+    int unreadBySlave() const;
 
     RadioModel& radio_;
     int master_ = -1;

@@ -27,24 +27,24 @@ void ForEachMenuValue(Visit visit)
 void LoadRadioContents(RadioModel& radio, const Document& doc)
 {
     for (int channel = 0; channel < RadioModel::kChannels; ++channel) {
-        radio.SetChannel(channel, 0, doc.channels.Record(channel, ChannelSide::Receive));
-        radio.SetChannel(channel, 1, doc.channels.Record(channel, ChannelSide::Transmit));
+        radio.setChannel(channel, 0, doc.channels.Record(channel, ChannelSide::Receive));
+        radio.setChannel(channel, 1, doc.channels.Record(channel, ChannelSide::Transmit));
     }
     ForEachMenuValue([&](int bank, const MenuAddress& at) {
-        radio.SetMenuValue(bank, at, doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
+        radio.setMenuValue(bank, at, doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
     });
 }
 
 void StoreRadioContents(const RadioModel& radio, Document& doc)
 {
-    doc.SetRadioType(radio.Type());
+    doc.SetRadioType(radio.type());
     doc.channels.ClearAllChannels();
     for (int channel = 0; channel < RadioModel::kChannels; ++channel) {
-        doc.channels.SetRecord(channel, ChannelSide::Receive, radio.Channel(channel, 0));
-        doc.channels.SetRecord(channel, ChannelSide::Transmit, radio.Channel(channel, 1));
+        doc.channels.SetRecord(channel, ChannelSide::Receive, radio.channel(channel, 0));
+        doc.channels.SetRecord(channel, ChannelSide::Transmit, radio.channel(channel, 1));
     }
     ForEachMenuValue([&](int bank, const MenuAddress& at) {
-        doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, radio.MenuValue(bank, at));
+        doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, radio.menuValue(bank, at));
     });
 }
 
@@ -55,8 +55,8 @@ bool LoadRadioFile(RadioModel& radio, const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     Document doc;
-    doc.SetRadioType(radio.Type());
-    doc.menus.LoadMenuDefaults(MarketCode(radio.Type()));
+    doc.SetRadioType(radio.type());
+    doc.menus.LoadMenuDefaults(MarketCode(radio.type()));
     ReadChannelFile(doc, in);
     LoadRadioContents(radio, doc);
     return true;

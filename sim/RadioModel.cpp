@@ -45,16 +45,16 @@ std::vector<MenuAddress> BankAddresses()
 
 RadioModel::RadioModel()
 {
-    LoadMenuDefaults();
+    loadMenuDefaults();
 }
 
-void RadioModel::SetType(std::string_view type)
+void RadioModel::setType(std::string_view type)
 {
     type_ = type;
-    LoadMenuDefaults();
+    loadMenuDefaults();
 }
 
-void RadioModel::LoadMenuDefaults()
+void RadioModel::loadMenuDefaults()
 {
     MenuStore defaults;
     defaults.LoadMenuDefaults(MarketCode(type_));
@@ -64,31 +64,31 @@ void RadioModel::LoadMenuDefaults()
                 defaults.GetMenuValue(bank, at.menu, at.entry, at.sub);
 }
 
-char RadioModel::ScanState(int group) const
+char RadioModel::scanState(int group) const
 {
     return group == 0 || group == 1 ? scanState_[static_cast<std::size_t>(group)] : '0';
 }
 
-void RadioModel::SetScanState(int group, char state)
+void RadioModel::setScanState(int group, char state)
 {
     if (group == 0 || group == 1) scanState_[static_cast<std::size_t>(group)] = state;
 }
 
-const std::string& RadioModel::Channel(int channel, int side) const
+const std::string& RadioModel::channel(int channel, int side) const
 {
     static const std::string none;
     if (channel < 0 || channel >= kChannels || (side != 0 && side != 1)) return none;
     return channels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(side)];
 }
 
-void RadioModel::SetChannel(int channel, int side, std::string_view text)
+void RadioModel::setChannel(int channel, int side, std::string_view text)
 {
     if (channel < 0 || channel >= kChannels || (side != 0 && side != 1)) return;
     channels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(side)] =
         text.substr(0, std::min(text.size(), kCommandLimit));
 }
 
-std::string RadioModel::MenuValue(int bank, const MenuAddress& at) const
+std::string RadioModel::menuValue(int bank, const MenuAddress& at) const
 {
     if (bank != 0 && bank != 1) return {};
     const auto& values = menus_[static_cast<std::size_t>(bank)];
@@ -96,7 +96,7 @@ std::string RadioModel::MenuValue(int bank, const MenuAddress& at) const
     return found == values.end() ? std::string() : found->second;
 }
 
-void RadioModel::SetMenuValue(int bank, const MenuAddress& at, std::string_view value)
+void RadioModel::setMenuValue(int bank, const MenuAddress& at, std::string_view value)
 {
     if (bank != 0 && bank != 1) return;
     auto& values = menus_[static_cast<std::size_t>(bank)];
@@ -104,7 +104,7 @@ void RadioModel::SetMenuValue(int bank, const MenuAddress& at, std::string_view 
     if (found != values.end()) found->second = value;
 }
 
-std::vector<std::string> RadioModel::Receive(std::string_view bytes)
+std::vector<std::string> RadioModel::receive(std::string_view bytes)
 {
     std::vector<std::string> out;
     for (char byte : bytes) {
@@ -114,19 +114,19 @@ std::vector<std::string> RadioModel::Receive(std::string_view bytes)
             if (pending_.size() < kCommandLimit) pending_ += byte;
             continue;
         }
-        Process(out);
+        process(out);
         pending_.clear();
     }
     return out;
 }
 
-void RadioModel::Process(std::vector<std::string>& out)
+void RadioModel::process(std::vector<std::string>& out)
 {
     const std::string command = pending_ + ';';
     transcript_.push_back(command);
     ++commandCount_;
 
-    std::string answer = Execute(pending_);
+    std::string answer = execute(pending_);
     if (commandCount_ == faults_.silentCommand || StartsWith(command, faults_.silentPrefix)) answer.clear();
     if (!answer.empty() && StartsWith(command, faults_.longAnswerPrefix)) {
         const std::size_t body = answer.size() - 1;  // before the ';'
@@ -141,35 +141,35 @@ void RadioModel::Process(std::vector<std::string>& out)
     if (faults_.hangUpAfter > 0 && commandCount_ >= faults_.hangUpAfter) hungUp_ = true;
 }
 
-std::string RadioModel::Execute(std::string_view body)
+std::string RadioModel::execute(std::string_view body)
 {
     const std::string_view name = body.substr(0, 2);
     const std::string_view rest = body.substr(std::min<std::size_t>(2, body.size()));
     if (body == "ID") return "ID" + identity_ + ';';
     if (body == "TY") return "TY" + type_ + ';';
-    if (body == "SC") return std::string("SC") + ScanState(bandGroup_) + ';';
+    if (body == "SC") return std::string("SC") + scanState(bandGroup_) + ';';
     if (name == "SC" && rest.size() == 1) {
-        SetScanState(bandGroup_, rest[0]);
+        setScanState(bandGroup_, rest[0]);
         return {};
     }
     if (body == "DC00") bandGroup_ = 0;
     if (body == "DC11") bandGroup_ = 1;
     if (body == "MF") return "MF" + std::to_string(menuBank_) + ';';
     if (body == "MF0" || body == "MF1") menuBank_ = body[2] - '0';
-    if (name == "MR") return AnswerChannel(rest);
-    if (name == "MW") WriteChannel(rest);
-    if (name == "EX") return MenuCommand(rest);
+    if (name == "MR") return answerChannel(rest);
+    if (name == "MW") writeChannel(rest);
+    if (name == "EX") return menuCommand(rest);
     return {};  // everything else is taken in silence
 }
 
-std::string RadioModel::AnswerChannel(std::string_view rest) const
+std::string RadioModel::answerChannel(std::string_view rest) const
 {
     if (rest.size() != 4 || (rest[0] != '0' && rest[0] != '1')) return {};
-    const int channel = ChannelNumber(rest.substr(1));
-    if (channel < 0) return {};
+    const int number = ChannelNumber(rest.substr(1));
+    if (number < 0) return {};
     const int side = rest[0] - '0';
-    const std::string& rx = Channel(channel, 0);
-    std::string text = side == 1 && !Channel(channel, 1).empty() ? Channel(channel, 1) : rx;
+    const std::string& rx = channel(number, 0);
+    std::string text = side == 1 && !channel(number, 1).empty() ? channel(number, 1) : rx;
     if (text.empty())
         text = std::string(rest) + std::string(kEmptyChannelZeros, '0');
     else
@@ -177,21 +177,21 @@ std::string RadioModel::AnswerChannel(std::string_view rest) const
     return "MR" + text + ';';
 }
 
-void RadioModel::WriteChannel(std::string_view rest)
+void RadioModel::writeChannel(std::string_view rest)
 {
     if (rest.size() < 4 || (rest[0] != '0' && rest[0] != '1')) return;
     const int channel = ChannelNumber(rest.substr(1, 3));
     if (channel < 0) return;
     if (rest[0] == '1') {
-        SetChannel(channel, 1, rest);
+        setChannel(channel, 1, rest);
         return;
     }
     const bool clearing = rest.find_first_not_of('0', 4) == std::string_view::npos;
-    SetChannel(channel, 0, clearing ? std::string_view() : rest);
-    SetChannel(channel, 1, {});
+    setChannel(channel, 0, clearing ? std::string_view() : rest);
+    setChannel(channel, 1, {});
 }
 
-std::string RadioModel::MenuCommand(std::string_view rest)
+std::string RadioModel::menuCommand(std::string_view rest)
 {
     constexpr std::size_t kAddressLength = 7;
     if (rest.size() < kAddressLength || !AllDigits(rest.substr(0, kAddressLength))) return {};

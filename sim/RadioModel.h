@@ -36,40 +36,40 @@ public:
 
     RadioModel();
 
-    void SetIdentity(std::string_view identity) { identity_ = identity; }
+    void setIdentity(std::string_view identity) { identity_ = identity; }
     // Sets the type code; the menu banks go back to that market's defaults.
-    void SetType(std::string_view type);
-    const std::string& Type() const { return type_; }
-    void SetFaults(const RadioFaults& faults) { faults_ = faults; }
-    const RadioFaults& Faults() const { return faults_; }
+    void setType(std::string_view type);
+    const std::string& type() const { return type_; }
+    void setFaults(const RadioFaults& faults) { faults_ = faults; }
+    const RadioFaults& faults() const { return faults_; }
 
     // Band group 0 is selected by "DC00;", 1 by "DC11;"; each keeps its own scan state ('0': idle).
-    int BandGroup() const { return bandGroup_; }
-    char ScanState(int group) const;
-    void SetScanState(int group, char state);
-    int MenuBank() const { return menuBank_; }
+    int bandGroup() const { return bandGroup_; }
+    char scanState(int group) const;
+    void setScanState(int group, char state);
+    int menuBank() const { return menuBank_; }
 
     // A channel side's text as the radio answers it after "MR" ("" for an empty side).
-    const std::string& Channel(int channel, int side) const;
-    void SetChannel(int channel, int side, std::string_view text);
+    const std::string& channel(int channel, int side) const;
+    void setChannel(int channel, int side, std::string_view text);
     // "" also for an address the radio does not have.
-    std::string MenuValue(int bank, const MenuAddress& at) const;
-    void SetMenuValue(int bank, const MenuAddress& at, std::string_view value);
+    std::string menuValue(int bank, const MenuAddress& at) const;
+    void setMenuValue(int bank, const MenuAddress& at, std::string_view value);
 
     // Takes bytes from the line; returns what the radio sends back, one entry per transmission.
-    std::vector<std::string> Receive(std::string_view bytes);
+    std::vector<std::string> receive(std::string_view bytes);
     // Every command received, as received (with its ';'), in order.
-    const std::vector<std::string>& Transcript() const { return transcript_; }
-    bool HungUp() const { return hungUp_; }
+    const std::vector<std::string>& transcript() const { return transcript_; }
+    bool hungUp() const { return hungUp_; }
 
 private:
     // The radio's own answer to one command (without ';' in `body`), "" for none.
-    std::string Execute(std::string_view body);
-    std::string AnswerChannel(std::string_view body) const;
-    void WriteChannel(std::string_view body);
-    std::string MenuCommand(std::string_view body);
-    void Process(std::vector<std::string>& out);
-    void LoadMenuDefaults();
+    std::string execute(std::string_view body);
+    std::string answerChannel(std::string_view body) const;
+    void writeChannel(std::string_view body);
+    std::string menuCommand(std::string_view body);
+    void process(std::vector<std::string>& out);
+    void loadMenuDefaults();
 
     std::string identity_ = "019";
     std::string type_ = "600";

@@ -41,12 +41,12 @@ int main(int argc, char** argv)
     }
 
     RadioModel radio;
-    radio.SetType(options.type);
-    radio.SetIdentity(options.identity);
-    radio.SetFaults(options.faults);
+    radio.setType(options.type);
+    radio.setIdentity(options.identity);
+    radio.setFaults(options.faults);
     if (options.scanning) {
-        radio.SetScanState(0, '1');
-        radio.SetScanState(1, '1');
+        radio.setScanState(0, '1');
+        radio.setScanState(1, '1');
     }
     if (!options.load.empty() && !LoadRadioFile(radio, options.load)) {
         std::cerr << "larkspur-sim: cannot read " << options.load << "\n";
@@ -54,21 +54,21 @@ int main(int argc, char** argv)
     }
 
     PtyServer server(radio);
-    if (!InstallStopSignals() || !server.Open(error)) {
+    if (!InstallStopSignals() || !server.open(error)) {
         std::cerr << "larkspur-sim: " << (error.empty() ? "cannot set up signals" : error) << "\n";
         return 1;
     }
     if (!options.link.empty()) {
         struct stat existing {};
         if (::lstat(options.link.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode)) ::unlink(options.link.c_str());
-        if (::symlink(server.DevicePath().c_str(), options.link.c_str()) != 0) {
+        if (::symlink(server.devicePath().c_str(), options.link.c_str()) != 0) {
             std::cerr << "larkspur-sim: cannot make the link " << options.link << "\n";
             return 1;
         }
     }
-    std::cout << server.DevicePath() << std::endl;
+    std::cout << server.devicePath() << std::endl;
 
-    server.Serve(options.faults.answerDelayMs);
+    server.serve(options.faults.answerDelayMs);
 
     int status = 0;
     if (!options.link.empty()) ::unlink(options.link.c_str());
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         std::cerr << "larkspur-sim: cannot write " << options.save << "\n";
         status = 1;
     }
-    if (!options.transcript.empty() && !WriteTranscript(radio.Transcript(), options.transcript)) {
+    if (!options.transcript.empty() && !WriteTranscript(radio.transcript(), options.transcript)) {
         std::cerr << "larkspur-sim: cannot write " << options.transcript << "\n";
         status = 1;
     }

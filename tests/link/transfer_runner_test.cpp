@@ -50,7 +50,7 @@ struct RunnerRig {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
             const std::string got = pty.Receive(4096, 2);  // waits at most a millisecond or two
             if (!got.empty() && radioListens) {
-                for (const std::string& answer : radio.Receive(got)) pty.Send(answer);
+                for (const std::string& answer : radio.receive(got)) pty.Send(answer);
             }
         }
         return done();
@@ -61,10 +61,10 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
 {
     RunnerRig rig;
     ASSERT_TRUE(rig.pty.Ok());
-    rig.radio.SetChannel(3, 0, ChannelRecord('0', 3, 145'500'000, "RPT"));
-    rig.radio.SetChannel(3, 1, ChannelRecord('1', 3, 144'900'000));
-    rig.radio.SetChannel(200, 0, ChannelRecord('0', 200, 7'050'000));
-    rig.radio.SetType("E20");
+    rig.radio.setChannel(3, 0, ChannelRecord('0', 3, 145'500'000, "RPT"));
+    rig.radio.setChannel(3, 1, ChannelRecord('1', 3, 144'900'000));
+    rig.radio.setChannel(200, 0, ChannelRecord('0', 200, 7'050'000));
+    rig.radio.setType("E20");
     rig.doc.transferMode = TransferMode::Memory;
     ReadEngine engine(rig.doc, rig.runner);
     rig.runner.start(engine);
@@ -72,9 +72,9 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     EXPECT_EQ(*rig.result, TransferResult::Completed);
     EXPECT_TRUE(rig.messages.empty());
     EXPECT_EQ(rig.doc.RadioType(), "E20");
-    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), rig.radio.Channel(3, 0));
-    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.Channel(3, 1));
-    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.Channel(200, 0));
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), rig.radio.channel(3, 0));
+    EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Transmit), rig.radio.channel(3, 1));
+    EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Receive), rig.radio.channel(200, 0));
     EXPECT_EQ(rig.doc.channels.Record(200, ChannelSide::Transmit), "");
     EXPECT_EQ(rig.runner.progressPosition(), 600);
     EXPECT_EQ(rig.runner.progressMaximum(), 600);
@@ -122,8 +122,8 @@ TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
     EXPECT_FALSE(rig.runner.port().isOpen());
     // The device is free again at once.
     EXPECT_TRUE(rig.runner.port().canOpen(rig.runner.port().deviceName()));
-    EXPECT_EQ(rig.radio.Channel(0, 0), "");
-    EXPECT_EQ(rig.radio.Transcript().front(), "TC 1;");
+    EXPECT_EQ(rig.radio.channel(0, 0), "");
+    EXPECT_EQ(rig.radio.transcript().front(), "TC 1;");
 }
 
 }  // namespace

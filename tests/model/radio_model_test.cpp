@@ -31,18 +31,18 @@ TEST(RadioModelTest, ScriptedExchangeInAnySplit)
                             "DC11;", "SC;", "DC00;", "SC;", "MF;", "MR0000;"};
 
     RadioModel whole;
-    EXPECT_EQ(whole.Receive(script), answers);
-    EXPECT_EQ(whole.Transcript(), commands);
+    EXPECT_EQ(whole.receive(script), answers);
+    EXPECT_EQ(whole.transcript(), commands);
 
     for (std::size_t piece : {1u, 2u, 7u}) {
         RadioModel split;
         Lines got;
         for (std::size_t at = 0; at < script.size(); at += piece)
-            for (std::string& answer : split.Receive(script.substr(at, piece))) got.push_back(answer);
+            for (std::string& answer : split.receive(script.substr(at, piece))) got.push_back(answer);
         EXPECT_EQ(got, answers) << "pieces of " << piece;
-        EXPECT_EQ(split.Transcript(), commands);
+        EXPECT_EQ(split.transcript(), commands);
     }
-    EXPECT_EQ(whole.MenuValue(0, {61, 0, 0}), "0") << "the preset burst sets 61A";
+    EXPECT_EQ(whole.menuValue(0, {61, 0, 0}), "0") << "the preset burst sets 61A";
 }
 
 TEST(RadioModelTest, ChannelSidesAsTheRadioKeepsThem)
@@ -66,15 +66,15 @@ TEST(RadioModelTest, ChannelSidesAsTheRadioKeepsThem)
          {"MR0012" + kZeros41 + ";", "MR1012" + kZeros41 + ";"}},
         {"MR0300;MR2012;MRxyz1;", {}},  // no such channel: no answer
     };
-    for (const Step& step : steps) EXPECT_EQ(radio.Receive(step.sent), step.answers) << step.sent;
-    EXPECT_TRUE(radio.Channel(12, 0).empty());
-    EXPECT_TRUE(radio.Channel(12, 1).empty());
+    for (const Step& step : steps) EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
+    EXPECT_TRUE(radio.channel(12, 0).empty());
+    EXPECT_TRUE(radio.channel(12, 1).empty());
 }
 
 TEST(RadioModelTest, MenuBanksReadAndSet)
 {
     RadioModel radio;
-    const std::string bankA7 = radio.MenuValue(0, {7, 0, 0});
+    const std::string bankA7 = radio.menuValue(0, {7, 0, 0});
     struct Step {
         std::string sent;
         Lines answers;
@@ -88,26 +88,26 @@ TEST(RadioModelTest, MenuBanksReadAndSet)
         {"EX0630000;EX0070099;", {}},     // addresses the radio lacks
         {"MF0;EX0070000;", {"EX0070000" + bankA7 + ";"}},
     };
-    for (const Step& step : steps) EXPECT_EQ(radio.Receive(step.sent), step.answers) << step.sent;
-    EXPECT_EQ(radio.MenuValue(1, {45, 0, 13}), "A1B2");
-    EXPECT_EQ(radio.MenuValue(1, {28, 2, 0}), "");
-    EXPECT_EQ(radio.MenuBank(), 0);
+    for (const Step& step : steps) EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
+    EXPECT_EQ(radio.menuValue(1, {45, 0, 13}), "A1B2");
+    EXPECT_EQ(radio.menuValue(1, {28, 2, 0}), "");
+    EXPECT_EQ(radio.menuBank(), 0);
 
     // The menus start at the defaults of the radio's market.
     RadioModel europe;
-    europe.SetType("E20");
-    EXPECT_EQ(europe.MenuValue(1, {42, 0, 0}), "0");
-    EXPECT_EQ(RadioModel().MenuValue(1, {42, 0, 0}), "1");
+    europe.setType("E20");
+    EXPECT_EQ(europe.menuValue(1, {42, 0, 0}), "0");
+    EXPECT_EQ(RadioModel().menuValue(1, {42, 0, 0}), "1");
 }
 
 TEST(RadioModelTest, EachBandGroupKeepsItsScanState)
 {
     RadioModel radio;
-    radio.SetScanState(0, '1');
-    radio.SetScanState(1, '2');
-    EXPECT_EQ(radio.Receive("DC11;SC;DC00;SC;"), (Lines{"SC2;", "SC1;"}));
-    EXPECT_EQ(radio.Receive("SC0;SC;DC11;SC;"), (Lines{"SC0;", "SC2;"}));
-    EXPECT_EQ(radio.BandGroup(), 1);
+    radio.setScanState(0, '1');
+    radio.setScanState(1, '2');
+    EXPECT_EQ(radio.receive("DC11;SC;DC00;SC;"), (Lines{"SC2;", "SC1;"}));
+    EXPECT_EQ(radio.receive("SC0;SC;DC11;SC;"), (Lines{"SC0;", "SC2;"}));
+    EXPECT_EQ(radio.bandGroup(), 1);
 }
 
 TEST(RadioModelTest, Faults)
@@ -142,21 +142,21 @@ TEST(RadioModelTest, Faults)
     };
     for (const Case& c : cases) {
         RadioModel radio;
-        radio.SetFaults(c.faults);
-        if (!c.identity.empty()) radio.SetIdentity(c.identity);
-        if (!c.type.empty()) radio.SetType(c.type);
-        EXPECT_EQ(radio.Receive(c.sent), c.answers) << c.name;
+        radio.setFaults(c.faults);
+        if (!c.identity.empty()) radio.setIdentity(c.identity);
+        if (!c.type.empty()) radio.setType(c.type);
+        EXPECT_EQ(radio.receive(c.sent), c.answers) << c.name;
     }
 
     RadioModel hungUp;
-    hungUp.SetFaults(faults([](RadioFaults& f) { f.hangUpAfter = 1; }));
-    hungUp.Receive("ID;TY;");
-    EXPECT_TRUE(hungUp.HungUp());
-    EXPECT_EQ(hungUp.Transcript(), Lines{"ID;"});
+    hungUp.setFaults(faults([](RadioFaults& f) { f.hangUpAfter = 1; }));
+    hungUp.receive("ID;TY;");
+    EXPECT_TRUE(hungUp.hungUp());
+    EXPECT_EQ(hungUp.transcript(), Lines{"ID;"});
 
     RadioModel longer;
-    longer.SetFaults(faults([](RadioFaults& f) { f.longAnswerPrefix = "ID"; }));
-    const Lines answer = longer.Receive("ID;TY;");
+    longer.setFaults(faults([](RadioFaults& f) { f.longAnswerPrefix = "ID"; }));
+    const Lines answer = longer.receive("ID;TY;");
     ASSERT_EQ(answer.size(), 2u);
     EXPECT_GT(answer[0].size(), 2u + 49u + 1u);
     EXPECT_EQ(answer[0].substr(0, 5), "ID019");
@@ -167,10 +167,10 @@ TEST(RadioModelTest, Faults)
 TEST(RadioModelTest, EndlessCommandIsBounded)
 {
     RadioModel radio;
-    radio.Receive(std::string(100000, 'A'));
-    EXPECT_EQ(radio.Receive(";ID;"), Lines{"ID019;"});
-    ASSERT_EQ(radio.Transcript().size(), 2u);
-    EXPECT_EQ(radio.Transcript()[0].size(), RadioModel::kCommandLimit + 1);
+    radio.receive(std::string(100000, 'A'));
+    EXPECT_EQ(radio.receive(";ID;"), Lines{"ID019;"});
+    ASSERT_EQ(radio.transcript().size(), 2u);
+    EXPECT_EQ(radio.transcript()[0].size(), RadioModel::kCommandLimit + 1);
 }
 
 TEST(RadioModelTest, ContentsTravelThroughAChannelFile)
@@ -192,10 +192,10 @@ TEST(RadioModelTest, ContentsTravelThroughAChannelFile)
 
     RadioModel radio;
     ASSERT_TRUE(LoadRadioFile(radio, in));
-    EXPECT_EQ(radio.Receive("MR0012;MR1295;MF1;EX0450131;"),
+    EXPECT_EQ(radio.receive("MR0012;MR1295;MF1;EX0450131;"),
               (Lines{"MR" + kRx12 + ";", "MR" + scanTx + ";", "EX04501310123;"}));
 
-    radio.Receive("MW0007" + kRx12.substr(4) + ";");
+    radio.receive("MW0007" + kRx12.substr(4) + ";");
     ASSERT_TRUE(SaveRadioFile(radio, out));
     Document back;
     std::ifstream file(out, std::ios::binary);

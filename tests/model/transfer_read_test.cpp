@@ -23,32 +23,32 @@ struct ReadRig : test::TransferRig<ReadEngine> {
     {
         // Channel 0 simplex, 5 split, 7 a transmit answer equal to receive, 295 a program-scan edge
         // whose sides agree, 299 split; everything else empty.
-        radio.SetChannel(0, 0, ChannelRecord('0', 0, 14'195'000, "HOME"));
-        radio.SetChannel(5, 0, ChannelRecord('0', 5, 145'500'000));
-        radio.SetChannel(5, 1, ChannelRecord('1', 5, 145'000'000));
-        radio.SetChannel(7, 0, ChannelRecord('0', 7, 430'000'000, "UHF"));
-        radio.SetChannel(7, 1, ChannelRecord('1', 7, 430'000'000, "UHF"));
-        radio.SetChannel(295, 0, ChannelRecord('0', 295, 50'000'000));
-        radio.SetChannel(299, 0, ChannelRecord('0', 299, 28'000'000));
-        radio.SetChannel(299, 1, ChannelRecord('1', 299, 29'000'000));
-        radio.SetType("682");
+        radio.setChannel(0, 0, ChannelRecord('0', 0, 14'195'000, "HOME"));
+        radio.setChannel(5, 0, ChannelRecord('0', 5, 145'500'000));
+        radio.setChannel(5, 1, ChannelRecord('1', 5, 145'000'000));
+        radio.setChannel(7, 0, ChannelRecord('0', 7, 430'000'000, "UHF"));
+        radio.setChannel(7, 1, ChannelRecord('1', 7, 430'000'000, "UHF"));
+        radio.setChannel(295, 0, ChannelRecord('0', 295, 50'000'000));
+        radio.setChannel(299, 0, ChannelRecord('0', 299, 28'000'000));
+        radio.setChannel(299, 1, ChannelRecord('1', 299, 29'000'000));
+        radio.setType("682");
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             int i = 0;
-            do radio.SetMenuValue(bank, at, std::to_string((i++ + bank) % 9 + 1));
+            do radio.setMenuValue(bank, at, std::to_string((i++ + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
-        radio.Receive("MF1;");  // the radio has Menu B selected
+        radio.receive("MF1;");  // the radio has Menu B selected
     }
 };
 
 std::vector<std::string> Preparation(const RadioModel& radio)
 {
     std::vector<std::string> out{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "DC11;", "SC;"};
-    if (radio.ScanState(1) != '0') out.push_back("SC0;");
+    if (radio.scanState(1) != '0') out.push_back("SC0;");
     out.push_back("DC00;");
     out.push_back("SC;");
-    if (radio.ScanState(0) != '0') out.push_back("SC0;");
+    if (radio.scanState(0) != '0') out.push_back("SC0;");
     return out;
 }
 
@@ -57,7 +57,7 @@ std::vector<std::string> ChannelReads(const RadioModel& radio)
     std::vector<std::string> out;
     for (int channel = 0; channel < 300; ++channel) {
         out.push_back("MR0" + Digits(channel, 3) + ";");
-        if (!radio.Channel(channel, 0).empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
+        if (!radio.channel(channel, 0).empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
     }
     return out;
 }
@@ -82,7 +82,7 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
     for (const test::ModeCase& c : test::kModeCases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         ReadRig rig;
-        rig.radio.SetScanState(1, '1');  // the VHF/UHF group scans, HF does not
+        rig.radio.setScanState(1, '1');  // the VHF/UHF group scans, HF does not
         const RadioModel before = rig.radio;
         rig.doc.channels.SetRecord(100, ChannelSide::Receive, ChannelRecord('0', 100, 7'000'000));
 
@@ -98,18 +98,18 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
         EXPECT_FALSE(rig.line.portOpen);
         EXPECT_FALSE(rig.line.AnyTimerRunning());
         EXPECT_EQ(rig.doc.RadioType(), "682");
-        EXPECT_EQ(rig.radio.MenuBank(), 1) << "the bank selection is back as it was";
+        EXPECT_EQ(rig.radio.menuBank(), 1) << "the bank selection is back as it was";
 
         if (c.channels) {
             for (int channel = 0; channel < 300; ++channel) {
-                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.Channel(channel, 0)) << channel;
+                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.channel(channel, 0)) << channel;
             }
             EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Transmit), "") << "simplex";
-            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.Channel(5, 1)) << "split";
+            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.channel(5, 1)) << "split";
             EXPECT_EQ(rig.doc.channels.Record(7, ChannelSide::Transmit), "") << "sides agree after the prefix";
-            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.Channel(295, 0).substr(1))
+            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.channel(295, 0).substr(1))
                 << "program-scan edges keep both sides";
-            EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.Channel(299, 1));
+            EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.channel(299, 1));
         } else {
             EXPECT_EQ(rig.doc.channels.Record(100, ChannelSide::Receive), ChannelRecord('0', 100, 7'000'000))
                 << "a menu read leaves the channels alone";
@@ -120,7 +120,7 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
                 MenuAddress at;
                 do {
                     // The radio's own values, as they stand after the preset burst.
-                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.MenuValue(bank, at))
+                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.menuValue(bank, at))
                         << bank << " " << MenuValueAddress(at);
                 } while (NextMenuAddress(at, MenuWalkKind::Radio));
                 EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 61, 0, 0), "0");
@@ -161,7 +161,7 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
                          Case{"EX0500600", TransferMode::Menu}, Case{"EX0450131", TransferMode::Menu}}) {
         SCOPED_TRACE(c.silent);
         ReadRig rig;
-        rig.radio.SetFaults(test::SilentTo(c.silent));
+        rig.radio.setFaults(test::SilentTo(c.silent));
         EXPECT_EQ(rig.Transfer(c.mode), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_FALSE(rig.line.portOpen);
@@ -176,11 +176,11 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
 TEST(ReadTransfer, TimeoutKeepsWhatWasReadAndLeavesTheRestCleared)
 {
     ReadRig rig;
-    rig.radio.SetFaults(test::SilentTo("MR1005"));
+    rig.radio.setFaults(test::SilentTo("MR1005"));
     rig.doc.channels.SetRecord(299, ChannelSide::Receive, ChannelRecord('0', 299, 7'000'000));
     ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
-    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
-    EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.Channel(5, 0));
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.channel(0, 0));
+    EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), rig.radio.channel(5, 0));
     EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Receive), "");
 }
 
@@ -193,8 +193,8 @@ TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
     for (const Case c : {Case{"020", ""}, Case{"019", "TY600;"}, Case{"X", ""}, Case{"0190", ""}}) {
         SCOPED_TRACE(std::string(c.identity) + c.burst);
         ReadRig rig;
-        rig.radio.SetIdentity(c.identity);
-        if (*c.burst) rig.radio.SetFaults(test::BurstAfter("ID", c.burst));
+        rig.radio.setIdentity(c.identity);
+        if (*c.burst) rig.radio.setFaults(test::BurstAfter("ID", c.burst));
         rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
@@ -209,14 +209,14 @@ TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
 {
     {
         ReadRig rig;
-        rig.radio.SetType("68212345");
+        rig.radio.setType("68212345");
         ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Completed);
         EXPECT_EQ(rig.doc.RadioType(), "6821");
     }
     for (const char* prefix : {"TY", "MR0000", "MR1005", "EX045"}) {
         SCOPED_TRACE(prefix);
         ReadRig rig;
-        rig.radio.SetFaults(test::LongAnswersTo(prefix));
+        rig.radio.setFaults(test::LongAnswersTo(prefix));
         ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed);
         EXPECT_LE(rig.doc.RadioType().size(), 4u);
         for (int channel = 0; channel < 300; ++channel) {
@@ -253,14 +253,14 @@ TEST(ReadTransfer, AnswersThatComeLateOrInPiecesAreAssembled)
         rig.line.pieceGapMs = c.gap;
         ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
         EXPECT_EQ(rig.doc.RadioType(), "682");
-        EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.Channel(5, 1));
+        EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), rig.radio.channel(5, 1));
     }
 }
 
 TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
 {
     ReadRig rig;
-    rig.radio.SetFaults(test::SilentTo("ID"));
+    rig.radio.setFaults(test::SilentTo("ID"));
     rig.doc.transferMode = TransferMode::Memory;
     rig.engine.start();
     rig.line.Run(160);  // "ID;" is out and waits for its answer
@@ -300,7 +300,7 @@ TEST(ReadTransfer, CancelDuringAPauseEndsAtThePauseEnd)
 TEST(ReadTransfer, CancelWhileAnAnswerNeverComesClosesAfterTheCancelDelay)
 {
     ReadRig rig;
-    rig.radio.SetFaults(test::SilentTo("MR0003"));
+    rig.radio.setFaults(test::SilentTo("MR0003"));
     rig.doc.transferMode = TransferMode::Memory;
     long asked = -1;
     rig.line.At(1000, [&] {
@@ -330,10 +330,10 @@ TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
 TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
 {
     ReadRig rig;
-    rig.radio.SetFaults(test::HangUpAfter(40));
+    rig.radio.setFaults(test::HangUpAfter(40));
     ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
-    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.Channel(0, 0));
+    EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Receive), rig.radio.channel(0, 0));
     EXPECT_FALSE(rig.line.portOpen);
 }
 
@@ -365,9 +365,9 @@ TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
 TEST(ReadTransfer, TheSameWindowReadsAgainFromTheStart)
 {
     ReadRig rig;
-    rig.radio.SetFaults(test::SilentTo("MR0002"));
+    rig.radio.setFaults(test::SilentTo("MR0002"));
     ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::TimedOut);
-    rig.radio.SetFaults(RadioFaults{});
+    rig.radio.setFaults(RadioFaults{});
     rig.line.transcript.clear();
     ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.line.Commands().front(), "TC 1;");

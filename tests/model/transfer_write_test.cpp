@@ -23,9 +23,9 @@ const std::string kClear = std::string(41, '0');
 struct WriteRig : test::TransferRig<WriteEngine> {
     WriteRig()
     {
-        radio.Receive("MF1;");  // the radio has Menu B selected
+        radio.receive("MF1;");  // the radio has Menu B selected
         // The radio holds channels the document does not: they must be cleared.
-        for (int channel : {3, 150, 296}) radio.SetChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
+        for (int channel : {3, 150, 296}) radio.setChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
         // Document: HF, then receive-only 120 MHz, a split channel on 145 MHz, a 460 MHz channel
         // straight after a cleared one, a program-scan edge (both sides), and 460 MHz after HF.
         const auto put = [this](int channel, long long hz) {
@@ -123,18 +123,18 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
         for (int channel = 0; channel < 300; ++channel) {
             SCOPED_TRACE(channel);
             if (c.channels) {
-                EXPECT_EQ(rig.radio.Channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive));
-                EXPECT_EQ(rig.radio.Channel(channel, 1), rig.doc.channels.Record(channel, ChannelSide::Transmit));
+                EXPECT_EQ(rig.radio.channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive));
+                EXPECT_EQ(rig.radio.channel(channel, 1), rig.doc.channels.Record(channel, ChannelSide::Transmit));
             } else {
-                EXPECT_EQ(rig.radio.Channel(channel, 0), before.Channel(channel, 0));
+                EXPECT_EQ(rig.radio.channel(channel, 0), before.channel(channel, 0));
             }
         }
         if (c.menus) {
-            EXPECT_EQ(rig.radio.MenuBank(), 1) << "the saved bank selection is restored";
+            EXPECT_EQ(rig.radio.menuBank(), 1) << "the saved bank selection is restored";
             for (int bank = 0; bank < 2; ++bank) {
                 MenuAddress at;
                 do {
-                    EXPECT_EQ(rig.radio.MenuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
+                    EXPECT_EQ(rig.radio.menuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
                         << "the document's own value comes after the preset burst: " << bank << " " << MenuValueAddress(at);
                 } while (NextMenuAddress(at, MenuWalkKind::Radio));
             }
@@ -223,7 +223,7 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
                          Case{"700", "600", TransferResult::InvalidRadio}, Case{"6", "600", TransferResult::InvalidRadio}}) {
         SCOPED_TRACE(c.radioType);
         WriteRig rig;
-        rig.radio.SetType(c.radioType);
+        rig.radio.setType(c.radioType);
         rig.doc.SetRadioType(c.documentType);
         EXPECT_EQ(rig.Transfer(TransferMode::Menu), c.result);
         if (c.result == TransferResult::InvalidRadio) {
@@ -239,9 +239,9 @@ TEST(WriteTransfer, WrongIdentityAndBurstAnswersAreRefused)
     for (const bool burst : {false, true}) {
         WriteRig rig;
         if (burst)
-            rig.radio.SetFaults(test::BurstAfter("ID", "TY600;"));
+            rig.radio.setFaults(test::BurstAfter("ID", "TY600;"));
         else
-            rig.radio.SetIdentity("018");
+            rig.radio.setIdentity("018");
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.Commands().back(), "ID;");
     }
@@ -252,7 +252,7 @@ TEST(WriteTransfer, AnswerTimeoutAtEachWaitingStep)
     for (const char* silent : {"ID", "TY", "MF"}) {
         SCOPED_TRACE(silent);
         WriteRig rig;
-        rig.radio.SetFaults(test::SilentTo(silent));
+        rig.radio.setFaults(test::SilentTo(silent));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
         EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
         EXPECT_EQ(rig.line.Commands().back(), std::string(silent) + ";");
@@ -346,7 +346,7 @@ TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
     {
         // While "MF;" waits for an answer that never comes.
         WriteRig rig;
-        rig.radio.SetFaults(test::SilentTo("MF"));
+        rig.radio.setFaults(test::SilentTo("MF"));
         long askedAt = -1;
         rig.line.At(1500, [&] {
             askedAt = rig.line.transcript.back().at;
@@ -389,9 +389,9 @@ TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
         WriteRig rig;
         rig.line.answerDelayMs = delay;
         rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
-        rig.radio.SetFaults(test::GarbageAfterUnanswered("MF0;"));
+        rig.radio.setFaults(test::GarbageAfterUnanswered("MF0;"));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed) << delay;
-        EXPECT_EQ(rig.radio.MenuBank(), 1);
+        EXPECT_EQ(rig.radio.menuBank(), 1);
         EXPECT_EQ(rig.line.Commands().back(), "MF1;");
     }
 }
@@ -399,7 +399,7 @@ TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
 TEST(WriteTransfer, RadioHangingUpMidTransferLeavesWhatWasWritten)
 {
     WriteRig rig;
-    rig.radio.SetFaults(test::HangUpAfter(100));  // the write needs no answer before "MF;"
+    rig.radio.setFaults(test::HangUpAfter(100));  // the write needs no answer before "MF;"
     ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.Commands().back(), "MF;");
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});

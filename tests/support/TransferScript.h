@@ -64,7 +64,7 @@ struct RadioOnTheLine {
     {
         if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
         std::string answers;
-        for (const std::string& sent : radio.Receive(bytes)) answers += sent;
+        for (const std::string& sent : radio.receive(bytes)) answers += sent;
         return answers;
     }
 };
