@@ -36,4 +36,13 @@ inline std::uint16_t XoffLimit(std::uint32_t inBuffSize, std::uint16_t rxStopSiz
 // Bytes waiting in the driver's output queue; -1 when it cannot be asked.
 int OutputQueued(int fd);
 
+// Whether a write of `count` bytes fits beside the `waiting` bytes the driver still holds, in an
+// output buffer of `outBuffSize`: it must be smaller than the free space. A queue that holds as much
+// as the buffer or more leaves no free space at all.
+inline bool WriteFits(std::uint32_t outBuffSize, std::uint32_t waiting, std::uint32_t count)
+{
+    const std::uint32_t free = waiting >= outBuffSize ? 0 : outBuffSize - waiting;
+    return count < free;
+}
+
 }  // namespace larkspur

@@ -367,7 +367,7 @@ void SerialPort::writeData(const void* buffer, std::uint32_t count)
 {
     if (!open_) throw SerialError("Have not started communications");
     const auto waiting = static_cast<std::uint32_t>(std::max(0, larkspur::OutputQueued(fd_)));
-    if (outBuffSize_ - waiting <= count) throw SerialError("Too much write data");
+    if (!larkspur::WriteFits(outBuffSize_, waiting, count)) throw SerialError("Too much write data");
 
     const auto* data = static_cast<const char*>(buffer);
     const auto start = Clock::now();

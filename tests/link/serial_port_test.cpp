@@ -227,6 +227,22 @@ TEST(SerialPortTest, WriteMustBeSmallerThanTheFreeOutputSpace)
     EXPECT_EQ(pty.Receive(63), oneLess);
 }
 
+TEST(SerialPortTest, WriteFitsOnlyIntoTheFreeOutputSpace)
+{
+    // A pseudo-terminal never reports queued output, so the rule is checked on its own: a driver
+    // queue that already holds more than the buffer leaves no room, rather than wrapping around.
+    struct Case {
+        std::uint32_t outBuffSize, waiting, count;
+        bool fits;
+    };
+    for (const Case c : {Case{64, 0, 63, true}, Case{64, 0, 64, false}, Case{64, 10, 53, true},
+                         Case{64, 10, 54, false}, Case{64, 64, 0, false}, Case{64, 65, 1, false},
+                         Case{64, 4000, 10, false}, Case{1024, 0xFFFFFFFFu, 0, false}, Case{0, 0, 0, false}}) {
+        EXPECT_EQ(larkspur::WriteFits(c.outBuffSize, c.waiting, c.count), c.fits)
+            << c.outBuffSize << " " << c.waiting << " " << c.count;
+    }
+}
+
 TEST(SerialPortTest, StalledWriteEndsWithATimeout)
 {
     PseudoTerminal pty;  // never read: the line fills up
