@@ -1,0 +1,388 @@
+#include "ui/menu/MenuPage.h"
+
+#include "link/text/DocumentText.h"
+#include "model/memory/EditorState.h"
+#include "model/menu/CallSignCheck.h"
+#include "model/menu/MenuKeyFilters.h"
+#include "model/menu/MenuPageRules.h"
+#include "model/menu/MenuStore.h"
+#include "model/menu/MenuTable.h"
+#include "ui/main/Prompts.h"
+#include "ui/menu/MenuTextBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStringEncoder>
+
+namespace larkspur {
+
+namespace {
+
+constexpr int kListItemHeight = 15;
+constexpr int kEditHeight = 21;
+constexpr int kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength = 9;
+constexpr int kCommanderRow = 86;  // 62A; 87 is 62B
+constexpr int kCallSignMenu = 62;
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The bytes of a DTMF memory name in the market's encoding; a character read from a file that the
+// encoding could not show goes back as "?".
+std::string NameBytes(const QString& text, const std::string& market)
+{
+    QString plain = text;
+    plain.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+    QStringEncoder encoder(DocumentTextEncoding(market), QStringEncoder::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(plain);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(x, y);
+    label->adjustSize();
+    label->setBuddy(buddy);
+    return label;
+}
+
+}  // namespace
+
+MenuPage::MenuPage(Document& doc, QWidget* parent) : QWidget(parent), doc_(doc)
+{
+    setObjectName(QStringLiteral("Menu"));
+    QFont face(QStringLiteral("Times New Roman"));
+    face.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    face.setPixelSize(12);
+    setFont(face);
+    buildControls();
+    setTabOrder();
+    hideValueControls();
+}
+
+void MenuPage::buildControls()
+{
+    rowList_ = new QListWidget(this);
+    rowList_->setObjectName(QStringLiteral("ListBox1"));
+    rowList_->setGeometry(7, 62, 488, 229);
+    rowList_->setUniformItemSizes(true);
+    rowList_->setAccessibleName(QStringLiteral("Menu settings"));
+    connect(rowList_, &QListWidget::currentRowChanged, this, [this] { showMenuRow(); });
+
+    bankGroup_ = new QGroupBox(QStringLiteral("Menu A/B"), this);
+    bankGroup_->setObjectName(QStringLiteral("RadioGroup1"));
+    bankGroup_->setGeometry(395, 18, 100, 36);
+    bankButtons_ = new QButtonGroup(this);
+    const char* bankNames[] = {"A", "B"};
+    for (int bank = 0; bank < 2; ++bank) {
+        auto* button = new QRadioButton(QLatin1String(bankNames[bank]), bankGroup_);
+        button->setObjectName(QStringLiteral("RadioGroup1%1").arg(QLatin1String(bankNames[bank])));
+        button->setAccessibleName(QStringLiteral("Menu %1").arg(QLatin1String(bankNames[bank])));
+        button->setGeometry(8 + 46 * bank, 15, 40, 17);
+        bankButtons_->addButton(button, bank);
+    }
+    bankButtons_->button(0)->setChecked(true);
+    connect(bankButtons_, &QButtonGroup::idClicked, this, [this](int bank) {
+        if (bank != bank_) {
+            bank_ = bank;
+            emit selectedBankChanged(bank_);
+        }
+        showMenuRow();
+    });
+
+    const char* captions[] = {"OFF", "ON", "OTHER"};
+    for (std::size_t i = 0; i < choiceButtons_.size(); ++i) {
+        auto* button = new QRadioButton(QLatin1String(captions[i]), this);
+        button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
+        button->setGeometry(7, 7 + 15 * static_cast<int>(i), 93, 15);
+        connect(button, &QRadioButton::clicked, this, [this] { storeMenuEdit(); });
+        choiceButtons_[i] = button;
+    }
+    choiceButtons_[0]->setChecked(true);
+
+    choiceList_ = new QComboBox(this);
+    choiceList_->setObjectName(QStringLiteral("ComboBox1"));
+    choiceList_->move(7, 6);
+    choiceList_->setFixedWidth(93);
+    connect(choiceList_, &QComboBox::activated, this, [this] { storeMenuEdit(); });
+
+    dtmfChannelList_ = new QComboBox(this);
+    dtmfChannelList_->setObjectName(QStringLiteral("ComboBox2"));
+    dtmfChannelList_->move(7, 7);
+    dtmfChannelList_->setFixedWidth(72);
+    dtmfChannelList_->setMaxVisibleItems(kDtmfChannels);
+    dtmfChannelList_->setAccessibleName(QStringLiteral("DTMF memory channel"));
+    for (int channel = 0; channel < kDtmfChannels; ++channel)
+        dtmfChannelList_->addItem(QStringLiteral("%1ch").arg(channel));
+    connect(dtmfChannelList_, &QComboBox::activated, this, [this](int channel) {
+        dtmfChannel_ = channel;
+        showDtmfMemory();
+    });
+
+    dtmfNameEdit_ = new MenuTextBox(
+        [this](int code) { return FilterDtmfNameKey(code, doc_.Market()); }, true, this);
+    dtmfNameEdit_->setObjectName(QStringLiteral("Edit3"));
+    dtmfNameEdit_->setGeometry(191, 6, 113, kEditHeight);
+    dtmfNameEdit_->setMaxLength(kDtmfNameLength);
+    connect(dtmfNameEdit_, &MenuTextBox::userEdited, this,
+            [this](const QString& text) { storeDtmfText(dtmfChannel_, text); });
+
+    dtmfCodeEdit_ = new MenuTextBox(FilterDtmfCodeKey, true, this);
+    dtmfCodeEdit_->setObjectName(QStringLiteral("Edit4"));
+    dtmfCodeEdit_->setGeometry(191, 33, 163, kEditHeight);
+    dtmfCodeEdit_->setMaxLength(kDtmfCodeLength);
+    connect(dtmfCodeEdit_, &MenuTextBox::userEdited, this,
+            [this](const QString& text) { storeDtmfText(kDtmfChannels + dtmfChannel_, text); });
+
+    // The call sign check judges every change, pasted or typed, so only typed keys are filtered.
+    callSignEdit_ = new MenuTextBox(FilterCallSignKey, false, this);
+    callSignEdit_->setObjectName(QStringLiteral("Edit5"));
+    callSignEdit_->setGeometry(64, 7, 99, kEditHeight);
+    callSignEdit_->setMaxLength(kCallSignLength);
+    connect(callSignEdit_, &MenuTextBox::userEdited, this, &MenuPage::checkCallSign);
+
+    for (MenuTextBox* box : {dtmfNameEdit_, dtmfCodeEdit_, callSignEdit_})
+        connect(box, &MenuTextBox::characterRefused, this, &MenuPage::refuseCharacter);
+
+    // Three places for digits; an unfilled one shows as "0", and the box's text is what it stores.
+    idCodeEdit_ = new QLineEdit(this);
+    idCodeEdit_->setObjectName(QStringLiteral("MaskEdit1"));
+    idCodeEdit_->setGeometry(42, 7, 44, kEditHeight);
+    idCodeEdit_->setInputMask(QStringLiteral("999;0"));
+    connect(idCodeEdit_, &QLineEdit::textEdited, this, [this] { storeMenuEdit(); });
+
+    dtmfNameLabel_ = MakeLabel(QStringLiteral("Name"), "Label2", 155, 10, dtmfNameEdit_, this);
+    dtmfCodeLabel_ = MakeLabel(QStringLiteral("Code"), "Label3", 155, 35, dtmfCodeEdit_, this);
+    idCodeLabel_ = MakeLabel(QStringLiteral("Code"), "Label4", 7, 10, idCodeEdit_, this);
+    callSignLabel_ = MakeLabel(QStringLiteral("Call sign"), "Label5", 7, 10, callSignEdit_, this);
+}
+
+void MenuPage::setTabOrder()
+{
+    QWidget* order[] = {choiceButtons_[0], choiceButtons_[1], choiceButtons_[2], choiceList_,
+                        dtmfChannelList_,  dtmfNameEdit_,     dtmfCodeEdit_,     callSignEdit_,
+                        idCodeEdit_,       rowList_,          bankButtons_->button(0)};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    QWidget::setTabOrder(bankButtons_->button(0), bankButtons_->button(1));
+}
+
+QRadioButton* MenuPage::bankButton(int bank) const
+{
+    return qobject_cast<QRadioButton*>(bankButtons_->button(bank));
+}
+
+QRadioButton* MenuPage::choiceButton(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(choiceButtons_.size()))
+        return nullptr;
+    return choiceButtons_[static_cast<std::size_t>(index)];
+}
+
+int MenuPage::selectedRow() const { return rowList_->currentRow(); }
+
+void MenuPage::selectRow(int row) { rowList_->setCurrentRow(row); }
+
+void MenuPage::selectBank(int bank)
+{
+    bank = bank == 1 ? 1 : 0;
+    bankButtons_->button(bank)->setChecked(true);
+    if (bank != bank_) {
+        bank_ = bank;
+        emit selectedBankChanged(bank_);
+    }
+}
+
+void MenuPage::fillMenuList()
+{
+    const QSignalBlocker quiet(rowList_);
+    rowList_->clear();
+    for (const int row : ListedMenuRows(doc_.RadioType())) {
+        auto* item = new QListWidgetItem(Latin1(MenuRowLabel(row)), rowList_);
+        item->setSizeHint(QSize(1, kListItemHeight));
+    }
+}
+
+void MenuPage::resetMenuPage()
+{
+    doc_.menus.LoadMenuDefaults(doc_.Market());
+    showAfterRead();
+}
+
+void MenuPage::showAfterRead()
+{
+    fillMenuList();
+    {
+        const QSignalBlocker quiet(rowList_);
+        rowList_->setCurrentRow(0);
+    }
+    selectBank(0);
+    dtmfChannel_ = 0;
+    showMenuRow();
+}
+
+void MenuPage::showAfterNew()
+{
+    selectBank(0);
+    showMenuRow();
+}
+
+void MenuPage::hideValueControls()
+{
+    for (QRadioButton* button : choiceButtons_) {
+        button->setEnabled(true);
+        button->hide();
+    }
+    choiceList_->setEnabled(true);
+    QWidget* others[] = {choiceList_,   dtmfChannelList_, dtmfNameEdit_,  dtmfCodeEdit_, callSignEdit_,
+                         idCodeEdit_,   dtmfNameLabel_,   dtmfCodeLabel_, idCodeLabel_,  callSignLabel_};
+    for (QWidget* control : others)
+        control->hide();
+}
+
+void MenuPage::showMenuRow()
+{
+    hideValueControls();
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const MenuRowSpec& spec = MenuRowSpecOf(row);
+    const std::string value = doc_.menus.GetMenuValue(bank_, spec.menu, 0, spec.sub);
+    switch (spec.kind) {
+    case MenuRowKind::DtmfMemory:
+        showDtmfMemory();
+        break;
+    case MenuRowKind::IdCode:
+        idCodeEdit_->setText(Latin1(value));
+        idCodeEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
+        idCodeEdit_->show();
+        idCodeLabel_->show();
+        break;
+    case MenuRowKind::CallSign:
+        callSignEdit_->setMarket(doc_.Market());
+        callSignEdit_->showText(Latin1(value));
+        callSignEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
+        lastValidCallSign_ = value;
+        callSignEdit_->show();
+        callSignLabel_->show();
+        break;
+    default:
+        showChoiceRow(row, value);
+        break;
+    }
+}
+
+void MenuPage::showChoiceRow(int row, const std::string& value)
+{
+    const MenuRowSpec& spec = MenuRowSpecOf(row);
+    const std::string& type = doc_.RadioType();
+    const std::vector<std::string> choices = MenuRowChoices(row, type);
+    const ShownMenuValue shown = ShowMenuValue(row, value, type);
+    // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
+    if (shown.replacement)
+        doc_.menus.SetMenuValue(bank_, spec.menu, 0, spec.sub, *shown.replacement);
+    const QString label = Latin1(MenuRowLabel(row));
+    const bool readOnly = MenuRowReadOnly(row);
+    if (spec.kind == MenuRowKind::TwoChoices || spec.kind == MenuRowKind::ThreeChoices) {
+        for (std::size_t i = 0; i < choices.size() && i < choiceButtons_.size(); ++i) {
+            QRadioButton* button = choiceButtons_[i];
+            button->setText(Latin1(choices[i]));
+            button->setAccessibleDescription(label);
+            button->setEnabled(!readOnly);
+            button->show();
+        }
+        if (QRadioButton* button = choiceButton(shown.choice))
+            button->setChecked(true);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(choiceList_);
+        choiceList_->clear();
+        for (const std::string& choice : choices)
+            choiceList_->addItem(Latin1(choice));
+        choiceList_->setCurrentIndex(shown.choice);
+    }
+    choiceList_->setAccessibleName(label);
+    choiceList_->setEnabled(!readOnly);
+    choiceList_->show();
+}
+
+void MenuPage::showDtmfMemory()
+{
+    const std::string market = doc_.Market();
+    dtmfChannelList_->setCurrentIndex(dtmfChannel_);
+    dtmfNameEdit_->setMarket(market);
+    dtmfCodeEdit_->setMarket(market);
+    dtmfNameEdit_->showText(DecodeDocumentText(doc_.menus.GetMenuValue(bank_, kDtmfMenu, dtmfChannel_, 0), market));
+    dtmfCodeEdit_->showText(Latin1(doc_.menus.GetMenuValue(bank_, kDtmfMenu, kDtmfChannels + dtmfChannel_, 0)));
+    for (QWidget* control : {static_cast<QWidget*>(dtmfChannelList_), static_cast<QWidget*>(dtmfNameEdit_),
+                             static_cast<QWidget*>(dtmfNameLabel_), static_cast<QWidget*>(dtmfCodeEdit_),
+                             static_cast<QWidget*>(dtmfCodeLabel_)})
+        control->show();
+}
+
+void MenuPage::storeMenuEdit()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const MenuRowSpec& spec = MenuRowSpecOf(row);
+    std::optional<std::string> value;
+    switch (spec.kind) {
+    case MenuRowKind::TwoChoices:
+    case MenuRowKind::ThreeChoices: {
+        int checked = 0;
+        for (std::size_t i = 0; i < choiceButtons_.size(); ++i) {
+            if (choiceButtons_[i]->isChecked())
+                checked = static_cast<int>(i);
+        }
+        value = StoredMenuCode(row, checked, doc_.RadioType());
+        break;
+    }
+    case MenuRowKind::OneDigitList:
+    case MenuRowKind::TwoDigitList:
+    case MenuRowKind::PfKeyList:
+    case MenuRowKind::ToneList:
+        value = StoredMenuCode(row, choiceList_->currentIndex(), doc_.RadioType());
+        break;
+    case MenuRowKind::IdCode:
+        value = IdCodeToStore(idCodeEdit_->displayText().toStdString());
+        break;
+    default:
+        return;  // the DTMF memory and the call signs store as they are typed
+    }
+    if (!value)
+        return;
+    doc_.menus.SetMenuValue(bank_, spec.menu, 0, spec.sub, *value);
+    doc_.changed = true;
+}
+
+void MenuPage::storeDtmfText(int entry, const QString& text)
+{
+    const std::string bytes = entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
+    doc_.menus.SetMenuValue(bank_, kDtmfMenu, entry, 0, bytes);
+    doc_.changed = true;
+}
+
+void MenuPage::checkCallSign(const QString& text)
+{
+    const CallSignCheck check = CheckCallSign(text.toLatin1().toStdString(), lastValidCallSign_);
+    if (check.refused) {
+        refuseCharacter();
+        callSignEdit_->showText(Latin1(check.boxText));
+    }
+    lastValidCallSign_ = check.lastValid;
+    doc_.menus.SetMenuValue(bank_, kCallSignMenu, 0, selectedRow() == kCommanderRow ? 0 : 1, check.stored);
+    doc_.changed = true;
+}
+
+void MenuPage::refuseCharacter() { CurrentPrompts().inform(QString::fromLatin1(kInvalidCharacterNotice)); }
+
+}  // namespace larkspur

@@ -1,0 +1,100 @@
+#pragma once
+// The "Menu" page of the main window: the editor of both menu banks. A list holds one line per menu
+// row of the radio type, the A/B switch chooses the bank, and a few value controls in the top-left
+// corner show the selected row of the selected bank; every change goes straight into the store and
+// marks the document changed. Which controls a row shows, what they offer and which code a choice
+// stores all come from the model's menu page rules.
+#include "model/document/Document.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <string>
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+namespace larkspur {
+
+class MenuTextBox;
+
+class MenuPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuPage(Document& doc, QWidget* parent = nullptr);
+
+    // The page operations of the main window and the read window.
+    // Start-up: list filled, row 0, bank A, DTMF channel 0, both banks to their defaults, row shown.
+    void resetMenuPage();
+    // After a read from the radio (or a file opened from the command line, whose menus start from
+    // the defaults already): list refilled for the radio type, row 0, bank A, DTMF channel 0, shown.
+    void showAfterRead();
+    // After New: bank A, the same row shown again.
+    void showAfterNew();
+    // After Open, or whenever the store changed under the page: the selected row shown again.
+    void showMenuRow();
+    // Fills the list with the labels of the rows the document's radio type has.
+    void fillMenuList();
+
+    int selectedBank() const { return bank_; }  // 0 = Menu A, 1 = Menu B
+    void selectBank(int bank);
+    int selectedRow() const;
+    void selectRow(int row);
+    int currentDtmfChannel() const { return dtmfChannel_; }
+
+    // The controls, by the names of the window layout.
+    QListWidget* rowList() const { return rowList_; }              // ListBox1
+    QGroupBox* bankGroup() const { return bankGroup_; }            // RadioGroup1
+    QRadioButton* bankButton(int bank) const;                      // "A", "B"
+    QComboBox* choiceList() const { return choiceList_; }          // ComboBox1
+    QComboBox* dtmfChannelList() const { return dtmfChannelList_; }  // ComboBox2
+    QRadioButton* choiceButton(int index) const;                   // RadioButton1..3
+    QLineEdit* idCodeEdit() const { return idCodeEdit_; }          // MaskEdit1
+    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }    // Edit3
+    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }    // Edit4
+    MenuTextBox* callSignEdit() const { return callSignEdit_; }    // Edit5
+
+signals:
+    // The bank switch moved (by the user or a page operation); the channel editor's AM rounding
+    // consults menu 05 of this bank.
+    void selectedBankChanged(int bank);
+
+private:
+    void buildControls();
+    void setTabOrder();
+    void hideValueControls();
+    void showChoiceRow(int row, const std::string& value);
+    void showDtmfMemory();
+    // The user picked a choice or changed the ID code: the value goes into the store.
+    void storeMenuEdit();
+    void storeDtmfText(int entry, const QString& text);
+    void checkCallSign(const QString& text);
+    void refuseCharacter();
+
+    Document& doc_;
+    QListWidget* rowList_ = nullptr;
+    QGroupBox* bankGroup_ = nullptr;
+    QButtonGroup* bankButtons_ = nullptr;
+    QComboBox* choiceList_ = nullptr;
+    QComboBox* dtmfChannelList_ = nullptr;
+    std::array<QRadioButton*, 3> choiceButtons_{};
+    QLineEdit* idCodeEdit_ = nullptr;
+    MenuTextBox* dtmfNameEdit_ = nullptr;
+    MenuTextBox* dtmfCodeEdit_ = nullptr;
+    MenuTextBox* callSignEdit_ = nullptr;
+    QLabel* dtmfNameLabel_ = nullptr;  // Label2
+    QLabel* dtmfCodeLabel_ = nullptr;  // Label3
+    QLabel* idCodeLabel_ = nullptr;    // Label4
+    QLabel* callSignLabel_ = nullptr;  // Label5
+
+    int bank_ = 0;
+    int dtmfChannel_ = 0;
+    std::string lastValidCallSign_ = "NOCALL";
+};
+
+}  // namespace larkspur
