@@ -4,7 +4,7 @@ LARKSPUR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils libxcb1-dev
+  xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
   fonts-liberation fonts-ipafont-mincho
   poppler-utils
 )

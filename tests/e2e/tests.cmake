@@ -46,11 +46,12 @@ target_compile_definitions(cli_transfer_tests PRIVATE LARKSPUR_CLI="$<TARGET_FIL
 add_dependencies(cli_transfer_tests larkspur-cli larkspur-sim)
 
 # The window program on its own Xvfb display: settings already stored, a channel file with blanks in
-# its path on the command line; the main window's caption, and a clean end through the close box.
+# its path on the command line; the main window's caption, a clean end through the close box, and a
+# channel edited with the mouse and keyboard (played through XTEST) saved to the file.
 find_package(X11 REQUIRED)
 larkspur_add_tests(NAME desktop_tests
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_test.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
-                   LIBS Qt6::Core X11::xcb LABELS e2e)
+                   LIBS Qt6::Core X11::xcb X11::xcb_xtest LABELS e2e)
 target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
 add_dependencies(desktop_tests larkspur)

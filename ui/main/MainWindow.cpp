@@ -11,6 +11,7 @@
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
 #include "ui/main/WindowPlacement.h"
+#include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialPort.h"
@@ -257,6 +258,10 @@ void MainWindow::buildPages(QWidget* client)
     });
     connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
             [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
+
+    channelEditor_ = new ChannelEditor(
+        doc_, [this] { return selectedMenuBank_; }, [this] { channelGrid_->refresh(); }, this);
+    connect(channelGrid_, &ChannelGrid::channelActivated, this, &MainWindow::editChannel);
 }
 
 void MainWindow::buildCommentLine(QWidget* client)

@@ -21,6 +21,7 @@ class QToolButton;
 
 namespace larkspur {
 
+class ChannelEditor;
 class ChannelGrid;
 class ClipboardCommands;
 class CommentEdit;
@@ -81,6 +82,14 @@ public:
     void pageChanged();
     void updatePasteAvailability();
     void showChannelStatus();
+    // Opens the channel editor on `channel` (the grid's double-click and Enter).
+    void editChannel(int channel);
+
+    // The menu bank (0 = A, 1 = B) selected on the Menu page; the channel editor's AM 9 kHz step rule
+    // reads its menu 05. The Menu page sets it.
+    int selectedMenuBank() const { return selectedMenuBank_; }
+    void setSelectedMenuBank(int bank) { selectedMenuBank_ = bank == 1 ? 1 : 0; }
+    ChannelEditor* channelEditor() const { return channelEditor_; }  // MemoryForm
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +124,8 @@ private:
     CommentEdit* commentEdit_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* gridPopupMenu_ = nullptr;
+    ChannelEditor* channelEditor_ = nullptr;
+    int selectedMenuBank_ = 0;
     std::array<QToolButton*, 9> toolButtons_{};
     std::array<QLabel*, 4> panels_{};
     QPointer<SplashScreen> splash_;

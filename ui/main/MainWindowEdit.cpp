@@ -1,8 +1,10 @@
-// The main window's Edit menu, pop-up menu and edit tool buttons, the sort and print commands. The
-// clipboard, the sort and the print-out do the work; the window picks the channel and redraws.
+// The main window's Edit menu, pop-up menu and edit tool buttons, the sort and print commands and the
+// channel editor. The clipboard, the sort, the print-out and the editor do the work; the window picks
+// the channel and redraws.
 #include "ui/main/MainWindow.h"
 
 #include "ui/main/ModalRunner.h"
+#include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/main/PrintCommand.h"
@@ -61,6 +63,12 @@ void MainWindow::sortChannels()
 void MainWindow::print()
 {
     PrintCommand(doc_).print();
+}
+
+void MainWindow::editChannel(int channel)
+{
+    // The grid keeps its current row, whichever channel the editor ends on.
+    channelEditor_->editChannel(channel);
 }
 
 }  // namespace larkspur

@@ -6,6 +6,7 @@
 #include "ui/main/ModalRunner.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
+#include "ui/memory/ChannelEditor.h"
 #include "ui/memory/SortDialog.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -63,6 +65,16 @@ int main(int argc, char** argv)
     mainWindow.pages()->setCurrentWidget(mainWindow.menuPage());
     ok = Save(mainWindow, folder, "main-menu") && ok;
     mainWindow.pages()->setCurrentWidget(mainWindow.memoryPage());
+
+    // The channel editor on a regular channel, a split channel and a program-scan channel.
+    larkspur::ChannelEditor& editor = *mainWindow.channelEditor();
+    const std::pair<int, const char*> editorPictures[] = {
+        {1, "editor-regular"}, {10, "editor-split"}, {290, "editor-program-scan"}};
+    for (const auto& [channel, name] : editorPictures) {
+        editor.loadChannel(channel);
+        ok = Save(editor, folder, name) && ok;
+        editor.hide();
+    }
 
     larkspur::SplashScreen welcome;
     ok = Save(welcome, folder, "splash") && ok;

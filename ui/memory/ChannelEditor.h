@@ -1,0 +1,119 @@
+#pragma once
+// The "Memory Channel" dialog: one memory channel at a time, stepping through all 300 without
+// closing. It shows what the channel editor's rules (ChannelEditorModel) hold and forwards every user
+// action to them; questions and notices go through the prompts. Created once and reused: it keeps the
+// state of its controls between openings.
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "model/memory/ChannelEditorModel.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace larkspur {
+
+class Document;
+class FilteredLineEdit;
+
+class ChannelEditor : public QDialog {
+    Q_OBJECT
+public:
+    // `selectedMenuBank` names the bank selected on the Menu page; `channelsChanged` redraws the grid.
+    ChannelEditor(Document& doc, std::function<int()> selectedMenuBank, std::function<void()> channelsChanged,
+                  QWidget* parent = nullptr);
+
+    // Opens the dialog modally on `channel` and returns when it closes.
+    void editChannel(int channel);
+    // Loads `channel` into the dialog without opening it (pictures, tests).
+    void loadChannel(int channel);
+
+    const ChannelEditorModel& model() const { return model_; }
+
+    // OK: saves and closes. Close (and Esc): closes, asking first about changes.
+    void ok();
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildChannelRow();
+    void buildFrequencyGroup();
+    void buildToneGroup();
+    void buildOptionGroup();
+    void buildButtons();
+    void connectControls();
+    void watchKeys();
+
+    // Runs a user action on the rules and shows the result.
+    void act(const std::function<void()>& action);
+    void render();
+    void renderArrangement();
+    void renderName();
+    void showNotice(const std::string& text);
+    bool ask(const std::string& text);
+    void nameEdited(const QString& text);
+
+    Document& doc_;
+    ChannelEditorModel model_;
+    bool rendering_ = false;
+
+    // The name as loaded: an unchanged text keeps its bytes, also those no character shows.
+    QString loadedNameText_;
+    std::string loadedNameBytes_;
+
+    QLabel* channelNumberLabel_;
+    FilteredLineEdit* channelNumberEdit_;
+    QToolButton* channelUpButton_;
+    QToolButton* channelDownButton_;
+
+    QGroupBox* frequencyGroup_;
+    QLabel* rxFrequencyLabel_;
+    FilteredLineEdit* rxFrequencyEdit_;
+    QLabel* rxUnitLabel_;
+    QComboBox* rxModeList_;
+    QComboBox* rxStepList_;
+    QLabel* txFrequencyLabel_;
+    FilteredLineEdit* txFrequencyEdit_;
+    QLabel* txUnitLabel_;
+    QLabel* txModeLabel_;
+    QComboBox* txModeList_;
+    QLabel* txStepLabel_;
+    QComboBox* txStepList_;
+    QRadioButton* splitButton_;
+    QRadioButton* simplexButton_;
+    QRadioButton* plusShiftButton_;
+    QRadioButton* minusShiftButton_;
+    QRadioButton* specialShiftButton_;
+    FilteredLineEdit* offsetEdit_;
+    QCheckBox* reverseBox_;
+
+    QCheckBox* toneBox_;
+    QCheckBox* ctcssBox_;
+    QCheckBox* dcsBox_;
+    QComboBox* toneList_;
+    QComboBox* ctcssList_;
+    QComboBox* dcsList_;
+
+    QComboBox* groupList_;
+    FilteredLineEdit* nameEdit_;
+    QCheckBox* lockOutBox_;
+
+    QPushButton* okButton_;
+    QPushButton* closeButton_;
+
+    StepListKind shownRxSteps_ = StepListKind::Ssb;
+    StepListKind shownTxSteps_ = StepListKind::Ssb;
+};
+
+}  // namespace larkspur
