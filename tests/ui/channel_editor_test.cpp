@@ -386,7 +386,9 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
     Button("CheckBox2")->click();     // Tone: CTCSS goes off
     Button("CheckBox5")->click();
     Type(Box("Edit4"), "RPT");
-    Button("Button2")->click();
+    Press(Box("Edit4"), Qt::Key_Return, Qt::NoModifier, "\r");  // no default button: nothing happens
+    EXPECT_FALSE(editor.isHidden());
+    Press(Button("Button2"), Qt::Key_Return, Qt::NoModifier, "\r");  // Enter on the focused OK
     EXPECT_TRUE(editor.isHidden());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
     EXPECT_EQ(Rx(20), "0020" "00145500000" "4" "1" "1" "08" "08" "000" "0" "2" "000600000" "00" "0" "RPT");

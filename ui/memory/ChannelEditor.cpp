@@ -286,7 +286,7 @@ void ChannelEditor::buildButtons()
 {
     okButton_ = AddButton<QPushButton>(this, "Button2", QStringLiteral("&OK"), QRect(248, 267, 73, 25));
     closeButton_ = AddButton<QPushButton>(this, "Button1", QStringLiteral("&Close"), QRect(329, 267, 73, 25));
-    // Enter belongs to the boxes (re-check, offset); it never presses a button by itself.
+    // Enter belongs to the boxes (re-check, offset); it presses a button only when that has the focus.
     for (QPushButton* button : {okButton_, closeButton_}) {
         button->setAutoDefault(false);
         button->setDefault(false);
@@ -371,7 +371,13 @@ bool ChannelEditor::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    switch (static_cast<QKeyEvent*>(event)->key()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // Enter presses the focused button; elsewhere it is the box's own (no button is the default).
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+    }
+    switch (key) {
     case Qt::Key_Escape: reject(); return true;
     case Qt::Key_PageUp: act([&] { model_.PressChannelKey(ChannelKey::PageUp); }); return true;
     case Qt::Key_PageDown: act([&] { model_.PressChannelKey(ChannelKey::PageDown); }); return true;
