@@ -20,6 +20,7 @@
 #include "model/radio/ReadEngine.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimProcess.h"
 
 namespace {
@@ -71,7 +72,7 @@ struct Outcome {
 template <typename Engine>
 Outcome Transfer(Document& doc, const std::string& port)
 {
-    setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
+    const larkspur::test::ScopedDeviceMap devices("COM1", port);
     MeasuredRunner runner;
     runner.port().setCommPort(ComPort::Com1);
     Outcome outcome;

@@ -1,5 +1,7 @@
 #include "link/transfer/TransferRunner.h"
 
+#include "link/serial/TransferLine.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -8,14 +10,7 @@ namespace larkspur {
 
 TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
 {
-    // The serial port as the read and write windows set it up.
-    port_.setFlowControl(FlowControl::RtsCts);
-    port_.setEventType(EventType::CharEvent);
-    port_.setInBuffSize(1024);
-    port_.setOutBuffSize(1024);
-    port_.setXonSendSize(256);
-    port_.setXoffSendSize(768);
-    port_.setEventChar(59);
+    SetUpTransferLine(port_);
     port_.onLineEvent = [this](SerialPort*, std::uint32_t&) { forward(&TransferEngine::answerArrived); };
 
     // Precise timers: a write is a long chain of short pauses, and each one adds up.

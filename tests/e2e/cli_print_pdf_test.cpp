@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/CliRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchFolderTest.h"
 
 namespace {
@@ -42,28 +43,6 @@ Pages SplitPages(const std::string& text)
     return pages;
 }
 
-// Restores an environment variable when the test ends.
-class EnvironmentVariable {
-public:
-    explicit EnvironmentVariable(const char* name) : name_(name)
-    {
-        if (const char* value = std::getenv(name))
-            saved_ = value;
-    }
-    ~EnvironmentVariable()
-    {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    void Unset() { unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 class CliPrintPdf : public larkspur::test::ScratchFolderTest {
 protected:
     RunResult Cli(const std::vector<std::string>& args) { return RunProgram(LARKSPUR_CLI, args, folder_ / "cli"); }
@@ -74,10 +53,10 @@ protected:
 TEST_F(CliPrintPdf, PdfPagesHoldTheLinesOfTheTextPrintOut)
 {
     // No display at all: the command draws offscreen by itself.
-    EnvironmentVariable platform("QT_QPA_PLATFORM"), display("DISPLAY"), wayland("WAYLAND_DISPLAY");
-    platform.Unset();
-    display.Unset();
-    wayland.Unset();
+    larkspur::test::ScopedEnvironment platform("QT_QPA_PLATFORM"), display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    platform.unset();
+    display.unset();
+    wayland.unset();
 
     const std::string pdf = (folder_ / "out.pdf").string();
     const RunResult drawn = Cli({"print", "--pdf", pdf, fixture_});

@@ -18,6 +18,7 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "tests/support/CliRun.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimProcess.h"
 
 namespace larkspur {
@@ -49,9 +50,10 @@ TEST(CliTransfer, ReadGivesBackTheFileTheRadioWasLoadedWith)
     SimProcess sim(LARKSPUR_SIM, {"--load", kFixture});
     ASSERT_FALSE(sim.Path().empty());
     // By its COM name through the device map, and by its path; the comment comes from --base.
-    setenv("LARKSPUR_DEVICES", ("COM7=" + sim.Path()).c_str(), 1);
-    const auto byName = Cli({"read", "--port", "COM7", "--base", kFixture, scratch / "byname.lkp"}, scratch);
-    unsetenv("LARKSPUR_DEVICES");
+    const auto byName = [&] {
+        const larkspur::test::ScopedDeviceMap devices("COM7", sim.Path());
+        return Cli({"read", "--port", "COM7", "--base", kFixture, scratch / "byname.lkp"}, scratch);
+    }();
     EXPECT_EQ(byName.exitCode, 0) << byName.err;
     EXPECT_EQ(byName.out, "Radio type: 600\n");
     EXPECT_EQ(FileBytes(scratch / "byname.lkp"), FileBytes(kFixture));

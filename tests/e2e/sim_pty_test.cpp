@@ -2,7 +2,9 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "link/serial/SerialPort.h"
+#include "link/serial/TransferLine.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimProcess.h"
 
 #include <gtest/gtest.h>
@@ -26,20 +28,15 @@ namespace fs = std::filesystem;
 
 const std::string kRx12 = "0012000145000001000000000001000600000020CLUB";
 
-// The serial port as the transfer windows set it up, collecting whatever arrives.
+// The serial port as the transfer runner sets it up, collecting whatever arrives.
 struct Line {
     explicit Line(const std::string& path)
     {
-        comm.setFlowControl(FlowControl::RtsCts);
-        comm.setEventType(EventType::CharEvent);
-        comm.setEventChar(59);
-        comm.setInBuffSize(1024);
-        comm.setOutBuffSize(1024);
-        setenv("LARKSPUR_DEVICES", ("COM7=" + path).c_str(), 1);
+        larkspur::SetUpTransferLine(comm);
+        const larkspur::test::ScopedDeviceMap devices("COM7", path);
         comm.setCommPort(ComPort::Com7);
         comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) { received += sender->readString(size); };
         comm.open();
-        unsetenv("LARKSPUR_DEVICES");
     }
     // Sends the commands and waits for `answers` semicolons, or `waitMs`.
     std::string Ask(const std::string& commands, std::size_t answers, int waitMs = 2000)

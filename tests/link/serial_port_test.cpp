@@ -2,7 +2,9 @@
 #include "link/serial/SerialPort.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
+#include "link/serial/TransferLine.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -18,24 +20,18 @@ namespace {
 using larkspur::test::PseudoTerminal;
 using larkspur::test::PumpFor;
 using larkspur::test::PumpUntil;
+using larkspur::test::ScopedDeviceMap;
 
 QString PathOf(const PseudoTerminal& pty) { return QString::fromStdString(pty.Path()); }
 
-// A port set up as the transfer windows set theirs, pointed at the pty by its path.
+// A port set up as the transfer runner sets its own, COM3 mapped to the pty.
 struct RadioPort {
-    explicit RadioPort(const PseudoTerminal& pty)
+    explicit RadioPort(const PseudoTerminal& pty) : devices("COM3", pty.Path())
     {
-        comm.setFlowControl(FlowControl::RtsCts);
-        comm.setEventType(EventType::CharEvent);
-        comm.setInBuffSize(1024);
-        comm.setOutBuffSize(1024);
-        comm.setXonSendSize(256);
-        comm.setXoffSendSize(768);
-        comm.setEventChar(59);
-        setenv("LARKSPUR_DEVICES", ("COM3=" + pty.Path()).c_str(), 1);
+        larkspur::SetUpTransferLine(comm);
         comm.setCommPort(ComPort::Com3);
     }
-    ~RadioPort() { unsetenv("LARKSPUR_DEVICES"); }
+    ScopedDeviceMap devices;
     SerialPort comm;
 };
 
@@ -67,7 +63,6 @@ TEST(SerialPortTest, DeviceNamesFollowThePortAndMapToDevicePaths)
         EXPECT_EQ(comm.deviceName(), name);
     }
 
-    unsetenv("LARKSPUR_DEVICES");
     EXPECT_EQ(larkspur::DefaultDevicePath(1), QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(larkspur::DefaultDevicePath(10), QStringLiteral("/dev/ttyUSB9"));
     EXPECT_EQ(larkspur::DefaultDevicePath(11), QStringLiteral("/dev/ttyACM0"));
@@ -78,12 +73,11 @@ TEST(SerialPortTest, DeviceNamesFollowThePortAndMapToDevicePaths)
     for (const char* bad : {"COM0", "COM21", "COM01", "COM", "COM1x", "LPT1"})
         EXPECT_EQ(larkspur::ComPortOfDeviceName(QString::fromLatin1(bad)), 0) << bad;
 
-    setenv("LARKSPUR_DEVICES", "COM2=/dev/pts/77, \\\\.\\COM12=/dev/pts/78", 1);
+    const ScopedDeviceMap devices("COM2=/dev/pts/77, \\\\.\\COM12=/dev/pts/78");
     EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("COM2")), QStringLiteral("/dev/pts/77"));
     EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("\\\\.\\COM12")), QStringLiteral("/dev/pts/78"));
     EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("/dev/ttyX")), QStringLiteral("/dev/ttyX"));
     EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("LPT1")), QString());
-    unsetenv("LARKSPUR_DEVICES");
 }
 
 TEST(SerialPortTest, ClosedPortReportsMinusOneAndRefusesTransfers)
@@ -135,7 +129,7 @@ TEST(SerialPortTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
     EXPECT_EQ(pty.Receive(3), "ID;");
 
     other.setCommPort(ComPort::Com2);
-    setenv("LARKSPUR_DEVICES", ("COM2=" + pty.Path()).c_str(), 1);
+    const ScopedDeviceMap both("COM3=" + pty.Path() + ",COM2=" + pty.Path());
     try {
         other.open();
         ADD_FAILURE() << "a second holder opened the port";
@@ -187,12 +181,11 @@ TEST(SerialPortTest, RxEventWaitsForTheThreshold)
     SerialPort comm;
     comm.setEventType(EventType::RxEvent);
     comm.setRxThreshold(4);
-    setenv("LARKSPUR_DEVICES", ("COM5=" + pty.Path()).c_str(), 1);
+    const ScopedDeviceMap devices("COM5", pty.Path());
     comm.setCommPort(ComPort::Com5);
     std::vector<std::uint32_t> sizes;
     comm.onLineEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
     comm.open();
-    unsetenv("LARKSPUR_DEVICES");
 
     pty.Send("ab");
     ASSERT_TRUE(PumpUntil([&] { return comm.inputWaiting() == 2; }));
@@ -270,6 +263,7 @@ TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
+    const ScopedDeviceMap both("COM3=" + pty.Path() + ",COM4=" + pty.Path());
     SerialPort next;
     int events = 0;
     bool nextOpened = false;
@@ -278,7 +272,6 @@ TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
         sender->close();
         nextOpened = next.canOpen(PathOf(pty));
         if (nextOpened) {
-            setenv("LARKSPUR_DEVICES", ("COM4=" + pty.Path()).c_str(), 1);
             next.setCommPort(ComPort::Com4);
             next.open();
         }

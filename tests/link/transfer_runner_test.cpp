@@ -13,6 +13,7 @@
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 
@@ -21,9 +22,11 @@ namespace {
 
 using test::ChannelRecord;
 using test::PseudoTerminal;
+using test::ScopedDeviceMap;
 
 struct RunnerRig {
     PseudoTerminal pty;
+    ScopedDeviceMap devices{"COM4", pty.Path()};
     RadioModel radio;
     bool radioListens = true;
     Document doc;
@@ -34,13 +37,11 @@ struct RunnerRig {
 
     RunnerRig()
     {
-        setenv("LARKSPUR_DEVICES", ("COM4=" + pty.Path()).c_str(), 1);
         runner.port().setCommPort(ComPort::Com4);
         runner.onError = [this](const std::string& text) { messages.push_back(text); };
         QObject::connect(&runner, &TransferRunner::finished, [this](TransferResult r) { result = r; });
         QObject::connect(&runner, &TransferRunner::awaitingCancel, [this] { stalled = true; });
     }
-    ~RunnerRig() { unsetenv("LARKSPUR_DEVICES"); }
 
     // Plays the radio on the master side while the event loop runs, until `done` or the limit.
     bool ServeUntil(const std::function<bool()>& done, int limitMs)
@@ -99,7 +100,7 @@ TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
 TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
 {
     RunnerRig rig;
-    setenv("LARKSPUR_DEVICES", "COM4=/nonexistent/tty", 1);
+    const ScopedDeviceMap missing("COM4", "/nonexistent/tty");
     WriteEngine engine(rig.doc, rig.runner);
     rig.runner.start(engine);
     EXPECT_TRUE(rig.stalled);

@@ -8,7 +8,7 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 
-namespace larkspur::testing {
+namespace larkspur::test {
 
 // A document as New leaves it for the radio type: menu defaults of its market, no channels.
 inline void ResetForType(Document& doc, const std::string& type)
@@ -48,4 +48,4 @@ inline std::vector<std::string> LinesOf(const std::string& text)
     return lines;
 }
 
-}  // namespace larkspur::testing
+}  // namespace larkspur::test

@@ -11,9 +11,9 @@
 namespace larkspur {
 namespace {
 
-using testing::ReadText;
-using testing::ResetForType;
-using testing::SavedText;
+using test::ReadText;
+using test::ResetForType;
+using test::SavedText;
 
 // Pieces that steer random input into the reader's interesting corners.
 const std::string kPieces[] = {

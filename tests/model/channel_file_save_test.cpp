@@ -13,8 +13,8 @@ namespace larkspur {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ResetForType;
-using testing::SavedText;
+using test::ResetForType;
+using test::SavedText;
 
 std::string FileBytes(const fs::path& path)
 {

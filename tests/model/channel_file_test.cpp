@@ -11,10 +11,10 @@
 namespace larkspur {
 namespace {
 
-using testing::LinesOf;
-using testing::ReadText;
-using testing::ResetForType;
-using testing::SavedText;
+using test::LinesOf;
+using test::ReadText;
+using test::ResetForType;
+using test::SavedText;
 
 // An FM record of the given side and channel (minus shift, 600 kHz), with an optional name.
 std::string Record(char side, int channel, const std::string& name = "")

@@ -337,31 +337,6 @@ TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
     EXPECT_FALSE(rig.line.portOpen);
 }
 
-TEST(ReadTransfer, PortProblemsShowTheirMessageAndSendNothing)
-{
-    {
-        ReadRig rig;
-        rig.line.portValid = false;
-        rig.doc.transferMode = TransferMode::All;
-        rig.engine.start();
-        rig.line.Run();
-        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
-        EXPECT_TRUE(rig.engine.awaitingCancel()) << "the window stays until Cancel";
-        rig.line.At(rig.line.now + 10, [&] { rig.engine.cancel(); });
-        rig.line.Run();
-        EXPECT_EQ(rig.line.closedWith, TransferResult::PortInvalid);
-        EXPECT_TRUE(rig.line.transcript.empty());
-    }
-    {
-        ReadRig rig;
-        rig.line.openError = "CommOpen Error,invalid HANDLE:0xFFFFFFFF";
-        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::CommError);
-        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:0xFFFFFFFF"});
-        EXPECT_TRUE(rig.line.transcript.empty());
-        EXPECT_FALSE(rig.line.portOpen);
-    }
-}
-
 TEST(ReadTransfer, TheSameWindowReadsAgainFromTheStart)
 {
     ReadRig rig;

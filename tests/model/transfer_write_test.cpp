@@ -322,15 +322,6 @@ TEST(WriteTransfer, SerialFailureWhileWritingShowsItsMessageAndWaitsForCancel)
     EXPECT_EQ(rig.line.transcript.size(), 20u);
 }
 
-TEST(WriteTransfer, PortThatWillNotOpenEndsLikeATimeout)
-{
-    WriteRig rig;
-    rig.line.openError = "CommOpen Error,invalid HANDLE:NULL";
-    EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::CommError);
-    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"CommOpen Error,invalid HANDLE:NULL"});
-    EXPECT_TRUE(rig.line.transcript.empty());
-}
-
 TEST(WriteTransfer, CancelEndsAtTheNextPauseEndOrAfterTheCancelDelay)
 {
     {

@@ -3,6 +3,7 @@
 #include "ui/main/CommErrorReport.h"
 #include "link/serial/SerialPort.h"
 #include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -47,14 +48,13 @@ TEST(CommErrorReport, EachEscapingExceptionIsShownAsAnErrorAndTheLineListensOn)
     SerialPort comm;
     comm.setEventType(EventType::CharEvent);
     comm.setEventChar(';');
-    setenv("LARKSPUR_DEVICES", ("COM3=" + pty.Path()).c_str(), 1);
+    const test::ScopedDeviceMap devices("COM3", pty.Path());
     comm.setCommPort(ComPort::Com3);
     comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
         sender->readString(size);
         failures.at(events++)();
     };
     comm.open();
-    unsetenv("LARKSPUR_DEVICES");
     ASSERT_TRUE(comm.isOpen());
 
     pty.Send("ID;");

@@ -3,53 +3,26 @@
 #include "ui/main/CommentEdit.h"
 #include "ui/main/RadioCommands.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace larkspur {
 namespace {
 
 using test::PromptKind;
+using test::PseudoTerminal;
+using test::ScopedDeviceMap;
 using test::TempSettings;
-
-// A pseudo-terminal whose slave side stands in for a serial port.
-class PseudoTerminal {
-public:
-    PseudoTerminal()
-    {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0)
-            path_ = QString::fromLocal8Bit(ptsname(master_));
-    }
-    ~PseudoTerminal()
-    {
-        if (master_ >= 0)
-            close(master_);
-    }
-    const QString& SlavePath() const { return path_; }
-
-private:
-    int master_ = -1;
-    QString path_;
-};
-
-// Points port names at devices for the lifetime of the object.
-class DeviceOverride {
-public:
-    explicit DeviceOverride(const QString& map) { qputenv("LARKSPUR_DEVICES", map.toLocal8Bit()); }
-    ~DeviceOverride() { qunsetenv("LARKSPUR_DEVICES"); }
-};
 
 class MainWindowTest : public test::MainWindowFixture {
 protected:
-    QString MissingDevice() const { return Path("no-such-tty"); }
+    std::string MissingDevice() const { return Path("no-such-tty").toStdString(); }
 };
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
@@ -117,8 +90,8 @@ TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
 TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
 {
     PseudoTerminal good;
-    ASSERT_FALSE(good.SlavePath().isEmpty());
-    DeviceOverride devices("COM3=" + good.SlavePath() + ",COM1=" + MissingDevice() +
+    ASSERT_TRUE(good.Ok());
+    const ScopedDeviceMap devices("COM3=" + good.Path() + ",COM1=" + MissingDevice() +
                            ",COM12=" + MissingDevice());
 
     Trigger("Com31");
@@ -137,7 +110,7 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
 
     // The checked port itself fails: no item stays checked.
     TempSettings::Store("CommPort", "COM1");
-    DeviceOverride gone("COM3=" + MissingDevice());
+    const ScopedDeviceMap gone("COM3=" + MissingDevice());
     prompts.Expect(PromptKind::Warn);
     Trigger("Com31");
     EXPECT_EQ(prompts.Texts().back(), "COM3 is invalid.\nPlease check comport status.");
@@ -145,7 +118,7 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
         EXPECT_FALSE(Window().portMenu().portItem(port)->isChecked()) << port;
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
     Window().portMenu().showDevicePaths();
-    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), MissingDevice());
+    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), QString::fromStdString(MissingDevice()));
 }
 
 TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
@@ -167,7 +140,7 @@ TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
 
 TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
 {
-    DeviceOverride devices("COM1=" + MissingDevice());
+    const ScopedDeviceMap devices("COM1=" + MissingDevice());
     Doc().changed = true;
     prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
     Trigger("ReadMemory1");
@@ -181,7 +154,7 @@ TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
 TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
 {
     PseudoTerminal radio;
-    DeviceOverride devices("COM1=" + radio.SlavePath());
+    const ScopedDeviceMap devices("COM1=" + radio.Path());
     Doc().changed = true;
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel).Expect(PromptKind::YesNo, PromptAnswer::No);
     Trigger("ReadMenu1");
@@ -195,7 +168,7 @@ TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
 TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
 {
     PseudoTerminal radio;
-    DeviceOverride devices("COM1=" + radio.SlavePath());
+    const ScopedDeviceMap devices("COM1=" + radio.Path());
     int reads = 0;
     QString captionDuringRead;
     Window().radioCommands().setReadWindow([&] {

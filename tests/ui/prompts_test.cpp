@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace larkspur {
@@ -30,35 +31,48 @@ void WhenShown(std::function<void(QWidget&)> user)
 
 TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
 {
+    // Each box shows its text under the caption, with its icon and buttons; a question returns the
+    // button clicked, a message returns once it is closed.
     struct Case {
-        std::function<PromptAnswer()> ask;
+        std::function<std::optional<PromptAnswer>()> ask;
+        QString text;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton click;
-        PromptAnswer expected;
+        std::optional<PromptAnswer> expected;
     };
     Prompts& prompts = CurrentPrompts();
+    const auto message = [](std::function<void()> show) {
+        return [show = std::move(show)]() -> std::optional<PromptAnswer> {
+            show();
+            return std::nullopt;
+        };
+    };
     const Case cases[] = {
-        {[&] { prompts.inform("i"); return PromptAnswer::Ok; }, QMessageBox::Information, QMessageBox::Ok,
-         QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { prompts.warn("w"); return PromptAnswer::Ok; }, QMessageBox::Warning, QMessageBox::Ok,
-         QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { prompts.error("e"); return PromptAnswer::Ok; }, QMessageBox::Critical, QMessageBox::Ok,
-         QMessageBox::Ok, PromptAnswer::Ok},
-        {[&] { return prompts.askYesNo("q"); }, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+        {message([&] { prompts.inform("i"); }), "i", QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+         std::nullopt},
+        {message([&] { prompts.warn("w"); }), "w", QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
+         std::nullopt},
+        {message([&] { prompts.error("e"); }), "e", QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
+         std::nullopt},
+        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
          QMessageBox::Yes, PromptAnswer::Yes},
-        {[&] { return prompts.askYesNoCancel("s"); }, QMessageBox::Warning,
+        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No, PromptAnswer::No},
+        {[&] { return prompts.askYesNoCancel("s"); }, "s", QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, PromptAnswer::Cancel},
-        {[&] { return prompts.askYesNoCancel("s"); }, QMessageBox::Warning,
+        {[&] { return prompts.askYesNoCancel("s"); }, "s", QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No, PromptAnswer::No},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
         bool seen = false;
         WhenShown([&](QWidget& window) {
             auto* box = qobject_cast<QMessageBox*>(&window);
             ASSERT_NE(box, nullptr);
             seen = true;
             EXPECT_EQ(box->windowTitle(), "LARKSPUR");
+            EXPECT_EQ(box->text(), c.text);
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->standardButtons(), c.buttons);
             box->button(c.click)->click();
