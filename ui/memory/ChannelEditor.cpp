@@ -172,9 +172,9 @@ ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBan
 
 void ChannelEditor::buildChannelRow()
 {
-    channelNumberLabel_ = AddLabel(this, "Label12", QStringLiteral("Memory Channel Number"), 14, 8);
+    QLabel* channelNumberLabel = AddLabel(this, "Label12", QStringLiteral("Memory Channel Number"), 14, 8);
     channelNumberEdit_ = AddBox(this, "Edit5", NumberBoxKey, kChannelNumberBoxLength, QRect(150, 8, 33, kRowHeight),
-                                channelNumberLabel_);
+                                channelNumberLabel);
 
     // The up-down beside the number: the upper button steps up, the lower one down.
     auto* upDown = new QWidget(this);
@@ -196,16 +196,15 @@ void ChannelEditor::buildChannelRow()
 
 void ChannelEditor::buildFrequencyGroup()
 {
-    frequencyGroup_ = new QGroupBox(QStringLiteral("Frequency"), this);
-    frequencyGroup_->setObjectName(QStringLiteral("GroupBox1"));
-    frequencyGroup_->setGeometry(8, 34, 394, 124);
-    QWidget* group = frequencyGroup_;
+    auto* group = new QGroupBox(QStringLiteral("Frequency"), this);
+    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setGeometry(8, 34, 394, 124);
 
     rxFrequencyLabel_ = AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
     rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength, QRect(86, kRxRowY, 76, kRowHeight),
                               rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
-    rxUnitLabel_ = AddLabel(group, "Label2", QStringLiteral("MHz"), 165, kRxRowY);
+    AddLabel(group, "Label2", QStringLiteral("MHz"), 165, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
     rxModeList_ = AddList(group, "ComboBox1", ModeNames(), QRect(227, kRxRowY, 59, kRowHeight), rxModeLabel);
     QLabel* rxStepLabel = AddLabel(group, "Label15", QStringLiteral("Step"), 292, kRxRowY);

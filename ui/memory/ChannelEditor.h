@@ -12,7 +12,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -72,15 +71,12 @@ private:
     QString loadedNameText_;
     std::string loadedNameBytes_;
 
-    QLabel* channelNumberLabel_;
     FilteredLineEdit* channelNumberEdit_;
     QToolButton* channelUpButton_;
     QToolButton* channelDownButton_;
 
-    QGroupBox* frequencyGroup_;
     QLabel* rxFrequencyLabel_;
     FilteredLineEdit* rxFrequencyEdit_;
-    QLabel* rxUnitLabel_;
     QComboBox* rxModeList_;
     QComboBox* rxStepList_;
     QLabel* txFrequencyLabel_;
