@@ -31,7 +31,7 @@ void LoadRadioContents(RadioModel& radio, const Document& doc)
         radio.setChannel(channel, 1, doc.channels.Record(channel, ChannelSide::Transmit));
     }
     ForEachMenuValue([&](int bank, const MenuAddress& at) {
-        radio.setMenuValue(bank, at, doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
+        radio.setMenuValue(bank, at, doc.menus.GetMenuValue(bank, at));
     });
 }
 
@@ -44,7 +44,7 @@ void StoreRadioContents(const RadioModel& radio, Document& doc)
         doc.channels.SetRecord(channel, ChannelSide::Transmit, radio.channel(channel, 1));
     }
     ForEachMenuValue([&](int bank, const MenuAddress& at) {
-        doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, radio.menuValue(bank, at));
+        doc.menus.SetMenuValue(bank, at, radio.menuValue(bank, at));
     });
 }
 

@@ -60,8 +60,7 @@ void RadioModel::loadMenuDefaults()
     defaults.LoadMenuDefaults(MarketCode(type_));
     for (int bank = 0; bank < kBanks; ++bank)
         for (const MenuAddress& at : BankAddresses())
-            menus_[static_cast<std::size_t>(bank)][MenuValueAddress(at)] =
-                defaults.GetMenuValue(bank, at.menu, at.entry, at.sub);
+            menus_[static_cast<std::size_t>(bank)][MenuValueAddress(at)] = defaults.GetMenuValue(bank, at);
 }
 
 char RadioModel::scanState(int group) const

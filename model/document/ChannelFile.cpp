@@ -48,7 +48,7 @@ void WriteMenuSection(const Document& doc, int bank, std::ostream& out)
     MenuAddress at;
     do {
         if (FileCarries(at, doc.RadioType()))
-            WriteLine(out, doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
+            WriteLine(out, doc.menus.GetMenuValue(bank, at));
     } while (NextMenuAddress(at, MenuWalkKind::File));
 }
 

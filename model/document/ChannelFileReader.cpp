@@ -52,7 +52,7 @@ public:
     {
         if (done_)
             return;
-        doc.menus.SetMenuValue(bank_, at_.menu, at_.entry, at_.sub, line);
+        doc.menus.SetMenuValue(bank_, at_, line);
         done_ = !NextMenuAddress(at_, MenuWalkKind::File);
     }
 

@@ -69,25 +69,25 @@ MenuStore::MenuStore()
     LoadMenuDefaults(MarketCode("600"));
 }
 
-bool MenuStore::GetMenuValue(int bank, int menu, int entry, int sub, std::string& text) const
+bool MenuStore::GetMenuValue(int bank, const MenuAddress& address, std::string& text) const
 {
-    MenuAddress at{menu, sub, entry};
+    MenuAddress at = address;
     if (!ValidBank(bank) || !NormalizeMenuAddress(at))
         return false;
     text = values_[static_cast<std::size_t>(bank)][static_cast<std::size_t>(ValueIndex(at))];
     return true;
 }
 
-std::string MenuStore::GetMenuValue(int bank, int menu, int entry, int sub) const
+std::string MenuStore::GetMenuValue(int bank, const MenuAddress& address) const
 {
     std::string text;
-    GetMenuValue(bank, menu, entry, sub, text);
+    GetMenuValue(bank, address, text);
     return text;
 }
 
-void MenuStore::SetMenuValue(int bank, int menu, int entry, int sub, std::string_view text)
+void MenuStore::SetMenuValue(int bank, const MenuAddress& address, std::string_view text)
 {
-    MenuAddress at{menu, sub, entry};
+    MenuAddress at = address;
     if (!ValidBank(bank) || !NormalizeMenuAddress(at))
         return;
     values_[static_cast<std::size_t>(bank)][static_cast<std::size_t>(ValueIndex(at))] =
@@ -99,16 +99,16 @@ void MenuStore::LoadMenuDefaults(std::string_view marketCode)
     for (int bank = 0; bank < kMenuBanks; ++bank) {
         for (int row = 0; row < kMenuRows; ++row) {
             const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
-            SetMenuValue(bank, rowInfo.menu, 0, rowInfo.sub, rowInfo.defaultValue);
+            SetMenuValue(bank, MenuAddress{.menu = rowInfo.menu, .sub = rowInfo.sub}, rowInfo.defaultValue);
         }
-        SetMenuValue(bank, 5, 0, 0, (marketCode == "K" || marketCode == "K2") ? "0" : "1");
-        SetMenuValue(bank, 42, 0, 0, marketCode == "E" ? "0" : "1");
+        SetMenuValue(bank, MenuAddress{.menu = 5}, (marketCode == "K" || marketCode == "K2") ? "0" : "1");
+        SetMenuValue(bank, MenuAddress{.menu = 42}, marketCode == "E" ? "0" : "1");
         for (int entry = 0; entry < kDtmfEntries; ++entry)
-            SetMenuValue(bank, kDtmfMenu, entry, 0, "");
+            SetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = entry}, "");
     }
 }
 
-bool MenuStore::NineKhzStepEnabled(int bank) const { return GetMenuValue(bank, 5, 0, 0) == "1"; }
+bool MenuStore::NineKhzStepEnabled(int bank) const { return GetMenuValue(bank, MenuAddress{.menu = 5}) == "1"; }
 
 std::string MenuRowLabel(int row) { return std::string(MenuRowSpecOf(row).label); }
 

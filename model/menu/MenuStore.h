@@ -16,11 +16,12 @@ class MenuStore {
 public:
   MenuStore();
 
-  // false (and `text` untouched) for an address outside the structure
-  bool GetMenuValue(int bank, int menu, int entry, int sub, std::string& text) const;
-  std::string GetMenuValue(int bank, int menu, int entry, int sub) const;  // "" outside
+  // The value at a bank and an address; false (and `text` untouched) for an address outside the
+  // structure. Addresses are normalized first (see NormalizeMenuAddress).
+  bool GetMenuValue(int bank, const MenuAddress& at, std::string& text) const;
+  std::string GetMenuValue(int bank, const MenuAddress& at) const;  // "" outside
   // A text longer than the value's capacity is cut to it; an address outside stores nothing.
-  void SetMenuValue(int bank, int menu, int entry, int sub, std::string_view text);
+  void SetMenuValue(int bank, const MenuAddress& at, std::string_view text);
   // Both banks to their defaults; menus 05 and 42 follow the market code.
   void LoadMenuDefaults(std::string_view marketCode);
   bool NineKhzStepEnabled(int bank) const;  // menu 05 of that bank is "1"

@@ -100,9 +100,9 @@ std::string WeightingText(std::string_view value)
 std::string DtmfText(const MenuStore& menus, int bank, int dtmfChannel)
 {
     std::string text = " : " + std::to_string(dtmfChannel) + "ch ";
-    const std::string code = menus.GetMenuValue(bank, kDtmfMenu, kDtmfCodeEntry + dtmfChannel, 0);
+    const std::string code = menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfCodeEntry + dtmfChannel});
     if (!code.empty())
-        text += code + " Name:" + menus.GetMenuValue(bank, kDtmfMenu, kDtmfNameEntry + dtmfChannel, 0);
+        text += code + " Name:" + menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfNameEntry + dtmfChannel});
     return text;
 }
 
@@ -111,7 +111,7 @@ std::string ValueText(const MenuStore& menus, int bank, MenuPrintRow at)
     const MenuRowSpec& rowInfo = MenuRowSpecOf(at.menuRow);
     if (rowInfo.kind == MenuRowKind::DtmfMemory)
         return DtmfText(menus, bank, at.dtmfChannel);
-    const std::string value = menus.GetMenuValue(bank, rowInfo.menu, 0, rowInfo.sub);
+    const std::string value = menus.GetMenuValue(bank, MenuAddress{.menu = rowInfo.menu, .sub = rowInfo.sub});
     if (PrintsValueAsStored(at.menuRow))
         return " : " + value;
     const int n = MenuNumber(value);

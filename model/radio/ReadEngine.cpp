@@ -85,7 +85,7 @@ void ReadEngine::storeTransmitSide(std::string_view answer)
 
 void ReadEngine::storeMenuValue(std::string_view answer)
 {
-    doc_.menus.SetMenuValue(state_.bank, state_.counter, state_.entry, state_.subItem, answer);
+    doc_.menus.SetMenuValue(state_.bank, MenuAddress{.menu = state_.counter, .sub = state_.subItem, .entry = state_.entry}, answer);
     menuValueDone();
 }
 

@@ -81,7 +81,7 @@ std::optional<std::string> FindUnsendableText(const Document& document, Transfer
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             do {
-                const std::string value = document.menus.GetMenuValue(bank, at.menu, at.entry, at.sub);
+                const std::string value = document.menus.GetMenuValue(bank, at);
                 if (!MenuSetCommand(at, value)) return MenuRefusal(bank, at);
             } while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
@@ -143,7 +143,7 @@ std::string WriteEngine::transmitSideCommand() const
 std::string WriteEngine::menuValueCommand() const
 {
     const MenuAddress at = currentMenuAddress();
-    const std::string value = doc_.menus.GetMenuValue(state_.bank, at.menu, at.entry, at.sub);
+    const std::string value = doc_.menus.GetMenuValue(state_.bank, at);
     return MenuSetCommand(at, value).value_or(std::string());
 }
 

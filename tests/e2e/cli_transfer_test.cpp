@@ -79,13 +79,14 @@ TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
     Document doc;
     std::ifstream in(kFixture, std::ios::binary);
     ReadChannelFile(doc, in);
-    struct Value { int menu, entry, sub; };
     for (int bank = 0; bank < 2; ++bank)
-        for (const Value v : {Value{7, 0, 0}, Value{28, 0, 2}, Value{61, 0, 0}, Value{62, 0, 4}, Value{45, 0, 1}, Value{6, 0, 1}}) {
-            const std::string old = doc.menus.GetMenuValue(bank, v.menu, v.entry, v.sub);
-            doc.menus.SetMenuValue(bank, v.menu, v.entry, v.sub, old == "1" ? "2" : "1");
+        for (const MenuAddress v : {MenuAddress{.menu = 7}, MenuAddress{.menu = 28, .sub = 2}, MenuAddress{.menu = 61},
+                                    MenuAddress{.menu = 62, .sub = 4}, MenuAddress{.menu = 45, .sub = 1},
+                                    MenuAddress{.menu = 6, .sub = 1}}) {
+            const std::string old = doc.menus.GetMenuValue(bank, v);
+            doc.menus.SetMenuValue(bank, v, old == "1" ? "2" : "1");
         }
-    doc.menus.SetMenuValue(0, 45, 3, 0, "HOME");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}, "HOME");
     ASSERT_TRUE(SaveChannelFile(doc, scratch / "in.lkp"));
 
     SimProcess sim(LARKSPUR_SIM, {"--load", kFixture});
@@ -96,7 +97,8 @@ TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
     ASSERT_EQ(read.exitCode, 0) << read.err;
     // A read sets 61A, 61E and 62E to "0" with its preset burst before it reads a bank.
     for (int bank = 0; bank < 2; ++bank)
-        for (const Value v : {Value{61, 0, 0}, Value{61, 0, 4}, Value{62, 0, 4}}) doc.menus.SetMenuValue(bank, v.menu, v.entry, v.sub, "0");
+        for (const MenuAddress v : {MenuAddress{.menu = 61}, MenuAddress{.menu = 61, .sub = 4}, MenuAddress{.menu = 62, .sub = 4}})
+            doc.menus.SetMenuValue(bank, v, "0");
     std::ostringstream expected;
     WriteChannelFile(doc, expected);
     EXPECT_EQ(FileBytes(scratch / "out.lkp"), expected.str());

@@ -73,7 +73,7 @@ TEST(SimPtyTest, ScriptedExchangeWithLoadSaveLinkAndTranscript)
     doc.menus.LoadMenuDefaults("E");
     doc.SetRadioType("E20");
     doc.channels.SetRecord(12, larkspur::ChannelSide::Receive, kRx12);
-    doc.menus.SetMenuValue(0, 45, 13, 0, "0123");
+    doc.menus.SetMenuValue(0, larkspur::MenuAddress{.menu = 45, .entry = 13}, "0123");
     ASSERT_TRUE(larkspur::SaveChannelFile(doc, folder.File("in.lkp")));
 
     const std::string link = folder.File("radio");

@@ -330,7 +330,7 @@ TEST_F(ChannelEditorModelTest, RoundingIsReportedOncePerSave)
 
 TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
 {
-    doc.menus.SetMenuValue(1, 5, 0, 0, "1");  // Menu B: 9 kHz in the AM broadcast band
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
     struct Case { int bank; const char* stored; };
     const Case cases[] = {{0, "1.002500"}, {1, "0.999000"}};
     for (const Case& c : cases) {

@@ -45,7 +45,7 @@ void ExpectEverythingWithinCapacity(const Document& doc)
     for (int bank = 0; bank < 2; ++bank) {
         MenuAddress at;
         do {
-            EXPECT_LE(doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub).size(), MenuValueCapacity(at));
+            EXPECT_LE(doc.menus.GetMenuValue(bank, at).size(), MenuValueCapacity(at));
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
 }

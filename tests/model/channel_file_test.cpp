@@ -66,8 +66,8 @@ TEST(ChannelFile, MenuSixtyOneAndSixtyTwoLinesFollowTheRadioType)
     EXPECT_EQ(tail, (std::vector<std::string>{"0", "0", "859", "0", "0", "NOCALL", "NOCALL", "08", "0", "0"}));
 
     ResetForType(doc, "682");
-    doc.menus.SetMenuValue(0, 61, 0, 0, "2");
-    doc.menus.SetMenuValue(0, 61, 0, 1, "1");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 61}, "2");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 61, .sub = 1}, "1");
     lines = LinesOf(SavedText(doc));
     EXPECT_EQ(lines[100], "2");
     EXPECT_EQ(lines[101], "1");
@@ -100,8 +100,8 @@ TEST(ChannelFile, BytesThatWouldBreakALineAreNotWritten)
     doc.comment = "two\r\nlines\x1a";
     doc.channels.SetRecord(1, ChannelSide::Receive, Record('0', 1, "A\nB\x1a"));
     doc.channels.SetRecord(2, ChannelSide::Receive, Record('0', 2));
-    doc.menus.SetMenuValue(0, 45, 0, 0, "X\rY");
-    doc.menus.SetMenuValue(1, 0, 0, 0, "0");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 45}, "X\rY");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0");
 
     Document copy;
     ResetForType(copy, "600");
@@ -109,8 +109,8 @@ TEST(ChannelFile, BytesThatWouldBreakALineAreNotWritten)
     EXPECT_EQ(copy.comment, "twolines");
     EXPECT_EQ(copy.channels.Record(1, ChannelSide::Receive), Record('0', 1, "AB"));
     EXPECT_EQ(copy.channels.Record(2, ChannelSide::Receive), Record('0', 2));
-    EXPECT_EQ(copy.menus.GetMenuValue(0, 45, 0, 0), "XY");
-    EXPECT_EQ(copy.menus.GetMenuValue(1, 0, 0, 0), "0");
+    EXPECT_EQ(copy.menus.GetMenuValue(0, MenuAddress{.menu = 45}), "XY");
+    EXPECT_EQ(copy.menus.GetMenuValue(1, MenuAddress{.menu = 0}), "0");
 }
 
 TEST(ChannelFile, CommentLine)
@@ -148,15 +148,15 @@ TEST(ChannelFile, TabsInDataLinesReadAsCommas)
     ReadText(doc, "COMMENT\r\n\r\nMEMORY DATA\r\n" + Record('0', 7, "A\tB") +
                       "\r\nMENU A DATA\r\n\t\r\n");
     EXPECT_EQ(doc.channels.Record(7, ChannelSide::Receive), Record('0', 7, "A,B"));
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 0, 0, 0), ",");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), ",");
 }
 
 TEST(ChannelFile, TwoLinesForMenuSixtyOneFillOnlySixtyOneAAndB)
 {
     Document source;
     ResetForType(source, "682");
-    source.menus.SetMenuValue(0, 61, 0, 0, "2");
-    source.menus.SetMenuValue(1, 61, 0, 1, "1");
+    source.menus.SetMenuValue(0, MenuAddress{.menu = 61}, "2");
+    source.menus.SetMenuValue(1, MenuAddress{.menu = 61, .sub = 1}, "1");
     const std::string text = SavedText(source);
 
     for (const char* type : {"600", "682", "E20"}) {
@@ -165,20 +165,20 @@ TEST(ChannelFile, TwoLinesForMenuSixtyOneFillOnlySixtyOneAAndB)
         ResetForType(doc, type);
         for (int bank = 0; bank < 2; ++bank) {
             for (int sub = 0; sub < 5; ++sub) {
-                doc.menus.SetMenuValue(bank, 61, 0, sub, "7");
-                doc.menus.SetMenuValue(bank, 62, 0, sub, "9");
+                doc.menus.SetMenuValue(bank, MenuAddress{.menu = 61, .sub = sub}, "7");
+                doc.menus.SetMenuValue(bank, MenuAddress{.menu = 62, .sub = sub}, "9");
             }
         }
         ReadText(doc, text);
-        EXPECT_EQ(doc.menus.GetMenuValue(0, 61, 0, 0), "2");
-        EXPECT_EQ(doc.menus.GetMenuValue(0, 61, 0, 1), "0");
-        EXPECT_EQ(doc.menus.GetMenuValue(1, 61, 0, 0), "0");
-        EXPECT_EQ(doc.menus.GetMenuValue(1, 61, 0, 1), "1");
+        EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 61}), "2");
+        EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 61, .sub = 1}), "0");
+        EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 61}), "0");
+        EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 61, .sub = 1}), "1");
         for (int bank = 0; bank < 2; ++bank) {
             for (int sub = 2; sub < 5; ++sub)
-                EXPECT_EQ(doc.menus.GetMenuValue(bank, 61, 0, sub), "7");
+                EXPECT_EQ(doc.menus.GetMenuValue(bank, MenuAddress{.menu = 61, .sub = sub}), "7");
             for (int sub = 0; sub < 5; ++sub)
-                EXPECT_EQ(doc.menus.GetMenuValue(bank, 62, 0, sub), "9");
+                EXPECT_EQ(doc.menus.GetMenuValue(bank, MenuAddress{.menu = 62, .sub = sub}), "9");
         }
     }
 }
@@ -193,10 +193,10 @@ TEST(ChannelFile, SectionsInAnyOrderAndRepeated)
                   "MENU A DATA\r\n4\r\n"
                   "MENU A DATA\r\n2\r\n"
                   "MEMORY DATA\r\n" + Record('0', 20, "LATER") + "\r\n" + Record('1', 20) + "\r\n");
-    EXPECT_EQ(doc.menus.GetMenuValue(1, 0, 0, 0), "1");
-    EXPECT_EQ(doc.menus.GetMenuValue(1, 1, 0, 0), "0");
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 0, 0, 0), "2");  // the second header started afresh
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 1, 0, 0), "1");  // untouched default
+    EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 0}), "1");
+    EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 1}), "0");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), "2");  // the second header started afresh
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 1}), "1");  // untouched default
     EXPECT_EQ(doc.channels.Record(20, ChannelSide::Receive), Record('0', 20, "LATER"));
     EXPECT_EQ(doc.channels.Record(20, ChannelSide::Transmit), Record('1', 20));
 }
@@ -264,8 +264,8 @@ TEST(ChannelFile, DataBeforeTheFirstHeaderIsIgnoredAndLongLinesAreCut)
                   "MENU A DATA\r\n" + std::string(200, '4') + "\r\n");
     EXPECT_FALSE(doc.channels.InUse(8));
     EXPECT_EQ(doc.channels.Record(9, ChannelSide::Receive), longRecord.substr(0, kSlotCapacity));
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 0, 0, 0), "4");
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 1, 0, 0), "1");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), "4");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 1}), "1");
 }
 
 TEST(ChannelFile, LinesAfterMenuSixtyTwoAreIgnored)
@@ -279,8 +279,8 @@ TEST(ChannelFile, LinesAfterMenuSixtyTwoAreIgnored)
     ResetForType(doc, "600");
     doc.channels.SetRecord(0, ChannelSide::Receive, Record('0', 0));
     ReadText(doc, text);
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 62, 0, 4), "0");
-    EXPECT_EQ(doc.menus.GetMenuValue(0, 0, 0, 0), "3");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 62, .sub = 4}), "0");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), "3");
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record('0', 0));  // the reader clears nothing
 }
 
@@ -294,7 +294,7 @@ void FillEveryMenuValue(Document& doc)
             std::string text;
             for (std::size_t i = 0; i < MenuValueCapacity(at); ++i)
                 text += static_cast<char>('A' + (n + i) % 26);
-            doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, text);
+            doc.menus.SetMenuValue(bank, at, text);
             ++n;
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
@@ -329,8 +329,8 @@ TEST(ChannelFile, RoundTripKeepsEveryChannelAndEveryMenuValueButThePfMicKeys)
         do {
             const bool micKey = at.menu == 51 && at.sub > 0;
             const Document& expected = micKey ? defaults : doc;
-            EXPECT_EQ(copy.menus.GetMenuValue(bank, at.menu, at.entry, at.sub),
-                      expected.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
+            EXPECT_EQ(copy.menus.GetMenuValue(bank, at),
+                      expected.menus.GetMenuValue(bank, at))
                 << bank << " " << at.menu << " " << at.sub << " " << at.entry;
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }

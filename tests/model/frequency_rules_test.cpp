@@ -177,8 +177,8 @@ TEST(FrequencyRules, NineKilohertzStepsFollowTheSelectedMenuBank)
 {
     Document doc;
     doc.SetRadioType("600");
-    doc.menus.SetMenuValue(0, 5, 0, 0, "0");
-    doc.menus.SetMenuValue(1, 5, 0, 0, "1");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 5}, "0");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");
     const auto hz = ParseFrequencyText("1.0025");
     ASSERT_TRUE(hz.has_value());
     struct Case { int bank; const char* expected; };

@@ -22,8 +22,8 @@ TEST(MenuStore, MarketDependentDefaultsInBothBanks)
         MenuStore store;
         store.LoadMenuDefaults(c.market);
         for (int bank = 0; bank < kMenuBanks; ++bank) {
-            EXPECT_EQ(store.GetMenuValue(bank, 5, 0, 0), c.menu05) << c.market << " bank " << bank;
-            EXPECT_EQ(store.GetMenuValue(bank, 42, 0, 0), c.menu42) << c.market << " bank " << bank;
+            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 5}), c.menu05) << c.market << " bank " << bank;
+            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 42}), c.menu42) << c.market << " bank " << bank;
             EXPECT_EQ(store.NineKhzStepEnabled(bank), std::string(c.menu05) == "1");
         }
     }
@@ -32,24 +32,24 @@ TEST(MenuStore, MarketDependentDefaultsInBothBanks)
 TEST(MenuStore, DefaultsOfTheTextRowsAndAnEmptyDtmfMemory)
 {
     MenuStore store;
-    store.SetMenuValue(1, 45, 4, 0, "OLD");
-    store.SetMenuValue(0, 62, 0, 0, "DL1ABC");
+    store.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 4}, "OLD");
+    store.SetMenuValue(0, MenuAddress{.menu = 62}, "DL1ABC");
     store.LoadMenuDefaults("E");
     for (int bank = 0; bank < kMenuBanks; ++bank) {
-        EXPECT_EQ(store.GetMenuValue(bank, 61, 0, 2), "859");
-        EXPECT_EQ(store.GetMenuValue(bank, 62, 0, 0), "NOCALL");
-        EXPECT_EQ(store.GetMenuValue(bank, 62, 0, 1), "NOCALL");
-        EXPECT_EQ(store.GetMenuValue(bank, 62, 0, 2), "08");
-        EXPECT_EQ(store.GetMenuValue(bank, 0, 0, 0), "3");
-        EXPECT_EQ(store.GetMenuValue(bank, 29, 0, 1), "10");
-        EXPECT_EQ(store.GetMenuValue(bank, 31, 0, 0), "08");
-        EXPECT_EQ(store.GetMenuValue(bank, 59, 0, 0), "07");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 61, .sub = 2}), "859");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 62}), "NOCALL");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 62, .sub = 1}), "NOCALL");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 62, .sub = 2}), "08");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 0}), "3");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 29, .sub = 1}), "10");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 31}), "08");
+        EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 59}), "07");
         const char* pf[] = {"63", "71", "69", "72", "65"};
         for (int sub = 0; sub < 5; ++sub)
-            EXPECT_EQ(store.GetMenuValue(bank, 51, 0, sub), pf[sub]);
+            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 51, .sub = sub}), pf[sub]);
         for (int entry = 0; entry < kDtmfEntries; ++entry) {
             std::string text = "untouched";
-            EXPECT_TRUE(store.GetMenuValue(bank, 45, entry, 0, text));
+            EXPECT_TRUE(store.GetMenuValue(bank, MenuAddress{.menu = 45, .entry = entry}, text));
             EXPECT_EQ(text, "") << entry;
         }
     }
@@ -65,7 +65,7 @@ TEST(MenuStore, EveryValueIsItsOwnAndKeepsItsCapacity)
     for (int bank = 0; bank < kMenuBanks; ++bank) {
         MenuAddress at;
         do {
-            store.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string(n++) + filler);
+            store.SetMenuValue(bank, at, std::to_string(n++) + filler);
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
     n = 0;
@@ -74,7 +74,7 @@ TEST(MenuStore, EveryValueIsItsOwnAndKeepsItsCapacity)
         do {
             const std::string full = std::to_string(n++) + filler;
             const std::size_t capacity = MenuValueCapacity(at);
-            EXPECT_EQ(store.GetMenuValue(bank, at.menu, at.entry, at.sub), full.substr(0, capacity))
+            EXPECT_EQ(store.GetMenuValue(bank, at), full.substr(0, capacity))
                 << bank << ":" << at.menu << "/" << at.sub << "/" << at.entry;
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
@@ -99,44 +99,45 @@ TEST(MenuStore, Capacities)
 TEST(MenuStore, AddressingFollowsTheMenuShapes)
 {
     MenuStore store;
-    store.SetMenuValue(0, 19, 0, 1, "1");
-    store.SetMenuValue(0, 19, 0, 0, "0");
-    EXPECT_EQ(store.GetMenuValue(0, 19, 0, 3), "1");  // every sub-item other than A is B
-    EXPECT_EQ(store.GetMenuValue(0, 19, 7, 1), "1");  // entries mean nothing there
+    store.SetMenuValue(0, MenuAddress{.menu = 19, .sub = 1}, "1");
+    store.SetMenuValue(0, MenuAddress{.menu = 19}, "0");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 3}), "1");  // every sub-item other than A is B
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 1, .entry = 7}), "1");  // entries mean nothing there
 
-    store.SetMenuValue(0, 7, 12, 4, "1");             // a single menu ignores sub-item and entry
-    EXPECT_EQ(store.GetMenuValue(0, 7, 0, 0), "1");
+    store.SetMenuValue(0, MenuAddress{.menu = 7, .sub = 4, .entry = 12}, "1");             // a single menu ignores sub-item and entry
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 7}), "1");
 
-    store.SetMenuValue(0, 45, 3, 0, "HOME");
-    store.SetMenuValue(0, 45, 13, 0, "123*#");
-    EXPECT_EQ(store.GetMenuValue(0, 45, 3, 0), "HOME");
-    EXPECT_EQ(store.GetMenuValue(0, 45, 13, 0), "123*#");
-    store.SetMenuValue(0, 45, 19, 2, "5");            // 45C ignores the entry
-    EXPECT_EQ(store.GetMenuValue(0, 45, 0, 2), "5");
+    store.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}, "HOME");
+    store.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}, "123*#");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}), "HOME");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}), "123*#");
+    store.SetMenuValue(0, MenuAddress{.menu = 45, .sub = 2, .entry = 19}, "5");            // 45C ignores the entry
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .sub = 2}), "5");
 
     const struct {
-        int bank, menu, entry, sub;
+        int bank;
+        MenuAddress at;
     } outside[] = {
-        {0, 28, 0, 5}, {0, 63, 0, 0}, {0, -1, 0, 0}, {0, 45, 20, 0}, {0, 45, -1, 0}, {0, 45, 0, 4},
-        {0, 50, 0, 6}, {0, 61, 0, -1}, {2, 0, 0, 0}, {-1, 0, 0, 0},
+        {0, {.menu = 28, .sub = 5}}, {0, {.menu = 63}}, {0, {.menu = -1}}, {0, {.menu = 45, .entry = 20}},
+        {0, {.menu = 45, .entry = -1}}, {0, {.menu = 45, .sub = 4}}, {0, {.menu = 50, .sub = 6}},
+        {0, {.menu = 61, .sub = -1}}, {2, {}}, {-1, {}},
     };
     for (const auto& o : outside) {
         std::string text = "kept";
-        EXPECT_FALSE(store.GetMenuValue(o.bank, o.menu, o.entry, o.sub, text));
+        EXPECT_FALSE(store.GetMenuValue(o.bank, o.at, text));
         EXPECT_EQ(text, "kept");
-        EXPECT_EQ(store.GetMenuValue(o.bank, o.menu, o.entry, o.sub), "");
+        EXPECT_EQ(store.GetMenuValue(o.bank, o.at), "");
     }
 
     // Writes outside change nothing anywhere.
     MenuStore reference;
     MenuStore written;
     for (const auto& o : outside)
-        written.SetMenuValue(o.bank, o.menu, o.entry, o.sub, "9");
+        written.SetMenuValue(o.bank, o.at, "9");
     for (int bank = 0; bank < kMenuBanks; ++bank) {
         MenuAddress at;
         do {
-            EXPECT_EQ(written.GetMenuValue(bank, at.menu, at.entry, at.sub),
-                      reference.GetMenuValue(bank, at.menu, at.entry, at.sub));
+            EXPECT_EQ(written.GetMenuValue(bank, at), reference.GetMenuValue(bank, at));
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
 }
@@ -144,23 +145,23 @@ TEST(MenuStore, AddressingFollowsTheMenuShapes)
 TEST(MenuStore, RemoteControlIdIsIndependentOfAcknowledge)
 {
     MenuStore store;
-    store.SetMenuValue(0, 61, 0, 2, "123");
-    store.SetMenuValue(0, 61, 0, 3, "1");
-    EXPECT_EQ(store.GetMenuValue(0, 61, 0, 2), "123");
-    store.SetMenuValue(0, 61, 0, 3, "0");
-    EXPECT_EQ(store.GetMenuValue(0, 61, 0, 2), "123");
-    EXPECT_EQ(store.GetMenuValue(0, 61, 0, 3), "0");
+    store.SetMenuValue(0, MenuAddress{.menu = 61, .sub = 2}, "123");
+    store.SetMenuValue(0, MenuAddress{.menu = 61, .sub = 3}, "1");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 61, .sub = 2}), "123");
+    store.SetMenuValue(0, MenuAddress{.menu = 61, .sub = 3}, "0");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 61, .sub = 2}), "123");
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 61, .sub = 3}), "0");
 }
 
 TEST(MenuStore, BanksAreIndependent)
 {
     MenuStore store;
     store.LoadMenuDefaults("K");
-    store.SetMenuValue(0, 0, 0, 0, "1");
-    store.SetMenuValue(0, 5, 0, 0, "1");
-    store.SetMenuValue(0, 45, 0, 0, "A");
-    EXPECT_EQ(store.GetMenuValue(1, 0, 0, 0), "3");
-    EXPECT_EQ(store.GetMenuValue(1, 45, 0, 0), "");
+    store.SetMenuValue(0, MenuAddress{.menu = 0}, "1");
+    store.SetMenuValue(0, MenuAddress{.menu = 5}, "1");
+    store.SetMenuValue(0, MenuAddress{.menu = 45}, "A");
+    EXPECT_EQ(store.GetMenuValue(1, MenuAddress{.menu = 0}), "3");
+    EXPECT_EQ(store.GetMenuValue(1, MenuAddress{.menu = 45}), "");
     EXPECT_TRUE(store.NineKhzStepEnabled(0));
     EXPECT_FALSE(store.NineKhzStepEnabled(1));
     EXPECT_FALSE(store.NineKhzStepEnabled(2));
@@ -169,12 +170,12 @@ TEST(MenuStore, BanksAreIndependent)
 TEST(MenuStore, StoresUnlistedCodesAsTheyCome)
 {
     MenuStore store;
-    store.SetMenuValue(1, 1, 0, 0, "7");
-    store.SetMenuValue(1, 51, 0, 2, "99");
-    store.SetMenuValue(1, 61, 0, 2, "");
-    EXPECT_EQ(store.GetMenuValue(1, 1, 0, 0), "7");
-    EXPECT_EQ(store.GetMenuValue(1, 51, 0, 2), "99");
-    EXPECT_EQ(store.GetMenuValue(1, 61, 0, 2), "");
+    store.SetMenuValue(1, MenuAddress{.menu = 1}, "7");
+    store.SetMenuValue(1, MenuAddress{.menu = 51, .sub = 2}, "99");
+    store.SetMenuValue(1, MenuAddress{.menu = 61, .sub = 2}, "");
+    EXPECT_EQ(store.GetMenuValue(1, MenuAddress{.menu = 1}), "7");
+    EXPECT_EQ(store.GetMenuValue(1, MenuAddress{.menu = 51, .sub = 2}), "99");
+    EXPECT_EQ(store.GetMenuValue(1, MenuAddress{.menu = 61, .sub = 2}), "");
 }
 
 TEST(PfKeyFunctionName, MenusFunctionsAndOff)

@@ -195,7 +195,7 @@ TEST(PrintLayout, ArbitraryRecordsAndMenuValuesNeverBreakThePrintOut)
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             do {
-                doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, text(20));
+                doc.menus.SetMenuValue(bank, at, text(20));
             } while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
         ExpectWellFormed(LayOutPrintPages(doc, kHeading));

@@ -191,7 +191,7 @@ TEST_F(MenuPrintLineTest, ValuesAndTheirFallBacks)
         {62, 4, "3", 99, "62E:TRANSCEIVER DEFINE : T-PORTER"},
     };
     for (const auto& c : cases) {
-        menus.SetMenuValue(1, c.menu, 0, c.sub, c.value);
+        menus.SetMenuValue(1, MenuAddress{.menu = c.menu, .sub = c.sub}, c.value);
         EXPECT_EQ(Line(c.printRow, 1), c.text) << c.menu << "/" << c.sub << " = '" << c.value << "'";
         EXPECT_NE(Line(c.printRow, 0), c.text);  // bank A kept its own value
     }
@@ -199,9 +199,9 @@ TEST_F(MenuPrintLineTest, ValuesAndTheirFallBacks)
 
 TEST_F(MenuPrintLineTest, DtmfMemoryLines)
 {
-    menus.SetMenuValue(0, 45, 3, 0, "HOME");
-    menus.SetMenuValue(0, 45, 13, 0, "0123456789ABCD*#");
-    menus.SetMenuValue(0, 45, 4, 0, "NOCODE");
+    menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}, "HOME");
+    menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}, "0123456789ABCD*#");
+    menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 4}, "NOCODE");
     EXPECT_EQ(Line(52 + 3), "45A:DTMF NUMBER MEMORY STORE : 3ch 0123456789ABCD*# Name:HOME");
     EXPECT_EQ(Line(52 + 4), "45A:DTMF NUMBER MEMORY STORE : 4ch ");
     EXPECT_EQ(Line(52), "45A:DTMF NUMBER MEMORY STORE : 0ch ");

@@ -187,7 +187,7 @@ TEST(RadioModelTest, ContentsTravelThroughAChannelFile)
     std::string scanTx = "1295000146000001000000000000000000000020";
     doc.channels.SetRecord(295, ChannelSide::Receive, scanRx);
     doc.channels.SetRecord(295, ChannelSide::Transmit, scanTx);
-    doc.menus.SetMenuValue(1, 45, 13, 0, "0123");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 13}, "0123");
     ASSERT_TRUE(SaveChannelFile(doc, in));
 
     RadioModel radio;
@@ -202,7 +202,7 @@ TEST(RadioModelTest, ContentsTravelThroughAChannelFile)
     ReadChannelFile(back, file);
     EXPECT_EQ(back.channels.Record(7, ChannelSide::Receive), "0007" + kRx12.substr(4));
     EXPECT_EQ(back.channels.Record(295, ChannelSide::Transmit), scanTx);
-    EXPECT_EQ(back.menus.GetMenuValue(1, 45, 13, 0), "0123");
+    EXPECT_EQ(back.menus.GetMenuValue(1, MenuAddress{.menu = 45, .entry = 13}), "0123");
 
     EXPECT_FALSE(LoadRadioFile(radio, (folder / "missing.lkp").string()));
     EXPECT_FALSE(LoadRadioFile(radio, folder.string()));

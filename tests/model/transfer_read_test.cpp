@@ -120,11 +120,11 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
                 MenuAddress at;
                 do {
                     // The radio's own values, as they stand after the preset burst.
-                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub), rig.radio.menuValue(bank, at))
+                    EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, at), rig.radio.menuValue(bank, at))
                         << bank << " " << MenuValueAddress(at);
                 } while (NextMenuAddress(at, MenuWalkKind::Radio));
-                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 61, 0, 0), "0");
-                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, 62, 0, 4), "0");
+                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, MenuAddress{.menu = 61}), "0");
+                EXPECT_EQ(rig.doc.menus.GetMenuValue(bank, MenuAddress{.menu = 62, .sub = 4}), "0");
             }
         }
     }
@@ -223,7 +223,7 @@ TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
             EXPECT_LE(rig.doc.channels.Record(channel, ChannelSide::Receive).size(), 49u);
             EXPECT_LE(rig.doc.channels.Record(channel, ChannelSide::Transmit).size(), 49u);
         }
-        EXPECT_LE(rig.doc.menus.GetMenuValue(0, 45, 19, 0).size(), 17u);
+        EXPECT_LE(rig.doc.menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 19}).size(), 17u);
     }
 }
 

@@ -43,7 +43,7 @@ struct WriteRig : test::TransferRig<WriteEngine> {
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             int i = 0;
-            do doc.menus.SetMenuValue(bank, at.menu, at.entry, at.sub, std::to_string((i++ * 7 + bank) % 9 + 1));
+            do doc.menus.SetMenuValue(bank, at, std::to_string((i++ * 7 + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
     }
@@ -88,7 +88,7 @@ std::vector<std::string> MenuWrites(const Document& doc, const std::string& save
         if (bank == 1) out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
         MenuAddress at;
         for (const auto& address : MenuAddresses()) {
-            out.push_back("EX" + address + doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub) + ";");
+            out.push_back("EX" + address + doc.menus.GetMenuValue(bank, at) + ";");
             NextMenuAddress(at, MenuWalkKind::Radio);
         }
     }
@@ -134,7 +134,7 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
             for (int bank = 0; bank < 2; ++bank) {
                 MenuAddress at;
                 do {
-                    EXPECT_EQ(rig.radio.menuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at.menu, at.entry, at.sub))
+                    EXPECT_EQ(rig.radio.menuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at))
                         << "the document's own value comes after the preset burst: " << bank << " " << MenuValueAddress(at);
                 } while (NextMenuAddress(at, MenuWalkKind::Radio));
             }
@@ -203,9 +203,9 @@ TEST(WriteTransfer, BandGroupFollowsTheReceiveRanges)
 TEST(WriteTransfer, EmptyMenuValuesGoOutAsNothingOrOneBlank)
 {
     WriteRig rig;
-    rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
-    rig.doc.menus.SetMenuValue(0, 28, 0, 2, "");
-    rig.doc.menus.SetMenuValue(0, 45, 13, 0, "");
+    rig.doc.menus.SetMenuValue(0, MenuAddress{.menu = 7}, "");
+    rig.doc.menus.SetMenuValue(0, MenuAddress{.menu = 28, .sub = 2}, "");
+    rig.doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}, "");
     ASSERT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Completed);
     const auto commands = rig.line.Commands();
     for (const char* expected : {"EX0070000;", "EX0280300 ;", "EX0450131 ;"})
@@ -287,7 +287,7 @@ TEST(WriteTransfer, TextTheRadioCannotTakeRefusesTheWriteBeforeAnythingIsSent)
             rig.doc.channels.SetRecord(c.channel, ChannelSide::Transmit,
                                        ChannelRecord('1', c.channel, 7'000'000, c.text));
         }
-        if (c.bank >= 0) rig.doc.menus.SetMenuValue(c.bank, c.menu, c.entry, c.sub, c.text);
+        if (c.bank >= 0) rig.doc.menus.SetMenuValue(c.bank, MenuAddress{.menu = c.menu, .sub = c.sub, .entry = c.entry}, c.text);
         const TransferResult result = rig.Transfer(c.mode);
         if (c.message) {
             EXPECT_EQ(result, TransferResult::Refused);
@@ -379,7 +379,7 @@ TEST(WriteTransfer, AnswersToSetCommandsAreDroppedBeforeTheNextQuestion)
     for (const long delay : {0L, 10L}) {
         WriteRig rig;
         rig.line.answerDelayMs = delay;
-        rig.doc.menus.SetMenuValue(0, 7, 0, 0, "");
+        rig.doc.menus.SetMenuValue(0, MenuAddress{.menu = 7}, "");
         rig.radio.setFaults(test::GarbageAfterUnanswered("MF0;"));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed) << delay;
         EXPECT_EQ(rig.radio.menuBank(), 1);

@@ -461,7 +461,7 @@ TEST_F(ChannelEditorInMainWindowTest, EnterInTheGridOpensTheEditorOnTheCurrentCh
 
 TEST_F(ChannelEditorInMainWindowTest, TheAmNineKilohertzStepFollowsTheSelectedMenuBank)
 {
-    Doc().menus.SetMenuValue(1, 5, 0, 0, "1");  // Menu B: 9 kHz in the AM broadcast band
+    Doc().menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
     struct Case { int bank; const char* stored; };
     for (const Case& c : {Case{0, "1.002500"}, Case{1, "0.999000"}}) {
         Window().setSelectedMenuBank(c.bank);

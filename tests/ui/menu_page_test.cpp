@@ -37,7 +37,7 @@ std::vector<std::string> AllValues(const MenuStore& menus)
     for (int bank = 0; bank < 2; ++bank) {
         MenuAddress at;
         do {
-            values.push_back(menus.GetMenuValue(bank, at.menu, at.entry, at.sub));
+            values.push_back(menus.GetMenuValue(bank, at));
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
     return values;
@@ -70,7 +70,7 @@ protected:
 
     std::string Value(int bank, int menu, int sub, int entry = 0) const
     {
-        return doc.menus.GetMenuValue(bank, menu, entry, sub);
+        return doc.menus.GetMenuValue(bank, MenuAddress{.menu = menu, .sub = sub, .entry = entry});
     }
     void ClickBank(int bank) { page.bankButton(bank)->click(); }
     // Picks a line of ComboBox1 as the user does, by keys on the focused list.
@@ -107,7 +107,7 @@ TEST_F(MenuPageTest, StartsOnTheFirstRowOfMenuAWithEveryRowOfTheType)
 
 TEST_F(MenuPageTest, RowKindsShowTheirOwnControls)
 {
-    doc.menus.SetMenuValue(0, 62, 0, 0, "DL1ABC");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 62}, "DL1ABC");
     const struct {
         int row;
         std::vector<const char*> shown;
@@ -158,7 +158,7 @@ TEST_F(MenuPageTest, TheBankSwitchShowsEachBankAndCopiesNothing)
 {
     std::vector<int> bankChanges;
     QObject::connect(&page, &MenuPage::selectedBankChanged, [&](int bank) { bankChanges.push_back(bank); });
-    doc.menus.SetMenuValue(1, 0, 0, 0, "1");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "1");
     const std::vector<std::string> before = AllValues(doc.menus);
 
     ClickBank(1);
@@ -182,9 +182,9 @@ TEST_F(MenuPageTest, TheBankSwitchShowsEachBankAndCopiesNothing)
 TEST_F(MenuPageTest, ShowingRowsNeverChangesTheDocument)
 {
     // Odd values from a file: shown as the reset code, kept as they are.
-    doc.menus.SetMenuValue(0, 0, 0, 0, "7");
-    doc.menus.SetMenuValue(1, 29, 0, 1, "9");
-    doc.menus.SetMenuValue(0, 33, 0, 0, "18");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 0}, "7");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 29, .sub = 1}, "9");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 33}, "18");
     const std::vector<std::string> before = AllValues(doc.menus);
     for (int bank = 0; bank < 2; ++bank) {
         ClickBank(bank);
@@ -233,7 +233,7 @@ TEST_F(MenuPageTest, APickedChoiceIsStoredAndMarksTheDocumentChanged)
 
 TEST_F(MenuPageTest, ReadOnlyRowsShowTheirValueWithDisabledControls)
 {
-    doc.menus.SetMenuValue(0, 62, 0, 4, "2");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 62, .sub = 4}, "2");
     const struct {
         int row;
         QWidget* control;
@@ -260,7 +260,7 @@ protected:
 TEST_F(MenuPageWithoutMenu61Test, PfKeyOfAMissingMenuShowsTheDefaultWithoutAChange)
 {
     EXPECT_EQ(page.rowList()->count(), 81);
-    doc.menus.SetMenuValue(0, 51, 0, 1, "61");
+    doc.menus.SetMenuValue(0, MenuAddress{.menu = 51, .sub = 1}, "61");
     page.selectRow(68);
     EXPECT_EQ(page.choiceList()->count(), 90);
     EXPECT_EQ(page.choiceList()->currentText(), "A/B");
@@ -282,8 +282,8 @@ TEST_F(MenuPageWithoutMenu61Test, DtmfNameTakesAccentedLettersInEurope)
 
 TEST_F(MenuPageTest, TheDtmfChannelStaysAcrossRowsAndBanks)
 {
-    doc.menus.SetMenuValue(1, 45, 3, 0, "HOME");
-    doc.menus.SetMenuValue(1, 45, 13, 0, "123#");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 3}, "HOME");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 13}, "123#");
     page.selectRow(52);
     page.dtmfChannelList()->setCurrentIndex(3);
     emit page.dtmfChannelList()->activated(3);
@@ -402,7 +402,7 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
     page.dtmfChannelList()->setCurrentIndex(4);
     emit page.dtmfChannelList()->activated(4);
     ClickBank(1);
-    doc.menus.SetMenuValue(1, 0, 0, 0, "0");
+    doc.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0");
 
     page.showAfterNew();  // bank A, same row
     EXPECT_EQ(page.selectedBank(), 0);

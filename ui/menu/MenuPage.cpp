@@ -254,7 +254,7 @@ void MenuPage::showMenuRow()
     if (row < 0)
         return;
     const MenuRowSpec& spec = MenuRowSpecOf(row);
-    const std::string value = doc_.menus.GetMenuValue(bank_, spec.menu, 0, spec.sub);
+    const std::string value = doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub});
     switch (spec.kind) {
     case MenuRowKind::DtmfMemory:
         showDtmfMemory();
@@ -287,7 +287,7 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
     // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
     if (shown.replacement)
-        doc_.menus.SetMenuValue(bank_, spec.menu, 0, spec.sub, *shown.replacement);
+        doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub}, *shown.replacement);
     const QString label = Latin1(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
     if (spec.kind == MenuRowKind::TwoChoices || spec.kind == MenuRowKind::ThreeChoices) {
@@ -320,8 +320,8 @@ void MenuPage::showDtmfMemory()
     dtmfChannelList_->setCurrentIndex(dtmfChannel_);
     dtmfNameEdit_->setMarket(market);
     dtmfCodeEdit_->setMarket(market);
-    dtmfNameEdit_->showText(DecodeDocumentText(doc_.menus.GetMenuValue(bank_, kDtmfMenu, dtmfChannel_, 0), market));
-    dtmfCodeEdit_->showText(Latin1(doc_.menus.GetMenuValue(bank_, kDtmfMenu, kDtmfChannels + dtmfChannel_, 0)));
+    dtmfNameEdit_->showText(DecodeDocumentText(doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = dtmfChannel_}), market));
+    dtmfCodeEdit_->showText(Latin1(doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_})));
     for (QWidget* control : {static_cast<QWidget*>(dtmfChannelList_), static_cast<QWidget*>(dtmfNameEdit_),
                              static_cast<QWidget*>(dtmfNameLabel_), static_cast<QWidget*>(dtmfCodeEdit_),
                              static_cast<QWidget*>(dtmfCodeLabel_)})
@@ -360,14 +360,14 @@ void MenuPage::storeMenuEdit()
     }
     if (!value)
         return;
-    doc_.menus.SetMenuValue(bank_, spec.menu, 0, spec.sub, *value);
+    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub}, *value);
     doc_.changed = true;
 }
 
 void MenuPage::storeDtmfText(int entry, const QString& text)
 {
     const std::string bytes = entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
-    doc_.menus.SetMenuValue(bank_, kDtmfMenu, entry, 0, bytes);
+    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = entry}, bytes);
     doc_.changed = true;
 }
 
@@ -379,7 +379,7 @@ void MenuPage::checkCallSign(const QString& text)
         callSignEdit_->showText(Latin1(check.boxText));
     }
     lastValidCallSign_ = check.lastValid;
-    doc_.menus.SetMenuValue(bank_, kCallSignMenu, 0, selectedRow() == kCommanderRow ? 0 : 1, check.stored);
+    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1}, check.stored);
     doc_.changed = true;
 }
 
