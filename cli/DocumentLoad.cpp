@@ -1,10 +1,7 @@
 #include "cli/DocumentLoad.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "cli/Subcommands.h"
 
 namespace larkspur::cli {
@@ -13,10 +10,7 @@ void StartDocument(Document& doc, std::string_view typeCode, bool unit1200)
 {
     doc.SetRadioType(typeCode);
     doc.unit1200 = unit1200;
-    doc.menus.LoadMenuDefaults(doc.Market());
-    doc.channels.ClearAllChannels();
-    doc.SetComment("");
-    doc.changed = false;
+    NewDocument(doc);
 }
 
 int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& args, std::size_t files,
@@ -35,24 +29,6 @@ int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& 
         return UsageError(command, "--unit1200 takes 0 or 1");
     StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
     return 0;
-}
-
-bool OpenChannelFileInto(Document& doc, const std::string& path)
-{
-    if (!HasChannelFileExtension(path))
-        return false;
-    // A folder, a pipe or a device is no channel file (and a pipe would block the open).
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    doc.SetFileName(path);
-    doc.channels.ClearAllChannels();
-    ReadChannelFile(doc, in);
-    doc.changed = false;
-    return true;
 }
 
 }  // namespace larkspur::cli

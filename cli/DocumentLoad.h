@@ -13,10 +13,7 @@ class Document;
 
 namespace larkspur::cli {
 
-// The one message for every channel file that cannot be opened, created or has the wrong extension.
-inline constexpr char kFileOpenError[] = "File Open error.";
-
-// A document as the program starts one for the radio type: menu defaults of its market, no channels.
+// A new document (NewDocument) for the radio type and unit.
 void StartDocument(Document& doc, std::string_view typeCode, bool unit1200);
 
 // The arguments of a subcommand that works on a new document: `--type CODE` (default "600") and
@@ -26,10 +23,5 @@ void StartDocument(Document& doc, std::string_view typeCode, bool unit1200);
 int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& args, std::size_t files,
                       std::string_view filesHint, CliArgs& parsed, Document& doc,
                       const std::vector<std::string_view>& extra = {});
-
-// Reads the channel file at `path` into the document as the program's Open does (channels cleared,
-// menu values the file does not carry kept, file name set, changed flag cleared). false, with the
-// document untouched, when the name lacks ".lkp" or the file cannot be opened.
-bool OpenChannelFileInto(Document& doc, const std::string& path);
 
 }  // namespace larkspur::cli

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "cli/CliArgs.h"
 #include "cli/DocumentLoad.h"
 #include "cli/PrintPdf.h"
@@ -27,8 +28,8 @@ int RunPrint(const std::vector<std::string>& args)
 
     Document doc;
     StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
-    if (!OpenChannelFileInto(doc, parsed.positional[0])) {
-        std::cerr << kFileOpenError << '\n';
+    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld); !opened.Done()) {
+        std::cerr << opened.Message() << '\n';
         return 1;
     }
     // The file name is kept as given, so the heading is the caption the window would show.

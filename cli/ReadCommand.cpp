@@ -4,6 +4,7 @@
 
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 
@@ -20,15 +21,16 @@ int RunRead(const std::vector<std::string>& args)
     const std::string& outPath = parsed.positional[0];
     const std::string base = parsed.Option("--base", "");
     // Both files are checked before the radio is spoken to.
-    if (!HasChannelFileExtension(outPath) || (!base.empty() && !OpenChannelFileInto(doc, base))) {
+    if (!HasChannelFileExtension(outPath) ||
+        (!base.empty() && !OpenDocument(doc, base, OpenMenus::AsHeld).Done())) {
         std::cerr << kFileOpenError << '\n';
         return kFailureExit;
     }
     if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, doc)) return failed;
     std::cout << "Radio type: " << doc.RadioType() << std::endl;
     doc.MarkReadFromRadio();
-    if (!SaveChannelFile(doc, outPath)) {
-        std::cerr << kFileOpenError << '\n';
+    if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
+        std::cerr << saved.Message() << '\n';
         return kFailureExit;
     }
     return 0;

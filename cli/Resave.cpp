@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "cli/DocumentLoad.h"
 
 namespace larkspur::cli {
@@ -16,9 +16,11 @@ int RunResave(const std::vector<std::string>& args)
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
-    if (!HasChannelFileExtension(outPath) || !OpenChannelFileInto(doc, inPath) ||
-        !SaveChannelFile(doc, outPath)) {
-        std::cerr << kFileOpenError << '\n';
+    FileResult result = OpenDocument(doc, inPath, OpenMenus::AsHeld);
+    if (result.Done())
+        result = SaveDocument(doc, outPath);
+    if (!result.Done()) {
+        std::cerr << result.Message() << '\n';
         return 1;
     }
     return 0;

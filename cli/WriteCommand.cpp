@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 #include "cli/Subcommands.h"
@@ -37,8 +38,8 @@ int RunWrite(const std::vector<std::string>& given)
     if (const int usage = CheckLinkOptions("write", parsed, doc)) return usage;
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
     if (!yes && !terminal) return UsageError("write", "without a terminal to ask on, --yes is needed");
-    if (!OpenChannelFileInto(doc, parsed.positional[0])) {
-        std::cerr << kFileOpenError << '\n';
+    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld); !opened.Done()) {
+        std::cerr << opened.Message() << '\n';
         return kFailureExit;
     }
     if (!yes && !UserAgrees()) return kFailureExit;

@@ -5,7 +5,7 @@
 
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
-#include "model/document/RadioType.h"
+#include "model/document/DocumentLifecycle.h"
 #include "sim/RadioModel.h"
 
 namespace larkspur {
@@ -56,7 +56,7 @@ bool LoadRadioFile(RadioModel& radio, const std::string& path)
     if (!in) return false;
     Document doc;
     doc.SetRadioType(radio.type());
-    doc.menus.LoadMenuDefaults(MarketCode(radio.type()));
+    NewDocument(doc);
     ReadChannelFile(doc, in);
     LoadRadioContents(radio, doc);
     return true;

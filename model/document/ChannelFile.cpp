@@ -54,9 +54,8 @@ void WriteMenuSection(const Document& doc, int bank, std::ostream& out)
 
 }  // namespace
 
-void WriteChannelFile(Document& doc, std::ostream& out)
+void WriteChannelFile(const Document& doc, std::ostream& out)
 {
-    doc.changed = false;
     WriteLine(out, kCommentHeader);
     WriteLine(out, doc.comment);
     WriteLine(out, kMemoryHeader);

@@ -11,8 +11,8 @@ class Document;
 
 inline constexpr char kChannelFileExtension[] = ".lkp";
 
-// Writes the document's lines, each ending in CR LF. Clears doc.changed first.
-void WriteChannelFile(Document& doc, std::ostream& out);
+// Writes the document's lines, each ending in CR LF.
+void WriteChannelFile(const Document& doc, std::ostream& out);
 
 // Reads a channel file into the document, as far as it goes; it clears nothing itself (channels not
 // named keep their records, menu values without a line keep theirs). Never rejects the input: lines
@@ -23,8 +23,8 @@ void ReadChannelFile(Document& doc, std::istream& in);
 bool HasChannelFileExtension(std::string_view path);
 
 // Writes the document to a temporary file beside `path` and renames it over `path` once complete.
-// On failure the old file is untouched, no temporary file is left, doc.changed keeps its value and
-// false is returned.
-bool SaveChannelFile(Document& doc, const std::string& path);
+// On failure the old file is untouched, no temporary file is left and false is returned. The
+// document's changed flag is SaveDocument's business (DocumentLifecycle.h).
+[[nodiscard]] bool SaveChannelFile(const Document& doc, const std::string& path);
 
 }  // namespace larkspur

@@ -28,7 +28,7 @@ fs::path FreshTempPathBeside(const fs::path& target)
     return temp;
 }
 
-bool WriteWhole(Document& doc, const fs::path& temp)
+bool WriteWhole(const Document& doc, const fs::path& temp)
 {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out)
@@ -40,7 +40,7 @@ bool WriteWhole(Document& doc, const fs::path& temp)
 
 }  // namespace
 
-bool SaveChannelFile(Document& doc, const std::string& path)
+bool SaveChannelFile(const Document& doc, const std::string& path)
 {
     std::error_code ec;
     fs::path target = path;
@@ -53,7 +53,6 @@ bool SaveChannelFile(Document& doc, const std::string& path)
     if (path.empty())
         return false;
 
-    const bool wasChanged = doc.changed;
     const fs::path temp = FreshTempPathBeside(target);
     bool saved = WriteWhole(doc, temp);
     if (saved) {
@@ -63,10 +62,8 @@ bool SaveChannelFile(Document& doc, const std::string& path)
         fs::rename(temp, target, ec);
         saved = !ec;
     }
-    if (!saved) {
+    if (!saved)
         fs::remove(temp, ec);
-        doc.changed = wasChanged;
-    }
     return saved;
 }
 

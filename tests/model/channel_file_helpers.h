@@ -7,6 +7,7 @@
 
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 
 namespace larkspur::test {
 
@@ -14,11 +15,10 @@ namespace larkspur::test {
 inline void ResetForType(Document& doc, const std::string& type)
 {
     doc.SetRadioType(type);
-    doc.menus.LoadMenuDefaults(doc.Market());
-    doc.channels.ClearAllChannels();
+    NewDocument(doc);
 }
 
-inline std::string SavedText(Document& doc)
+inline std::string SavedText(const Document& doc)
 {
     std::ostringstream out;
     WriteChannelFile(doc, out);

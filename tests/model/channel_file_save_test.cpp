@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
 #include "tests/model/channel_file_helpers.h"
 
 namespace larkspur {
@@ -30,7 +31,7 @@ std::vector<fs::path> Entries(const fs::path& folder)
     return entries;
 }
 
-class SaveChannelFileTest : public ::testing::Test {
+class SaveDocumentTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -55,38 +56,42 @@ protected:
     Document doc_;
 };
 
-TEST_F(SaveChannelFileTest, WritesExactlyTheFormatsBytesAndReplacesTheOldFile)
+TEST_F(SaveDocumentTest, WritesExactlyTheFormatsBytesAndReplacesTheOldFile)
 {
     const fs::path target = folder_ / "list.lkp";
     std::ofstream(target) << "old contents";
-    ASSERT_TRUE(SaveChannelFile(doc_, target.string()));
+    ASSERT_TRUE(SaveDocument(doc_, target.string()).Done());
     EXPECT_FALSE(doc_.changed);
+    EXPECT_EQ(doc_.FileName(), target.string());
     EXPECT_EQ(FileBytes(target), SavedText(doc_));
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
 }
 
-TEST_F(SaveChannelFileTest, FailureLeavesTheOldFileTheFolderAndTheChangedFlag)
+TEST_F(SaveDocumentTest, FailureLeavesTheOldFileTheFolderAndTheChangedFlag)
 {
     const fs::path directory = folder_ / "folder.lkp";
     fs::create_directory(directory);
-    EXPECT_FALSE(SaveChannelFile(doc_, directory.string()));
+    EXPECT_EQ(SaveDocument(doc_, directory.string()).error, FileError::CannotWrite);
     EXPECT_TRUE(fs::is_directory(directory));
     EXPECT_TRUE(fs::is_empty(directory));
 
-    EXPECT_FALSE(SaveChannelFile(doc_, (folder_ / "missing" / "list.lkp").string()));
+    EXPECT_EQ(SaveDocument(doc_, (folder_ / "missing" / "list.lkp").string()).error, FileError::CannotWrite);
+    EXPECT_EQ(SaveDocument(doc_, (folder_ / "list.txt").string()).error, FileError::WrongExtension);
+    EXPECT_EQ(SaveDocument(doc_, "").error, FileError::WrongExtension);
     EXPECT_FALSE(SaveChannelFile(doc_, ""));
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{directory});
     EXPECT_TRUE(doc_.changed);
+    EXPECT_EQ(doc_.FileName(), kUntitled);
 }
 
-TEST_F(SaveChannelFileTest, UnwritableFolderKeepsTheOldFile)
+TEST_F(SaveDocumentTest, UnwritableFolderKeepsTheOldFile)
 {
     const fs::path target = folder_ / "list.lkp";
     std::ofstream(target) << "old contents";
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     if (std::ofstream(folder_ / "probe"))
         GTEST_SKIP() << "this user writes into read-only folders";
-    EXPECT_FALSE(SaveChannelFile(doc_, target.string()));
+    EXPECT_EQ(SaveDocument(doc_, target.string()).error, FileError::CannotWrite);
     EXPECT_EQ(FileBytes(target), "old contents");
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
     EXPECT_TRUE(doc_.changed);

@@ -35,9 +35,7 @@ TEST(ChannelFile, NewDocumentHasItsFixedLinesAndOneMenuLinePerCarriedValue)
         SCOPED_TRACE(c.type);
         Document doc;
         ResetForType(doc, c.type);
-        doc.changed = true;
         const std::string text = SavedText(doc);
-        EXPECT_FALSE(doc.changed);
 
         ASSERT_GE(text.size(), 2u);
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");

@@ -1,20 +1,24 @@
 #include "ui/main/FileCommands.h"
 
-#include "model/document/ChannelFile.h"
+#include "model/document/DocumentLifecycle.h"
 #include "model/document/Document.h"
 #include "ui/main/Prompts.h"
 #include "link/settings/Settings.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <fstream>
 
 namespace larkspur {
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-bool IsChannelFileName(const QString& path) { return HasChannelFileExtension(LocalPath(path)); }
+// Shows the message of a failed file command; true when the command was done.
+bool Reported(const FileResult& result)
+{
+    if (!result.Done())
+        CurrentPrompts().error(QString::fromLatin1(result.Message()));
+    return result.Done();
+}
 
 }  // namespace
 
@@ -47,11 +51,7 @@ bool FileCommands::newDocument()
 {
     if (!savePrompt())
         return false;
-    doc_.SetFileName(kUntitled);
-    doc_.channels.ClearAllChannels();
-    doc_.menus.LoadMenuDefaults(doc_.Market());
-    doc_.SetComment("");
-    doc_.changed = false;
+    NewDocument(doc_);
     documentReplaced_();
     return true;
 }
@@ -64,67 +64,38 @@ bool FileCommands::open()
     if (!chosen)
         return false;
     openShownName_ = *chosen;
-    if (!IsChannelFileName(*chosen)) {
-        CurrentPrompts().error(FileOpenError());
-        return false;
-    }
-    return readFile(*chosen, false);
+    return readFile(*chosen, OpenMenus::AsHeld);
 }
 
 bool FileCommands::openCommandLine(const QString& fileName)
 {
-    if (!IsChannelFileName(fileName)) {
-        CurrentPrompts().error(FileOpenError());
-        return false;
-    }
     // The command line brings a whole document: the menus start from their defaults.
-    return readFile(fileName, true);
+    return readFile(fileName, OpenMenus::FromDefaults);
 }
 
-bool FileCommands::readFile(const QString& path, bool resetMenus)
+bool FileCommands::readFile(const QString& path, OpenMenus menus)
 {
-    // A folder opens as a stream on some systems but holds no lines: only plain files count.
-    std::ifstream in;
-    if (QFileInfo(path).isFile())
-        in.open(LocalPath(path), std::ios::binary);
-    if (!in.is_open()) {
-        CurrentPrompts().error(FileOpenError());
+    if (!Reported(OpenDocument(doc_, LocalPath(path), menus)))
         return false;
-    }
-    doc_.SetFileName(LocalPath(path));
-    doc_.channels.ClearAllChannels();
-    if (resetMenus)
-        doc_.menus.LoadMenuDefaults(doc_.Market());
-    ReadChannelFile(doc_, in);
-    in.close();
     folder_ = RememberFolder(path);
-    doc_.changed = false;
     documentReplaced_();
     return true;
 }
 
 bool FileCommands::save()
 {
-    const QString current = fileName();
-    if (current == QLatin1String(kUntitled) || !QFileInfo::exists(current))
+    if (SaveNeedsName(doc_))
         return saveAs();
-    return writeFile(current);
-}
-
-QString FileCommands::chooseSaveName()
-{
-    const std::optional<QString> chosen = CurrentPrompts().askSaveFileName(folder_, fileName());
-    return chosen ? *chosen : QString();
+    return writeFile(fileName());
 }
 
 bool FileCommands::saveAs()
 {
-    const QString chosen = chooseSaveName();
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen = CurrentPrompts().askSaveFileName(folder_, fileName());
+    if (!chosen || chosen->isEmpty())
         return false;
-    if (!writeFile(chosen))
+    if (!writeFile(*chosen))
         return false;
-    doc_.SetFileName(LocalPath(chosen));
     captionChanged_();
     return true;
 }
@@ -138,16 +109,8 @@ bool FileCommands::mayClose()
 
 bool FileCommands::writeFile(const QString& path)
 {
-    if (!IsChannelFileName(path)) {
-        CurrentPrompts().error(FileOpenError());
+    if (!Reported(SaveDocument(doc_, LocalPath(path))))
         return false;
-    }
-    const bool wasChanged = doc_.changed;
-    if (!SaveChannelFile(doc_, LocalPath(path))) {
-        doc_.changed = wasChanged;
-        CurrentPrompts().error(FileOpenError());
-        return false;
-    }
     folder_ = RememberFolder(path);
     return true;
 }

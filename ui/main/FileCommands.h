@@ -3,12 +3,12 @@
 // replace the document, the save when the main window closes, and the file named on the command
 // line. Every question and message goes through the prompts; the main window redraws the document
 // when told.
+#include "model/document/DocumentLifecycle.h"
+
 #include <QString>
 #include <functional>
 
 namespace larkspur {
-
-class Document;
 
 class FileCommands {
 public:
@@ -42,8 +42,7 @@ public:
 
 private:
     bool writeFile(const QString& path);
-    bool readFile(const QString& path, bool resetMenus);
-    QString chooseSaveName();
+    bool readFile(const QString& path, OpenMenus menus);
 
     Document& doc_;
     std::function<void()> documentReplaced_;
@@ -53,7 +52,7 @@ private:
 };
 
 // The message of every file that cannot be opened, created or has the wrong extension.
-inline QString FileOpenError() { return QStringLiteral("File Open error."); }
+inline QString FileOpenError() { return QString::fromLatin1(kFileOpenError); }
 inline QString SavePromptText() { return QStringLiteral("Data is changed.\nDo you want to save the changes?"); }
 
 }  // namespace larkspur

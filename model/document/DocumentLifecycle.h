@@ -1,0 +1,47 @@
+#pragma once
+// The life of a document: a new one, one opened from a channel file, and the one way it is saved.
+// The window's File menu and the command-line tools both go through these functions.
+#include <string>
+
+#include "model/document/Document.h"
+
+namespace larkspur {
+
+// The one message for every channel file that cannot be opened, created or has the wrong extension.
+inline constexpr char kFileOpenError[] = "File Open error.";
+
+enum class FileError { None, WrongExtension, CannotOpen, CannotWrite };
+
+// Whether a file command was done, and if not, why. Every failure is reported to the user as
+// kFileOpenError; the document is then as it was.
+struct [[nodiscard]] FileResult {
+    FileError error = FileError::None;
+
+    bool Done() const { return error == FileError::None; }
+    const char* Message() const { return Done() ? "" : kFileOpenError; }
+};
+
+// New: the menu defaults of the document's radio type, no channels, an empty comment, no file
+// ("Untitled") and the changed flag clear. The radio type, the unit flag and the transfer mode stay.
+void NewDocument(Document& doc);
+
+// Where the menu values of an opened document start before the file's lines are stored: as the
+// document held them (the window's Open), or from the defaults of the radio type (a file named on
+// the command line). Values the file does not carry keep that start.
+enum class OpenMenus { AsHeld, FromDefaults };
+
+// Open: reads the channel file at `path` into the document, with its channels cleared first; the
+// file name becomes `path` and the changed flag is clear. A file is read as far as it goes (the
+// comment and the menu values it has no lines for stay). A name without ".lkp", or anything but a
+// plain file that can be read, is an error, and the document is then untouched.
+FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus);
+
+// Save: writes the whole file beside `path` and puts it in place of any old one; only then does the
+// document take `path` as its file name and clear its changed flag. A name without ".lkp" or a file
+// that cannot be written is an error: the old file, the file name and the flag are as they were.
+FileResult SaveDocument(Document& doc, const std::string& path);
+
+// Save asks for a name first: the document has no file yet ("Untitled"), or its file is gone.
+bool SaveNeedsName(const Document& doc);
+
+}  // namespace larkspur
