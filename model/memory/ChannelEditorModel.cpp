@@ -5,6 +5,7 @@
 
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
+#include "model/memory/DecimalField.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "model/memory/EditorArrangement.h"
 #include "model/memory/EditorLoad.h"
@@ -25,15 +26,10 @@ int Wrapped(int channel) { return (channel % kChannelCount + kChannelCount) % kC
 
 std::optional<int> ChannelNumberValue(std::string_view text)
 {
-    if (text.empty() || text.size() > kChannelNumberBoxLength)
+    if (text.size() > kChannelNumberBoxLength)
         return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    if (value >= kChannelCount)
+    const std::optional<int> value = DecimalCode(text);
+    if (!value || *value >= kChannelCount)
         return std::nullopt;
     return value;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/memory/DecimalField.h"
+
 namespace larkspur {
 
 namespace {
@@ -100,15 +102,8 @@ std::string DcsName(int index) { return EntryAt(DcsCodeTable, index); }
 
 std::string OffsetKHz(std::string_view offsetField)
 {
-    // The leading digits count, as far as they go; a value beyond any real offset saturates.
-    constexpr std::uint64_t kLimit = UINT64_MAX / 10 - 9;
-    std::uint64_t hz = 0;
-    for (char c : offsetField) {
-        if (c < '0' || c > '9')
-            break;
-        hz = hz < kLimit ? hz * 10 + static_cast<std::uint64_t>(c - '0') : hz;
-    }
-    return std::to_string(hz / 1000);
+    // The leading digits count, as far as they go.
+    return std::to_string(LeadingDecimalValue(offsetField) / 1000);
 }
 
 std::string ShiftSymbol(char shiftDigit)

@@ -5,33 +5,20 @@
 #include <string_view>
 
 #include "model/memory/ChannelTables.h"
+#include "model/memory/DecimalField.h"
 #include "model/memory/EditorArrangement.h"
 
 namespace larkspur {
 
 namespace {
 
-// The value of a field made of digits only; nullopt for an empty field or any other character.
-std::optional<int> DigitsValue(std::string_view field)
-{
-    if (field.empty() || field.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : field) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // The field's value when it lies in [low, high], else the default's.
 int ValueOr(std::string_view field, int low, int high, std::string_view fallback)
 {
-    const std::optional<int> value = DigitsValue(field);
+    const std::optional<int> value = DecimalCode(field);
     if (value && *value >= low && *value <= high)
         return *value;
-    return DigitsValue(fallback).value_or(0);
+    return DecimalCode(fallback).value_or(0);
 }
 
 std::string FrequencyOrDefault(std::string field)
@@ -80,7 +67,7 @@ int DcsPosition(std::string_view field)
 {
     if (field < std::string_view("000") || field > std::string_view("103"))
         return 0;
-    return DigitsValue(field).value_or(0);
+    return DecimalCode(field).value_or(0);
 }
 
 }  // namespace
@@ -120,7 +107,7 @@ void LoadChannel(EditorState& state, const ChannelStore& store, int channel, con
     state.ctcssIndex = ValueOr(field(ChannelField::CtcssNumber), 1, kCtcssCount, kDefaultCtcssNumber) - 1;
     state.dcsIndex = DcsPosition(field(ChannelField::DcsCode));
     const std::string group = field(ChannelField::Group);
-    state.group = DigitsValue(group).value_or(0);
+    state.group = DecimalCode(group).value_or(0);
     state.name = field(ChannelField::Name);
     state.lockOut = field(ChannelField::LockOut) == "1";
 }

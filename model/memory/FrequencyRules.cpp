@@ -3,14 +3,14 @@
 #include <cstdint>
 
 #include "model/memory/ChannelTables.h"
+#include "model/memory/DecimalField.h"
 
 namespace larkspur {
 
 namespace {
 
-// The largest value an 11-digit field can carry. Every value read from a text saturates here, so no
-// input, however long, overflows and every result fits its field.
-constexpr std::int64_t kElevenDigitMax = 99'999'999'999;
+// Every value read from a text saturates at kDecimalFieldMax (DecimalField.h), so no input, however
+// long, overflows and every result fits its field.
 
 // Whole-MHz values beyond this would not fit the five MHz digits of an 11-digit Hz text.
 constexpr std::int64_t kFiveDigitMax = 99'999;
@@ -21,20 +21,6 @@ constexpr std::int64_t kLargestWholeMHz = 1299;
 constexpr std::string_view kTooHighWholeMHz = "01999999999";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The decimal value of the text's leading digits (0 when it starts with anything else).
-std::int64_t LeadingValue(std::string_view text)
-{
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (!IsDigit(c))
-            break;
-        value = value * 10 + (c - '0');
-        if (value >= kElevenDigitMax)
-            return kElevenDigitMax;
-    }
-    return value;
-}
 
 std::string ZeroPadded(std::int64_t value, std::size_t width)
 {
@@ -130,7 +116,7 @@ std::int64_t RasterOf(std::int64_t f, int band, int modeIndex, int stepIndex, co
 LimitedFrequency Limit(std::string_view hzText, std::optional<BandLimit> limit, int band, int modeIndex,
                        int stepIndex, const FrequencyRuleInputs& inputs)
 {
-    const std::int64_t typed = LeadingValue(hzText);
+    const std::int64_t typed = LeadingDecimalValue(hzText);
     std::int64_t f = typed;
     bool rounded = false;
     if (limit) {
@@ -177,15 +163,15 @@ std::optional<std::string> ParseFrequencyText(std::string_view text)
 
     const std::size_t point = text.find('.');
     if (point == std::string_view::npos) {
-        const std::int64_t wholeMHz = LeadingValue(text);
+        const std::int64_t wholeMHz = LeadingDecimalValue(text);
         if (wholeMHz > kLargestWholeMHz)
             return std::string(kTooHighWholeMHz);
         return ZeroPadded(wholeMHz, 5) + "000000";
     }
 
-    const std::int64_t wholeMHz = LeadingValue(text.substr(0, point));
+    const std::int64_t wholeMHz = LeadingDecimalValue(text.substr(0, point));
     if (wholeMHz > kFiveDigitMax)
-        return ZeroPadded(kElevenDigitMax, 11);
+        return ZeroPadded(kDecimalFieldMax, 11);
     std::string hz = ZeroPadded(wholeMHz, 5);
     hz += text.substr(point + 1, 6);  // decimals beyond the sixth (below 1 Hz) are dropped
     hz.resize(11, '0');
@@ -196,7 +182,7 @@ std::string NormalizeOffset(std::string_view kHzText)
 {
     if (kHzText.empty())
         return "0";
-    const std::int64_t kHz = LeadingValue(kHzText);
+    const std::int64_t kHz = LeadingDecimalValue(kHzText);
     if (kHz >= 60'000)
         return "59950";
     if (kHz % 50 != 0)
@@ -210,7 +196,7 @@ std::string NormalizeOffset(std::string_view kHzText)
 
 std::string EncodeOffsetField(std::string_view kHzText)
 {
-    std::int64_t kHz = LeadingValue(NormalizeOffset(kHzText));
+    std::int64_t kHz = LeadingDecimalValue(NormalizeOffset(kHzText));
     kHz = kHz / 10 * 10;
     kHz = kHz / 50 * 50;
     return ZeroPadded(kHz, 6) + "000";
@@ -218,7 +204,7 @@ std::string EncodeOffsetField(std::string_view kHzText)
 
 int BandOf(std::string_view hzText, const FrequencyRuleInputs& inputs)
 {
-    const std::int64_t f = LeadingValue(hzText);
+    const std::int64_t f = LeadingDecimalValue(hzText);
     if (f < 30'000'000)
         return kBandHf;
     if (f < 100'000'000)
@@ -246,7 +232,7 @@ LimitedFrequency LimitTransmitFrequency(std::string_view hzText, int band, int m
 
 bool IsReceiveOnlyRange(std::string_view hzText)
 {
-    const std::int64_t f = LeadingValue(hzText);
+    const std::int64_t f = LeadingDecimalValue(hzText);
     return (f >= 118'000'000 && f < 142'000'000) || (f >= 152'000'000 && f < 174'000'000) ||
            (f >= 200'000'000 && f < 420'000'000) || (f >= 450'000'000 && f < 512'000'000);
 }
@@ -257,8 +243,8 @@ bool CheckReverse(std::string_view rxHzText, int band, int modeIndex, ShiftChoic
     if (modeIndex != kModeIndexFm || shift == ShiftChoice::Simplex || !reverse)
         return true;
 
-    const std::int64_t offsetHz = LeadingValue(offsetKHzText) * 1000;
-    std::int64_t t = LeadingValue(rxHzText);
+    const std::int64_t offsetHz = LeadingDecimalValue(offsetKHzText) * 1000;
+    std::int64_t t = LeadingDecimalValue(rxHzText);
     switch (shift) {
     case ShiftChoice::Plus: t += offsetHz; break;
     case ShiftChoice::Minus: t -= offsetHz; break;

@@ -1,6 +1,7 @@
 #include "model/memory/GridRows.h"
 
 #include "model/memory/ChannelTables.h"
+#include "model/memory/DecimalField.h"
 
 #include <cstdio>
 #include <string>
@@ -14,34 +15,20 @@ using namespace std::string_literals;
 
 namespace {
 
-// The decimal value of a field made only of digits; -1 for an empty field or one with anything
-// else in it, so that a damaged record never names a table entry.
-int DigitsValue(std::string_view field)
-{
-    if (field.empty() || field.size() > 4)
-        return -1;
-    int value = 0;
-    for (char c : field) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // A table name for a 1-based tone or CTCSS number, "?" when the number lies outside the entries
 // that field may use.
 std::string ToneLabel(std::string_view numberField, int entries)
 {
-    const int number = DigitsValue(numberField);
-    if (number < 1 || number > entries)
+    // A damaged field (empty, or anything but digits) names no entry.
+    const std::optional<int> number = DecimalCode(numberField);
+    if (!number || *number < 1 || *number > entries)
         return "?";
-    return ToneName(number - 1);
+    return ToneName(*number - 1);
 }
 
 std::string DcsLabel(std::string_view codeField)
 {
-    const std::string name = DcsName(DigitsValue(codeField));
+    const std::string name = DcsName(DecimalCode(codeField).value_or(-1));
     return name.empty() ? "?" : name;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/document/RadioType.h"
+#include "model/memory/DecimalField.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuTable.h"
 
@@ -39,17 +40,7 @@ char OneDigitResetCode(int row)
 }
 
 // A text of digits as its number; anything else (the empty text included) counts as 0.
-int CodeNumber(std::string_view text)
-{
-    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        }))
-        return 0;
-    int n = 0;
-    for (char c : text)
-        n = n * 10 + (c - '0');
-    return n;
-}
+int CodeNumber(std::string_view text) { return DecimalCode(text).value_or(0); }
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/memory/ChannelTables.h"
+#include "model/memory/DecimalField.h"
 #include "model/menu/MenuTable.h"
 
 namespace larkspur {
@@ -11,23 +12,8 @@ namespace {
 
 constexpr int kDtmfNameEntry = 0, kDtmfCodeEntry = kDtmfChannels;
 
-// A text of decimal digits as its number (leading zeros ignored); nothing for an empty text, a
-// text with any other character, or one too long to be a code.
-std::optional<int> DigitsValue(std::string_view text)
-{
-    if (text.empty() || text.size() > 6)
-        return std::nullopt;
-    int n = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
 // A menu value read as a number: what is not a number reads as 0, as an empty value does.
-int MenuNumber(std::string_view value) { return DigitsValue(value).value_or(0); }
+int MenuNumber(std::string_view value) { return DecimalCode(value).value_or(0); }
 
 std::string TableName(const std::string& name) { return name.empty() ? kUnknownCodeText : name; }
 
@@ -35,7 +21,7 @@ constexpr int kToneEntries = static_cast<int>(ToneTable.size());  // the 1750 Hz
 
 std::string ToneText(std::string_view toneNumber, int entries)
 {
-    const std::optional<int> n = DigitsValue(toneNumber);
+    const std::optional<int> n = DecimalCode(toneNumber);
     return n && *n >= 1 && *n <= entries ? TableName(ToneName(*n - 1)) : kUnknownCodeText;
 }
 
@@ -47,7 +33,7 @@ std::string ToneSuffix(const ChannelStore& channels, int channel)
     if (type == "2")
         return " CT:" + ToneText(channels.GetField(channel, ChannelField::CtcssNumber), kCtcssCount);
     if (type == "3") {
-        const std::optional<int> code = DigitsValue(channels.GetField(channel, ChannelField::DcsCode));
+        const std::optional<int> code = DecimalCode(channels.GetField(channel, ChannelField::DcsCode));
         return " DCS:" + (code ? TableName(DcsName(*code)) : kUnknownCodeText);
     }
     return {};

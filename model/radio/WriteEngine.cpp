@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/document/Document.h"
+#include "model/memory/DecimalField.h"
 #include "model/menu/MenuWalk.h"
 #include "model/radio/CommandSet.h"
 
@@ -25,18 +26,6 @@ constexpr std::array<HzRange, 5> kBandGroupZeroRanges{{
     {300'000'000, 420'000'000},
     {450'000'000, 512'000'000},
 }};
-
-// The frequency field as a decimal number: its leading digits, at most 11 of them.
-std::int64_t FrequencyHz(std::string_view field)
-{
-    std::int64_t hz = 0;
-    for (std::size_t i = 0; i < field.size() && i < 11; ++i) {
-        const char c = field[i];
-        if (c < '0' || c > '9') break;
-        hz = hz * 10 + (c - '0');
-    }
-    return hz;
-}
 
 std::string ChannelRefusal(int channel)
 {
@@ -60,7 +49,7 @@ std::string MenuRefusal(int bank, const MenuAddress& at)
 
 bool NeedsBandGroupOne(std::string_view frequencyField)
 {
-    const std::int64_t hz = FrequencyHz(frequencyField);
+    const std::int64_t hz = LeadingDecimalValue(frequencyField);
     for (const HzRange& range : kBandGroupZeroRanges)
         if (hz >= range.from && hz < range.to) return false;
     return true;
