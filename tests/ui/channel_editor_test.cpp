@@ -464,7 +464,7 @@ TEST_F(ChannelEditorInMainWindowTest, TheAmNineKilohertzStepFollowsTheSelectedMe
     Doc().menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
     struct Case { int bank; const char* stored; };
     for (const Case& c : {Case{0, "1.002500"}, Case{1, "0.999000"}}) {
-        Window().setSelectedMenuBank(c.bank);
+        Window().menuPage()->bankButton(c.bank)->click();  // the Menu page's A/B switch
         onModal = [](QDialog& dialog) {
             Choose(Find<QComboBox>(dialog, "ComboBox1"), 4);  // AM
             QLineEdit* rx = Find<QLineEdit>(dialog, "Edit1");

@@ -13,6 +13,7 @@
 #include "ui/main/WindowPlacement.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
+#include "ui/menu/MenuPage.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/SerialPort.h"
 
@@ -66,8 +67,11 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
-        doc_, *fileCommands_, [this] { return portChecker_->canOpen(portMenu_->portName()); },
-        [this] { showDocument(); });
+        doc_, *fileCommands_, [this] { return portChecker_->canOpen(portMenu_->portName()); }, [this] {
+            showDocument();
+            // The radio type may have changed: the menu list follows it from row 0 of Menu A.
+            menuPage_->showAfterRead();
+        });
 
     connectClipboard();
     auto* client = new QWidget(this);
@@ -93,7 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     fileCommands_->setFolder(settings.folder);
     portMenu_->load(settings);
 
-    resetMenuPage();
+    menuPage_->resetMenuPage();
     commentEdit_->applyCommentFont(doc_.Market());
     channelGrid_->refresh();
     doc_.changed = false;
@@ -245,8 +249,7 @@ void MainWindow::buildPages(QWidget* client)
     memoryLayout->addWidget(channelGrid_);
     pages_->addTab(memoryPage_, QStringLiteral("Memory"));
 
-    menuPage_ = new QWidget;
-    menuPage_->setObjectName(QStringLiteral("Menu"));
+    menuPage_ = new MenuPage(doc_);
     pages_->addTab(menuPage_, QStringLiteral("Menu"));
     pages_->setCurrentWidget(memoryPage_);
 
@@ -260,7 +263,7 @@ void MainWindow::buildPages(QWidget* client)
             [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
 
     channelEditor_ = new ChannelEditor(
-        doc_, [this] { return selectedMenuBank_; }, [this] { channelGrid_->refresh(); }, this);
+        doc_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); }, this);
     connect(channelGrid_, &ChannelGrid::channelActivated, this, &MainWindow::editChannel);
 }
 
@@ -309,11 +312,6 @@ void MainWindow::showCaption()
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(doc_.Caption())));
 }
 
-void MainWindow::resetMenuPage()
-{
-    doc_.menus.LoadMenuDefaults(doc_.Market());
-}
-
 void MainWindow::showDocument()
 {
     showCaption();
@@ -327,8 +325,9 @@ void MainWindow::showAtStart(const QStringList& arguments)
     if (splash_)
         RunModal(*splash_);
     show();
-    if (!arguments.isEmpty())
-        fileCommands_->openCommandLine(arguments.join(QLatin1Char(' ')));
+    // A file from the command line starts the page afresh, as a read from the radio does.
+    if (!arguments.isEmpty() && fileCommands_->openCommandLine(arguments.join(QLatin1Char(' '))))
+        menuPage_->showAfterRead();
     updatePasteAvailability();
 }
 
@@ -345,13 +344,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::newDocument()
 {
     pages_->setFocus();
-    fileCommands_->newDocument();
+    if (fileCommands_->newDocument())
+        menuPage_->showAfterNew();
 }
 
 void MainWindow::open()
 {
     pages_->setFocus();
-    fileCommands_->open();
+    if (fileCommands_->open())
+        menuPage_->showMenuRow();
 }
 
 void MainWindow::save() { fileCommands_->save(); }

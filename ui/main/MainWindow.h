@@ -4,6 +4,7 @@
 // the status bar. The work itself is done by the file commands, the radio commands, the port menu,
 // the grid and the clipboard commands; this window only wires them together.
 #include "model/document/Document.h"
+#include "ui/menu/MenuPage.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -55,7 +56,7 @@ public:
     // The controls; each carries the name of the window layout as its objectName().
     QTabWidget* pages() const { return pages_; }            // PageControl1
     QWidget* memoryPage() const { return memoryPage_; }     // Memory
-    QWidget* menuPage() const { return menuPage_; }         // Menu
+    MenuPage* menuPage() const { return menuPage_; }        // Menu
     ChannelGrid* channelGrid() const { return channelGrid_; }  // StringGrid1
     CommentEdit* commentEdit() const { return commentEdit_; }  // Edit2
     QMenu* editMenu() const { return editMenu_; }              // Edit1
@@ -86,9 +87,8 @@ public:
     void editChannel(int channel);
 
     // The menu bank (0 = A, 1 = B) selected on the Menu page; the channel editor's AM 9 kHz step rule
-    // reads its menu 05. The Menu page sets it.
-    int selectedMenuBank() const { return selectedMenuBank_; }
-    void setSelectedMenuBank(int bank) { selectedMenuBank_ = bank == 1 ? 1 : 0; }
+    // reads its menu 05.
+    int selectedMenuBank() const { return menuPage_->selectedBank(); }
     ChannelEditor* channelEditor() const { return channelEditor_; }  // MemoryForm
 
 protected:
@@ -104,7 +104,6 @@ private:
                      const QKeySequence& shortcut = QKeySequence());
     void showCaption();
     void showDocument();
-    void resetMenuPage();
     bool memoryPageShown() const;
     bool editingAvailable() const;
     void connectClipboard();
@@ -119,13 +118,12 @@ private:
     ClipboardCommands* clipboard_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QWidget* memoryPage_ = nullptr;
-    QWidget* menuPage_ = nullptr;
+    MenuPage* menuPage_ = nullptr;
     ChannelGrid* channelGrid_ = nullptr;
     CommentEdit* commentEdit_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* gridPopupMenu_ = nullptr;
     ChannelEditor* channelEditor_ = nullptr;
-    int selectedMenuBank_ = 0;
     std::array<QToolButton*, 9> toolButtons_{};
     std::array<QLabel*, 4> panels_{};
     QPointer<SplashScreen> splash_;

@@ -8,6 +8,7 @@
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/menu/MenuPage.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -58,12 +59,20 @@ int main(int argc, char** argv)
     });
     larkspur::MainWindow mainWindow(std::make_unique<larkspur::RegionDialog>());
     larkspur::InstallModalRunner({});
-    if (args.size() > 2)
-        mainWindow.fileCommands().openCommandLine(args[2]);
+    if (args.size() > 2 && mainWindow.fileCommands().openCommandLine(args[2]))
+        mainWindow.menuPage()->showAfterRead();
 
     ok = Save(mainWindow, folder, "main-memory") && ok;
+    // The Menu page on a PF key list, two choices, the DTMF memory and a call sign.
     mainWindow.pages()->setCurrentWidget(mainWindow.menuPage());
-    ok = Save(mainWindow, folder, "main-menu") && ok;
+    const struct {
+        int row;
+        const char* name;
+    } menuRows[] = {{67, "main-menu"}, {1, "main-menu-choices"}, {52, "main-menu-dtmf"}, {86, "main-menu-callsign"}};
+    for (const auto& shot : menuRows) {
+        mainWindow.menuPage()->selectRow(shot.row);
+        ok = Save(mainWindow, folder, shot.name) && ok;
+    }
     mainWindow.pages()->setCurrentWidget(mainWindow.memoryPage());
 
     // The channel editor on a regular channel, a split channel and a program-scan channel.
