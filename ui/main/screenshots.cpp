@@ -63,12 +63,12 @@ int main(int argc, char** argv)
         mainWindow.menuPage()->showAfterRead();
 
     ok = Save(mainWindow, folder, "main-memory") && ok;
-    // The Menu page on a PF key list, two choices, the DTMF memory and a call sign.
+    // The Menu page on the DTMF memory, a PF key list, two choices and a call sign.
     mainWindow.pages()->setCurrentWidget(mainWindow.menuPage());
     const struct {
         int row;
         const char* name;
-    } menuRows[] = {{67, "main-menu"}, {1, "main-menu-choices"}, {52, "main-menu-dtmf"}, {86, "main-menu-callsign"}};
+    } menuRows[] = {{52, "main-menu"}, {67, "main-menu-list"}, {1, "main-menu-choices"}, {86, "main-menu-callsign"}};
     for (const auto& shot : menuRows) {
         mainWindow.menuPage()->selectRow(shot.row);
         ok = Save(mainWindow, folder, shot.name) && ok;
