@@ -12,6 +12,7 @@
 #include "model/menu/PrintLines.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ScratchFolderTest.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
@@ -28,9 +29,15 @@ std::string Digits(int value, std::size_t width)
 // A receive record in the radio's layout: FM with a tone on 145 MHz, or USB on 14 MHz.
 std::string Record(char side, int channel, int kHz, bool fm, const std::string& name)
 {
-    return std::string(1, side) + Digits(channel, 3) + Digits(kHz, 8) + "000" + (fm ? "4" : "2") +
-           (channel % 7 == 0 ? "1" : "0") + (fm ? "1" : "0") + "0808000" + "0" + (fm ? "2" : "0") +
-           "000600000" + (fm ? "06" : "00") + Digits(channel % 10, 1) + name;
+    return larkspur::test::ChannelRecord(side, channel,
+                                         {.frequency = larkspur::test::FrequencyDigits(kHz * 1000LL),
+                                          .mode = fm ? '4' : '2',
+                                          .lockOut = channel % 7 == 0 ? '1' : '0',
+                                          .toneType = fm ? '1' : '0',
+                                          .shift = fm ? '2' : '0',
+                                          .step = fm ? "06" : "00",
+                                          .group = static_cast<char>('0' + channel % 10),
+                                          .name = name});
 }
 
 class CliPrint : public test::ScratchFolderTest {

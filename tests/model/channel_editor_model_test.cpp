@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/EditorArrangement.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
@@ -21,7 +23,7 @@ constexpr int kLsb = 0, kUsb = 1, kCw = 2, kFm = 3, kAm = 4, kFsk = 5, kCwr = 6,
 // tone, reverse or shift, 600 kHz offset, group 0, no name.
 std::string Plain(const char* head, const char* hz, const char* mode, const char* step)
 {
-    return std::string(head) + hz + mode + "0" "0" "08" "08" "000" "0" "0" "000600000" + step + "0";
+    return test::ChannelRecord(head[0], std::atoi(head + 1), {.frequency = hz, .mode = mode[0], .step = step});
 }
 
 class ChannelEditorModelTest : public ::testing::Test {

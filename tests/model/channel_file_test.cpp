@@ -7,6 +7,7 @@
 #include "model/document/Document.h"
 #include "model/menu/MenuWalk.h"
 #include "tests/model/channel_file_helpers.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
@@ -19,10 +20,7 @@ using test::SavedText;
 // An FM record of the given side and channel (minus shift, 600 kHz), with an optional name.
 std::string Record(char side, int channel, const std::string& name = "")
 {
-    std::string number = std::to_string(channel);
-    number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
-    return std::string(1, side) + number + "00145500000" + "4" + "0" + "0" + "08" + "08" + "000" + "0" +
-           "2" + "000600000" + "00" + "0" + name;
+    return test::ChannelRecord(side, channel, {.frequency = "00145500000", .mode = '4', .shift = '2', .name = name});
 }
 
 TEST(ChannelFile, NewDocumentHasItsFixedLinesAndOneMenuLinePerCarriedValue)

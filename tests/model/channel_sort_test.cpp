@@ -7,16 +7,14 @@
 #include <vector>
 
 #include "model/document/Document.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
 
 std::string MakeRecord(char kind, int channel, const std::string& hz, const std::string& name)
 {
-    char number[4];
-    std::snprintf(number, sizeof number, "%03d", channel);
-    return std::string(1, kind) + number + hz + "4" + "0" + "0" + "08" + "08" + "000" + "0" + "0" +
-           "000600000" + "00" + "0" + name;
+    return test::ChannelRecord(kind, channel, {.frequency = hz, .mode = '4', .name = name});
 }
 
 struct Stored {

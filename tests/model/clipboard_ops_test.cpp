@@ -6,19 +6,19 @@
 #include <string>
 
 #include "model/document/Document.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
 
 const FrequencyRuleInputs kWideK{"K", true, false, false};
 
-// A record as the radio reports it: kind, number, frequency, mode, then fixed settings, step, name.
+// A record as the radio reports it: frequency, mode, step and name; CTCSS 12, plus shift, group 3.
 std::string MakeRecord(char kind, int channel, const char* hz, char mode, const char* step, const char* name)
 {
-    char number[4];
-    std::snprintf(number, sizeof number, "%03d", channel);
-    return std::string(1, kind) + number + hz + mode + "0" + "2" + "08" + "12" + "000" + "0" + "1" +
-           "000600000" + step + "3" + name;
+    return test::ChannelRecord(kind, channel,
+                               {.frequency = hz, .mode = mode, .toneType = '2', .ctcssNumber = "12", .shift = '1',
+                                .step = step, .group = '3', .name = name});
 }
 
 struct SplitChannel {

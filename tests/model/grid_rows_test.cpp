@@ -1,6 +1,8 @@
 // The texts of the channel grid and the status panels, from records as the radio stores them.
 #include "model/memory/GridRows.h"
 
+#include "tests/support/ChannelRecord.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,30 +11,8 @@
 namespace larkspur {
 namespace {
 
-struct RecordFields {
-    const char* frequency = "00014195000";
-    char mode = '2';
-    char lockOut = '0';
-    char toneType = '0';
-    const char* toneNumber = "08";
-    const char* ctcssNumber = "08";
-    const char* dcsCode = "000";
-    char reverse = '0';
-    char shift = '0';
-    const char* offset = "000600000";
-    const char* step = "00";
-    char group = '0';
-    const char* name = "";
-};
-
-// A record in the radio's layout, field after field.
-std::string Record(char kind, int channel, const RecordFields& f)
-{
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", channel);
-    return std::string(1, kind) + number + f.frequency + f.mode + f.lockOut + f.toneType + f.toneNumber +
-           f.ctcssNumber + f.dcsCode + f.reverse + f.shift + f.offset + f.step + f.group + f.name;
-}
+using test::ChannelRecord;
+using test::RecordFields;
 
 TEST(GridRows, RowsShowWhatEachKindOfChannelHolds)
 {
@@ -40,7 +20,7 @@ TEST(GridRows, RowsShowWhatEachKindOfChannelHolds)
     RecordFields simplex;
     simplex.group = '3';
     simplex.name = "HOME";
-    store.SetRecord(0, ChannelSide::Receive, Record('0', 0, simplex));
+    store.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, simplex));
 
     RecordFields splitRx;
     splitRx.frequency = "00145500000";
@@ -48,22 +28,22 @@ TEST(GridRows, RowsShowWhatEachKindOfChannelHolds)
     RecordFields splitTx = splitRx;
     splitTx.frequency = "00435000000";
     splitTx.mode = '5';
-    store.SetRecord(10, ChannelSide::Receive, Record('0', 10, splitRx));
-    store.SetRecord(10, ChannelSide::Transmit, Record('1', 10, splitTx));
+    store.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, splitRx));
+    store.SetRecord(10, ChannelSide::Transmit, ChannelRecord('1', 10, splitTx));
 
     RecordFields lockedOut;
     lockedOut.lockOut = '1';
     lockedOut.mode = '8';  // not a mode: shown as LSB
-    store.SetRecord(20, ChannelSide::Receive, Record('0', 20, lockedOut));
+    store.SetRecord(20, ChannelSide::Receive, ChannelRecord('0', 20, lockedOut));
 
     RecordFields open, close;
     open.frequency = "00144000000";
     close.frequency = "00146000000";
-    store.SetRecord(295, ChannelSide::Receive, Record('0', 295, open));
-    store.SetRecord(295, ChannelSide::Transmit, Record('1', 295, close));
+    store.SetRecord(295, ChannelSide::Receive, ChannelRecord('0', 295, open));
+    store.SetRecord(295, ChannelSide::Transmit, ChannelRecord('1', 295, close));
 
     // Only a transmit record: not in use, so nothing but the number shows.
-    store.SetRecord(30, ChannelSide::Transmit, Record('1', 30, splitTx));
+    store.SetRecord(30, ChannelSide::Transmit, ChannelRecord('1', 30, splitTx));
 
     struct Case {
         int channel;
@@ -86,7 +66,7 @@ TEST(GridRows, ANameLongerThanSevenCharactersIsCutAtTheField)
     ChannelStore store;
     RecordFields f;
     f.name = "ABCDEFGHIJ";
-    store.SetRecord(5, ChannelSide::Receive, Record('0', 5, f));
+    store.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, f));
     EXPECT_EQ(FormatChannelGridRow(store, 5)[kNameColumn], "ABCDEFG");
 }
 
@@ -121,7 +101,7 @@ TEST(GridRows, StatusPanelsDescribeShiftReverseAndTone)
     };
     for (const Case& c : cases) {
         ChannelStore store;
-        store.SetRecord(7, ChannelSide::Receive, Record('0', 7, c.fields));
+        store.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, c.fields));
         EXPECT_EQ(FormatChannelStatus(store, 7), c.expected) << c.what;
     }
 }

@@ -8,18 +8,17 @@
 #include "model/document/Document.h"
 #include "model/menu/PrintLayout.h"
 #include "model/menu/PrintLines.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
 
 const char kHeading[] = "LARKSPUR [test.lkp]";
 
+// USB, no tone, simplex, step 00, group 0, named CHnnn.
 std::string SimplexRecord(int channel)
 {
-    std::string number = std::to_string(channel);
-    number.insert(0, 3 - number.size(), '0');
-    // USB, no tone, simplex, step 00, group 0, named CHnnn.
-    return "0" + number + "00014195000" + "200080800" + "00000000000" + "00" + "0" + "CH" + number;
+    return test::ChannelRecord('0', channel, {.name = "CH" + std::to_string(1000 + channel).substr(1)});
 }
 
 void UseChannels(Document& doc, int first, int count)

@@ -4,39 +4,17 @@
 
 #include "model/menu/MenuStore.h"
 #include "model/menu/PrintLines.h"
+#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {
 
-// One record side in the radio's layout, field after field.
-struct RecordFields {
-    char kind = '0';
-    std::string number = "000";
-    std::string frequency = "00014195000";
-    char mode = '2';
-    char lockOut = '0';
-    char toneType = '0';
-    std::string tone = "08";
-    std::string ctcss = "08";
-    std::string dcs = "000";
-    char reverse = '0';
-    char shift = '0';
-    std::string offset = "000000000";
-    std::string step = "00";
-    char group = '0';
-    std::string name;
-
-    std::string Text() const
-    {
-        return std::string(1, kind) + number + frequency + mode + lockOut + toneType + tone + ctcss + dcs +
-               reverse + shift + offset + step + group + name;
-    }
-};
+using test::ChannelRecord;
+using test::RecordFields;
 
 RecordFields Repeater()
 {
     RecordFields r;
-    r.number = "005";
     r.frequency = "00145650000";
     r.mode = '4';
     r.lockOut = '1';
@@ -54,9 +32,9 @@ TEST(ChannelPrintLine, ExampleChannels)
     ChannelStore channels;
     RecordFields simplex;
     simplex.name = "NAME";
-    ASSERT_EQ(simplex.Text().size(), 43u);
-    channels.SetRecord(0, ChannelSide::Receive, simplex.Text());
-    channels.SetRecord(5, ChannelSide::Receive, Repeater().Text());
+    ASSERT_EQ(ChannelRecord('0', 0, simplex).size(), 43u);
+    channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, simplex));
+    channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, Repeater()));
     EXPECT_EQ(FormatChannelPrintLine(channels, 0), "000 [0] 14.195000MHz USB 1kHz NAME");
     EXPECT_EQ(FormatChannelPrintLine(channels, 5), "005 [2] 145.650000MHz FM 25kHz -:600kHz T:88.5Hz RPT *");
 }
@@ -71,12 +49,11 @@ TEST(ChannelPrintLine, TransmitSideAndReverse)
     rx.toneType = '0';
     rx.name = "";
     RecordFields tx = rx;
-    tx.kind = '1';
     tx.frequency = "00007100000";
     tx.mode = '3';
     tx.step = "02";
-    channels.SetRecord(5, ChannelSide::Receive, rx.Text());
-    channels.SetRecord(5, ChannelSide::Transmit, tx.Text());
+    channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rx));
+    channels.SetRecord(5, ChannelSide::Transmit, ChannelRecord('1', 5, tx));
     EXPECT_EQ(FormatChannelPrintLine(channels, 5), "005 [2] 145.650000MHz FM 25kHz 7.100000MHz CW 5kHz +R:600kHz");
 }
 
@@ -105,11 +82,11 @@ TEST(ChannelPrintLine, SignallingCodesInsideAndOutsideTheirTables)
     for (const auto& c : cases) {
         RecordFields r;
         r.toneType = c.type;
-        r.tone = c.tone;
-        r.ctcss = c.ctcss;
-        r.dcs = c.dcs;
+        r.toneNumber = c.tone;
+        r.ctcssNumber = c.ctcss;
+        r.dcsCode = c.dcs;
         ChannelStore channels;
-        channels.SetRecord(0, ChannelSide::Receive, r.Text());
+        channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, r));
         EXPECT_EQ(FormatChannelPrintLine(channels, 0), "000 [0] 14.195000MHz USB 1kHz" + std::string(c.suffix))
             << c.type << " " << c.tone << " " << c.ctcss << " " << c.dcs;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The command sequences a read and a write must put on the line, spelled out from the radio's
-// command table rather than from the engines, a channel record maker for test documents, and the rig
+// command table rather than from the engines, and the rig
 // that plays a transfer against the simulated radio on a virtual line.
 #include <cstdio>
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "model/document/Document.h"
 #include "sim/RadioModel.h"
+#include "tests/support/ChannelRecord.h"
 #include "tests/support/VirtualTransferLine.h"
 
 namespace larkspur::test {
@@ -44,15 +45,6 @@ inline std::vector<std::string> MenuAddresses()
         }
     }
     return out;
-}
-
-// One side of a channel as the radio reports it: side digit, channel number, 11-digit frequency,
-// the fixed fields (FM, no tone, 600 kHz offset) and a name of up to 7 characters.
-inline std::string ChannelRecord(char side, int channel, long long hz, const std::string& name = "")
-{
-    return std::string(1, side) + Digits(channel, 3) + Digits(static_cast<int>(hz / 1000), 8) +
-           Digits(static_cast<int>(hz % 1000), 3) + "4" + "0" + "0" + "00" + "00" + "000" + "0" + "0" +
-           "000600000" + "00" + "0" + name;
 }
 
 // The simulated radio at the far end of a line, and answers a test puts in place of its own.

@@ -1,9 +1,11 @@
-// The Memory page's channel grid: shape, texts after a refresh, status panels, and the mouse and
+// The Memory page's channel grid: its shape, that it shows the model's rows and status panels for
+// the current channel (what they hold is the model's test), how names are decoded, and the mouse and
 // keyboard gestures the main window listens to.
 #include "ui/memory/ChannelGrid.h"
 
 #include "model/document/Document.h"
 #include "model/memory/GridRows.h"
+#include "tests/support/ChannelRecord.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -12,25 +14,21 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace larkspur {
 namespace {
 
-// A receive or transmit record: kind, number, then the fields from the frequency on.
-std::string Record(char kind, int channel, const std::string& rest)
-{
-    char number[8];
-    std::snprintf(number, sizeof number, "%03d", channel);
-    return std::string(1, kind) + number + rest;
-}
+using test::ChannelRecord;
+using test::RecordFields;
 
-// Frequency, mode, lock-out, tone type, tone, ctcss, dcs, reverse, shift, offset, step, group, name.
-std::string Fields(const std::string& frequency, char mode, char lockOut, char shift, const std::string& name = "")
+// What the model gives for a channel's row or status panels, as the grid shows ASCII texts.
+QStringList Texts(const auto& texts)
 {
-    return frequency + mode + lockOut + "0" "08" "08" "000" "0" + shift + "000600000" "00" "1" + name;
+    QStringList out;
+    for (const std::string& text : texts) out << QString::fromStdString(text);
+    return out;
 }
 
 void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos)
@@ -77,71 +75,61 @@ TEST_F(ChannelGridTest, HasTheHeadingRowTheColumnsAndSixteenRowsInView)
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
 }
 
-TEST_F(ChannelGridTest, RefreshShowsEachKindOfChannel)
+TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
 {
-    doc.channels.SetRecord(0, ChannelSide::Receive, Record('0', 0, Fields("00014195000", '2', '0', '0', "HOME")));
-    doc.channels.SetRecord(10, ChannelSide::Receive, Record('0', 10, Fields("00145500000", '4', '0', '0')));
-    doc.channels.SetRecord(10, ChannelSide::Transmit, Record('1', 10, Fields("00435000000", '5', '0', '0')));
-    doc.channels.SetRecord(20, ChannelSide::Receive, Record('0', 20, Fields("00007050000", '3', '1', '0')));
-    doc.channels.SetRecord(290, ChannelSide::Receive, Record('0', 290, Fields("00144000000", '4', '0', '0')));
-    doc.channels.SetRecord(290, ChannelSide::Transmit, Record('1', 290, Fields("00146000000", '4', '0', '0')));
+    doc.channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, {.name = "HOME"}));
+    doc.channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, {.frequency = "00145500000", .mode = '4'}));
+    doc.channels.SetRecord(10, ChannelSide::Transmit, ChannelRecord('1', 10, {.frequency = "00435000000", .mode = '5'}));
+    doc.channels.SetRecord(20, ChannelSide::Receive, ChannelRecord('0', 20, {.lockOut = '1'}));
     grid.refresh();
 
-    struct Case {
-        int channel;
+    const auto shownRow = [&](int channel) {
         QStringList cells;
+        for (int column = 0; column < kChannelGridColumns; ++column)
+            cells << grid.model()->data(grid.model()->index(channel, column)).toString();
+        return cells;
     };
-    const Case cases[] = {
-        {0, {"", "000", "1", "14.195000", "USB", "", "", "HOME"}},
-        {10, {"", "010", "1", "145.500000", "FM", "435.000000", "AM", ""}},
-        {20, {"*", "020", "1", "7.050000", "CW", "", "", ""}},
-        {290, {"", "290", "1", "144.000000", "FM", "146.000000", "FM", ""}},
-        {1, {"", "001", "", "", "", "", "", ""}},
-    };
-    for (const Case& c : cases) {
-        for (int column = 0; column < kChannelGridColumns; ++column) {
-            const QModelIndex cell = grid.model()->index(c.channel, column);
-            EXPECT_EQ(grid.model()->data(cell).toString(), c.cells[column])
-                << "channel " << c.channel << " column " << column;
-        }
-    }
+    for (int channel : {0, 1, 10, 20, 299})
+        EXPECT_EQ(shownRow(channel), Texts(FormatChannelGridRow(doc.channels, channel))) << "channel " << channel;
+    EXPECT_EQ(grid.cellText(10, kTxFrequencyColumn), "435.000000");
 
-    // Clearing a channel and refreshing leaves only its number.
+    // A cleared channel shows what the model gives for it once the grid is refreshed.
     doc.channels.ClearChannel(10);
     grid.refresh();
+    EXPECT_EQ(shownRow(10), Texts(FormatChannelGridRow(doc.channels, 10)));
     EXPECT_EQ(grid.cellText(10, kNumberColumn), "010");
     EXPECT_EQ(grid.cellText(10, kTxFrequencyColumn), "");
-    EXPECT_EQ(grid.cellText(10, kRxFrequencyColumn), "");
 }
 
 TEST_F(ChannelGridTest, NamesReadAsTheMarketVersionsEncoding)
 {
-    doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, Fields("00014195000", '2', '0', '0', "Caf\xE9")));
+    doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "Caf\xE9"}));
     grid.refresh();
     EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("Caf\xC3\xA9"));
 
     doc.SetRadioType("682");  // the Japanese version: Shift_JIS
-    doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, Fields("00014195000", '2', '0', '0', "\x83\x41")));
+    doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "\x83\x41"}));
     grid.refresh();
     EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("\xE3\x82\xA2"));  // katakana A
 }
 
 TEST_F(ChannelGridTest, StatusTextsFollowTheCurrentChannel)
 {
-    doc.channels.SetRecord(4, ChannelSide::Receive, Record('0', 4, Fields("00435000000", '4', '0', '3')));
-    doc.channels.SetRecord(5, ChannelSide::Receive, Record('0', 5, Fields("00145650000", '4', '0', '1')));
+    doc.channels.SetRecord(4, ChannelSide::Receive, ChannelRecord('0', 4, {.shift = '3'}));
+    doc.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, {.shift = '1'}));
     int status = 0;
     QObject::connect(&grid, &ChannelGrid::channelStatusChanged, [&] { ++status; });
     grid.refresh();
     EXPECT_GE(status, 1);
+    EXPECT_EQ(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, 0)));
 
-    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"", "", ""}));  // channel 0 is empty
-    status = 0;
-    grid.selectChannel(4);
-    EXPECT_GE(status, 1);
-    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"", "- -", ""}));
-    grid.selectChannel(5);
-    EXPECT_EQ(grid.channelStatusTexts(), (QStringList{"Offset : 600kHz", "+", ""}));
+    for (int channel : {4, 5}) {
+        status = 0;
+        grid.selectChannel(channel);
+        EXPECT_GE(status, 1) << "channel " << channel;
+        EXPECT_EQ(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, channel))) << "channel " << channel;
+    }
+    EXPECT_NE(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, 4))) << "the panels changed with the channel";
 }
 
 TEST_F(ChannelGridTest, RightClickSelectsTheRowUnderThePointerAndAsksForThePopup)

@@ -3,6 +3,7 @@
 #include "ui/memory/ClipboardCommands.h"
 
 #include "model/document/Document.h"
+#include "tests/support/ChannelRecord.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,11 +16,11 @@
 namespace larkspur {
 namespace {
 
+// An FM side: step 06, group 1, 600 kHz offset.
 std::string Record(char kind, int channel, const char* frequency, const char* name = "")
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%c%03d%s4000080800000000600000061%s", kind, channel, frequency, name);
-    return text;
+    return test::ChannelRecord(kind, channel,
+                               {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
 }
 
 QByteArray PrivateData()

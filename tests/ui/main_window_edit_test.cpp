@@ -4,6 +4,7 @@
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/memory/SortDialog.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ChannelRecord.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,10 +19,10 @@ namespace {
 
 constexpr int kRxColumn = 3;  // the receive frequency
 
+// An FM receive side without offset.
 std::string Record(int channel, const char* frequency, const char* name)
 {
-    const std::string number = std::to_string(1000 + channel).substr(1);
-    return "0" + number + frequency + "400008080000000000000" + name;
+    return test::ChannelRecord('0', channel, {.frequency = frequency, .mode = '4', .offset = "000000000", .name = name});
 }
 
 class MainWindowEditTest : public test::MainWindowFixture {

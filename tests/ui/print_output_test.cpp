@@ -8,6 +8,7 @@
 #include "model/document/Document.h"
 #include "model/menu/PrintLayout.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/ChannelRecord.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -89,11 +90,12 @@ void UsePdf(QPrinter& printer, const QString& path)
     PrintToFile(printer, path);
 }
 
+// An FM side on 144 MHz plus 12.5 kHz per channel: step 06, group 1, 600 kHz offset.
 std::string Record(char kind, int channel, const std::string& name)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%c%03d%011d4000080800000000600000061", kind, channel, 144000000 + channel * 12500);
-    return text + name;
+    return test::ChannelRecord(kind, channel,
+                               {.frequency = test::FrequencyDigits(144'000'000 + channel * 12'500), .mode = '4',
+                                .step = "06", .group = '1', .name = name});
 }
 
 class PrintOutputTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include "ui/memory/SortDialog.h"
 
 #include "model/document/Document.h"
+#include "tests/support/ChannelRecord.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +17,11 @@
 namespace larkspur {
 namespace {
 
+// An FM receive side: step 06, group 1, 600 kHz offset.
 std::string Record(int channel, const char* frequency, const char* name)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "0%03d%s4000080800000000600000061%s", channel, frequency, name);
-    return text;
+    return test::ChannelRecord('0', channel,
+                               {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
 }
 
 // Shows the dialog modally and lets `click` press one of its controls once it is up.
