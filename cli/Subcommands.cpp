@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/PortsCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReadCommand.h"
 #include "cli/Resave.h"
@@ -20,6 +21,7 @@ const Subcommand kSubcommands[] = {
              "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
     {"write", "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
               "[--unit1200 0|1] [--yes] IN.lkp", RunWrite},
+    {"ports", "ports", RunPorts},
 };
 
 const Subcommand* Find(std::string_view name)

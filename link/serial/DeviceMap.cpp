@@ -23,10 +23,12 @@ QString EnvironmentPath(int port)
     return {};
 }
 
+const QString kDevicesGroup = QStringLiteral("Devices");
+
 QString SettingsPath(int port)
 {
     QSettings settings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
-    settings.beginGroup(QStringLiteral("Devices"));
+    settings.beginGroup(kDevicesGroup);
     return settings.value(ComKey(port)).toString();
 }
 
@@ -67,6 +69,24 @@ QString DevicePathFor(const QString& deviceName)
     if (QString path = EnvironmentPath(port); !path.isEmpty()) return path;
     if (QString path = SettingsPath(port); !path.isEmpty()) return path;
     return DefaultDevicePath(port);
+}
+
+DeviceSource DeviceSourceOf(int port)
+{
+    if (!EnvironmentPath(port).isEmpty()) return DeviceSource::Environment;
+    if (!SettingsPath(port).isEmpty()) return DeviceSource::Settings;
+    return DeviceSource::Default;
+}
+
+void AssignDevice(int port, const QString& path)
+{
+    if (port < 1 || port > kComPortCount) return;
+    QSettings settings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    settings.beginGroup(kDevicesGroup);
+    if (path.isEmpty())
+        settings.remove(ComKey(port));
+    else
+        settings.setValue(ComKey(port), path);
 }
 
 }  // namespace larkspur

@@ -23,4 +23,12 @@ QString DefaultDevicePath(int port);
 // The device path for a port name or a path; empty when the name is neither.
 QString DevicePathFor(const QString& deviceName);
 
+// Where the device path of port 1..20 comes from at this moment.
+enum class DeviceSource { Environment, Settings, Default };
+DeviceSource DeviceSourceOf(int port);
+
+// Stores `path` as the device of port 1..20 in the settings group "Devices"; an empty path removes
+// the entry, so the port stands for its default device again.
+void AssignDevice(int port, const QString& path);
+
 }  // namespace larkspur

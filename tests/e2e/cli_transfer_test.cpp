@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
@@ -190,6 +194,82 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
     const std::string transcript = FileBytes(scratch / "transcript.txt");
     EXPECT_NE(transcript.find("MW0"), std::string::npos);
     EXPECT_EQ(transcript.find("MF"), std::string::npos);
+}
+
+// Sets an environment variable for the life of the object and restores what was there.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::string LineOf(const std::string& text, const std::string& start)
+{
+    const std::size_t at = text.find("\n" + start);
+    if (at == std::string::npos) return {};
+    return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+}
+
+TEST(CliPorts, ListsEachPortWithItsDeviceAndWhyItCannotBeOpened)
+{
+    Scratch scratch;
+    SimProcess free(LARKSPUR_SIM, {});
+    SimProcess held(LARKSPUR_SIM, {});
+    ASSERT_FALSE(free.Path().empty());
+    ASSERT_FALSE(held.Path().empty());
+    // This process takes the second line as the program would.
+    const int holder = ::open(held.Path().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    ::ioctl(holder, TIOCEXCL);
+    fs::create_directories(scratch.path / "config/NORVELL");
+    std::ofstream(scratch / "capture.txt") << "not a radio";
+    std::ofstream(scratch / "config/NORVELL/LARKSPUR.conf")
+        << "[Devices]\nCOM7=" << (scratch / "capture.txt") << "\n";
+
+    ScopedVariable config("XDG_CONFIG_HOME", scratch / "config");
+    ScopedVariable devices("LARKSPUR_DEVICES", "COM1=" + free.Path() + ",COM2=" + held.Path() +
+                                                   ",COM3=" + (scratch / "unplugged"));
+    const auto run = Cli({"ports"}, scratch);
+    ::ioctl(holder, TIOCNXCL);
+    ::close(holder);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("Serial devices:\n", 0), 0u) << run.out;
+    const std::string out = run.out;
+    EXPECT_NE(LineOf(out, "  COM1  " + free.Path()).find("(LARKSPUR_DEVICES)  ready"), std::string::npos) << out;
+    EXPECT_NE(LineOf(out, "  COM2  " + held.Path()).find("in use"), std::string::npos) << out;
+    EXPECT_NE(out.find("COM2 (" + held.Path() + ") is in use by cli_transfer_te (process " +
+                       std::to_string(getpid()) + "). Close that program"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(LineOf(out, "  COM3  " + (scratch / "unplugged")).find("missing"), std::string::npos) << out;
+    EXPECT_NE(out.find("COM3 (" + (scratch / "unplugged") + ") does not exist"), std::string::npos) << out;
+    EXPECT_NE(LineOf(out, "  COM7  " + (scratch / "capture.txt")).find("(settings)  not a serial line"),
+              std::string::npos)
+        << out;
+    // A port left at its default device that is not there is listed without further words.
+    const std::string com4 = LineOf(out, "  COM4  /dev/ttyUSB3");
+    EXPECT_NE(com4.find("(default)"), std::string::npos) << out;
+
+    const auto extra = Cli({"ports", "COM1"}, scratch);
+    EXPECT_EQ(extra.exitCode, 2);
+    EXPECT_NE(extra.err.find("usage: larkspur-cli ports"), std::string::npos) << extra.err;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
 #include "link/serial/DeviceMap.h"
+#include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
 #include <QAction>
@@ -178,7 +179,7 @@ void MainWindow::buildMenus()
     portMenu_ = new PortMenu(
         doc_, *portSelect, *portSpeed, *unit,
         [this](const QString& device) { return portChecker_->canOpen(device); },
-        [](const QString& device) { return DevicePathFor(device); }, this);
+        [](const QString& device) { return DescribeDevicePath(DevicePathFor(device)); }, this);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));

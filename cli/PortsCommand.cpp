@@ -1,0 +1,111 @@
+#include "cli/PortsCommand.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <iostream>
+#include <string>
+
+#include "cli/Subcommands.h"
+#include "link/serial/DeviceMap.h"
+#include "link/serial/PortDiagnosis.h"
+#include "link/serial/SerialDevices.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+std::string Text(const QString& text) { return text.toLocal8Bit().toStdString(); }
+
+QString PortLabel(int port) { return QStringLiteral("COM%1").arg(port); }
+
+const char* SourceName(DeviceSource source)
+{
+    switch (source) {
+    case DeviceSource::Environment: return "LARKSPUR_DEVICES";
+    case DeviceSource::Settings: return "settings";
+    case DeviceSource::Default: return "default";
+    }
+    return "";
+}
+
+const char* StateName(PortState state)
+{
+    switch (state) {
+    case PortState::Ready: return "ready";
+    case PortState::Unassigned: return "no device";
+    case PortState::Missing: return "missing";
+    case PortState::PermissionDenied: return "no permission";
+    case PortState::InUse: return "in use";
+    case PortState::NotSerial: return "not a serial line";
+    case PortState::Failed: return "cannot be opened";
+    }
+    return "";
+}
+
+// The ports that stand for this device (through a by-id name or a link as well).
+QStringList PortsOf(const SerialDevice& device)
+{
+    QStringList ports;
+    for (int port = 1; port <= kComPortCount; ++port) {
+        const QString path = DevicePathFor(PortLabel(port));
+        if (path == device.path || (!device.byIdPath.isEmpty() && path == device.byIdPath)) {
+            ports << PortLabel(port);
+            continue;
+        }
+        if (const auto found = FindSerialDevice(path); found && found->path == device.path)
+            ports << PortLabel(port);
+    }
+    return ports;
+}
+
+void ListDevices(std::ostream& out)
+{
+    out << "Serial devices:\n";
+    const std::vector<SerialDevice> devices = FindSerialDevices();
+    if (devices.empty())
+        out << "  none found\n";
+    for (const SerialDevice& device : devices) {
+        out << "  " << Text(device.path) << '\n';
+        if (!device.byIdPath.isEmpty())
+            out << "    by-id:   " << Text(device.byIdPath) << '\n';
+        if (const QString adapter = AdapterDescription(device); !adapter.isEmpty())
+            out << "    adapter: " << Text(adapter) << '\n';
+        const QStringList ports = PortsOf(device);
+        out << "    port:    " << (ports.isEmpty() ? std::string("none") : Text(ports.join(QStringLiteral(", "))))
+            << '\n';
+    }
+}
+
+void ListPorts(std::ostream& out)
+{
+    out << "Ports:\n";
+    for (int port = 1; port <= kComPortCount; ++port) {
+        const QString name = PortLabel(port);
+        const DeviceSource source = DeviceSourceOf(port);
+        const PortDiagnosis diagnosis = DiagnosePort(name);
+        std::string line = "  " + Text(name.leftJustified(6)) + Text(diagnosis.devicePath.leftJustified(22)) + ' ' +
+                           std::string("(") + SourceName(source) + ")";
+        out << line << "  " << StateName(diagnosis.state) << '\n';
+        // A default device that is simply not there is the usual case and needs no words; a port the
+        // user pointed somewhere, or a device that is there and still fails, gets its reason.
+        const bool ordinary = diagnosis.state == PortState::Ready ||
+                              (source == DeviceSource::Default && diagnosis.state == PortState::Missing);
+        if (!ordinary)
+            out << "        " << Text(diagnosis.explanation) << '\n';
+    }
+}
+
+}  // namespace
+
+int RunPorts(const std::vector<std::string>& args)
+{
+    if (!args.empty())
+        return UsageError("ports", "ports takes no arguments");
+    ListDevices(std::cout);
+    std::cout << '\n';
+    ListPorts(std::cout);
+    return 0;
+}
+
+}  // namespace larkspur::cli
