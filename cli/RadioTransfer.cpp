@@ -219,6 +219,7 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     }
 
     TransferRunner runner;
+    runner.portShownAs = QString::fromStdString(parsed.Option("--port", ""));
     if (!ChoosePort(runner.port(), parsed.Option("--port", ""))) {
         std::cerr << "COM port is invalid.\nPlease check and try again.\n";
         return kFailureExit;

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include "link/serial/PortDiagnosis.h"
+
 #include <vector>
 
 namespace larkspur {
@@ -134,7 +136,12 @@ void TransferRunner::advanceProgress(int steps)
 
 void TransferRunner::showError(std::string_view text)
 {
-    const std::string message(text);
+    std::string message(text);
+    // The port message says why, in the user's terms.
+    if (text == kPortInvalidMessage)
+        message = WithDiagnosis(QString::fromStdString(message),
+                                portShownAs.isEmpty() ? port_.deviceName() : portShownAs)
+                      .toStdString();
     inMessage_ = true;
     if (onError)
         onError(message);

@@ -4,6 +4,7 @@
 // cancel 300 ms). The read and write windows and larkspur-cli drive their transfers through this one
 // class.
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -28,6 +29,9 @@ public:
     // Shows a message to the user; the transfer goes on once it returns. Events that arrive
     // meanwhile are held back from the engine. By default messages go to the log.
     std::function<void(const std::string&)> onError;
+    // The port as messages name it when it cannot be opened: a port name or a device path; by
+    // default the component's port.
+    QString portShownAs;
     // After a cancelled read: redraw the views and store the radio type.
     std::function<void()> onReadCancelled;
 

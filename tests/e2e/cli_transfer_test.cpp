@@ -120,7 +120,7 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
         {{"--hang-up-after", "30"}, "", "Communication timeout error.\n"},
         {{"--identity", "020"}, "", kInvalidRadio},
         {{"--burst", "ID=TY600;"}, "", kInvalidRadio},
-        {{}, "/nonexistent/tty", "COM port is invalid.\nPlease check and try again.\n"},
+        {{}, "/nonexistent/tty", "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -196,29 +196,6 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
     EXPECT_EQ(transcript.find("MF"), std::string::npos);
 }
 
-// Sets an environment variable for the life of the object and restores what was there.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 std::string LineOf(const std::string& text, const std::string& start)
 {
     const std::size_t at = text.find("\n" + start);
@@ -243,8 +220,8 @@ TEST(CliPorts, ListsEachPortWithItsDeviceAndWhyItCannotBeOpened)
     std::ofstream(scratch / "config/NORVELL/LARKSPUR.conf")
         << "[Devices]\nCOM7=" << (scratch / "capture.txt") << "\n";
 
-    ScopedVariable config("XDG_CONFIG_HOME", scratch / "config");
-    ScopedVariable devices("LARKSPUR_DEVICES", "COM1=" + free.Path() + ",COM2=" + held.Path() +
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", scratch / "config");
+    const test::ScopedDeviceMap devices("COM1=" + free.Path() + ",COM2=" + held.Path() +
                                                    ",COM3=" + (scratch / "unplugged"));
     const auto run = Cli({"ports"}, scratch);
     ::ioctl(holder, TIOCNXCL);

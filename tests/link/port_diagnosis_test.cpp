@@ -6,6 +6,7 @@
 #include "link/serial/SerialLine.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TempSettings.h"
 
 #include <QDir>
@@ -210,9 +211,8 @@ TEST_F(PortDiagnosisTest, PermissionNamesTheGroupThatGrantsAccess)
 TEST_F(PortDiagnosisTest, PortsAreNamedWithTheirDevice)
 {
     test::TempSettings settings;
-    ASSERT_EQ(::setenv("LARKSPUR_DEVICES", ("COM12=" + Path("missing")).toLocal8Bit().constData(), 1), 0);
+    const test::ScopedDeviceMap devices("COM12", Path("missing").toStdString());
     const PortDiagnosis diagnosis = DiagnosePort("\\\\.\\COM12");
-    ::unsetenv("LARKSPUR_DEVICES");
     EXPECT_EQ(diagnosis.state, PortState::Missing);
     EXPECT_TRUE(diagnosis.explanation.startsWith("COM12 (" + Path("missing") + ") does not exist"));
     EXPECT_TRUE(WithDiagnosis("COM port is invalid.\nPlease check comport status.", Path("missing"))

@@ -104,7 +104,12 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     WriteEngine engine(rig.doc, rig.runner);
     rig.runner.start(engine);
     EXPECT_TRUE(rig.stalled);
-    EXPECT_EQ(rig.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
+    ASSERT_EQ(rig.messages.size(), 1u);
+    // The port message, with why the device cannot be opened.
+    EXPECT_EQ(rig.messages[0].rfind("COM port is invalid.\nPlease check and try again.\n\n"
+                                    "COM4 (/nonexistent/tty) does not exist: ", 0),
+              0u)
+        << rig.messages[0];
     rig.runner.cancel();
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 2000));
     EXPECT_EQ(*rig.result, TransferResult::PortInvalid);

@@ -2,6 +2,7 @@
 // unit items, the comment line and the questions before a transfer.
 #include "ui/main/CommentEdit.h"
 #include "ui/main/RadioCommands.h"
+#include "link/serial/SerialDevices.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -23,6 +24,15 @@ using test::TempSettings;
 class MainWindowTest : public test::MainWindowFixture {
 protected:
     std::string MissingDevice() const { return Path("no-such-tty").toStdString(); }
+    // How the message about a missing device ends: the serial devices this computer has.
+    static QString PresentDevices()
+    {
+        QStringList names;
+        for (const SerialDevice& device : FindSerialDevices())
+            names << ShortDeviceName(device);
+        return names.isEmpty() ? QStringLiteral(" There is no serial device on this computer.")
+                               : " Serial devices present: " + names.join(", ") + ".";
+    }
 };
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
@@ -103,7 +113,9 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     // A port that cannot be opened: its message, its item unchecked, the stored port kept.
     prompts.Expect(PromptKind::Warn);
     Trigger("Com121");
-    EXPECT_EQ(prompts.Texts().back(), "COM12 is invalid.\nPlease check comport status.");
+    EXPECT_EQ(prompts.Texts().back(), "COM12 is invalid.\nPlease check comport status.\n\nCOM12 (" + QString::fromStdString(MissingDevice()) +
+                                          ") does not exist: the radio's cable or its USB adapter may be unplugged." +
+                                          PresentDevices());
     EXPECT_FALSE(Window().item("Com121")->isChecked());
     EXPECT_TRUE(Window().item("Com31")->isChecked());
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
@@ -113,12 +125,13 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     const ScopedDeviceMap gone("COM3=" + MissingDevice());
     prompts.Expect(PromptKind::Warn);
     Trigger("Com31");
-    EXPECT_EQ(prompts.Texts().back(), "COM3 is invalid.\nPlease check comport status.");
+    EXPECT_TRUE(prompts.Texts().back().startsWith("COM3 is invalid.\nPlease check comport status.\n\nCOM3 (" +
+                                                  QString::fromStdString(MissingDevice()) + ") does not exist"));
     for (int port = 1; port <= kPortCount; ++port)
         EXPECT_FALSE(Window().portMenu().portItem(port)->isChecked()) << port;
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
     Window().portMenu().showDevicePaths();
-    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), QString::fromStdString(MissingDevice()));
+    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), QString::fromStdString(MissingDevice()) + ": not present");
 }
 
 TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
@@ -145,8 +158,10 @@ TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
     prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
     Trigger("ReadMemory1");
     Window().toolButton(5)->click();  // Write All
-    EXPECT_EQ(prompts.Texts(), (QStringList{"COM port is invalid.\nPlease check comport status.",
-                                            "COM port is invalid.\nPlease check and try again."}));
+    const QString why = "\n\nCOM1 (" + QString::fromStdString(MissingDevice()) + ") does not exist";
+    ASSERT_EQ(prompts.Texts().size(), 2);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith("COM port is invalid.\nPlease check comport status." + why));
+    EXPECT_TRUE(prompts.Texts()[1].startsWith("COM port is invalid.\nPlease check and try again." + why));
     EXPECT_EQ(Doc().transferMode, TransferMode::All);
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 }

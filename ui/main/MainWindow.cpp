@@ -15,6 +15,7 @@
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
 #include "link/serial/DeviceMap.h"
+#include "link/serial/PortDiagnosis.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
@@ -68,7 +69,14 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
-        doc_, *fileCommands_, [this] { return portChecker_->canOpen(portMenu_->portName()); }, [this] {
+        doc_, *fileCommands_,
+        [this]() -> std::optional<QString> {
+            const QString port = portMenu_->portName();
+            if (portChecker_->canOpen(port))
+                return std::nullopt;
+            return DiagnosePort(port).explanation;
+        },
+        [this] {
             showDocument();
             // The radio type may have changed: the menu list follows it from row 0 of Menu A.
             menuPage_->showAfterRead();

@@ -2,6 +2,7 @@
 
 #include "model/document/Document.h"
 #include "ui/main/Prompts.h"
+#include "link/serial/PortDiagnosis.h"
 #include "link/settings/Settings.h"
 
 #include <QAction>
@@ -80,7 +81,8 @@ void PortMenu::choosePort(int port)
         SavePortSetting(portName_);
         return;
     }
-    CurrentPrompts().warn(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)));
+    CurrentPrompts().warn(
+        WithDiagnosis(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)), device));
     // The stored port stays; after a failed choice of the checked port no item is checked.
     portItem(port)->setChecked(false);
 }

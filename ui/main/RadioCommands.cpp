@@ -6,17 +6,17 @@
 
 namespace larkspur {
 
-RadioCommands::RadioCommands(Document& doc, FileCommands& files, std::function<bool()> portUsable,
+RadioCommands::RadioCommands(Document& doc, FileCommands& files, PortCheck portProblem,
                              std::function<void()> afterRead)
-    : doc_(doc), files_(files), portUsable_(std::move(portUsable)), afterRead_(std::move(afterRead))
+    : doc_(doc), files_(files), portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
 {
 }
 
 void RadioCommands::read(TransferMode mode)
 {
     doc_.transferMode = mode;
-    if (!portUsable_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status."));
+    if (const auto problem = portProblem_()) {
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status.\n\n") + *problem);
         return;
     }
     if (!files_.savePrompt())
@@ -35,8 +35,8 @@ void RadioCommands::read(TransferMode mode)
 void RadioCommands::write(TransferMode mode)
 {
     doc_.transferMode = mode;
-    if (!portUsable_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again."));
+    if (const auto problem = portProblem_()) {
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again.\n\n") + *problem);
         return;
     }
     if (CurrentPrompts().askYesNo(QStringLiteral("Do you want to write the data to the radio?")) != PromptAnswer::Yes)

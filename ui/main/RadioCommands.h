@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace larkspur {
 
@@ -12,9 +13,12 @@ class FileCommands;
 
 class RadioCommands {
 public:
-    // `portUsable` checks the selected port; `afterRead` redraws the document after a read.
-    RadioCommands(Document& doc, FileCommands& files, std::function<bool()> portUsable,
-                  std::function<void()> afterRead);
+    // Checks the selected port: nothing when it can be opened, else why not (a paragraph for the
+    // message).
+    using PortCheck = std::function<std::optional<QString>()>;
+
+    // `afterRead` redraws the document after a read.
+    RadioCommands(Document& doc, FileCommands& files, PortCheck portProblem, std::function<void()> afterRead);
 
     // Shows the read or write window modally for the document's transfer mode.
     void setReadWindow(std::function<void()> show) { showReadWindow_ = std::move(show); }
@@ -26,7 +30,7 @@ public:
 private:
     Document& doc_;
     FileCommands& files_;
-    std::function<bool()> portUsable_;
+    PortCheck portProblem_;
     std::function<void()> afterRead_;
     std::function<void()> showReadWindow_;
     std::function<void()> showWriteWindow_;
