@@ -238,7 +238,10 @@ TEST_F(MenuPageTest, ReadOnlyRowsShowTheirValueWithDisabledControls)
         int row;
         QWidget* control;
     } cases[] = {
-        {75, page.choiceButton(0)}, {81, page.choiceButton(2)}, {85, page.choiceButton(1)}, {90, page.choiceList()},
+        {75, page.choiceButton(0)},
+        {81, page.choiceButton(2)},
+        {85, page.choiceButton(1)},
+        {90, page.choiceList()},
     };
     for (const auto& c : cases) {
         page.selectRow(c.row);

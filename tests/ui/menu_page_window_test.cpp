@@ -20,7 +20,10 @@ using test::PromptKind;
 class MenuPageWindowTest : public test::MainWindowFixture {
 protected:
     MenuPage& Page() { return *Window().menuPage(); }
-    std::string Value(int bank, int menu, int sub) { return Doc().menus.GetMenuValue(bank, MenuAddress{.menu = menu, .sub = sub}); }
+    std::string Value(int bank, int menu, int sub)
+    {
+        return Doc().menus.GetMenuValue(bank, MenuAddress{.menu = menu, .sub = sub});
+    }
     void PickChoice(int line)
     {
         Page().choiceList()->setCurrentIndex(line);

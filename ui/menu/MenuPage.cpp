@@ -30,7 +30,10 @@ constexpr int kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength = 9;
 constexpr int kCommanderRow = 86;  // 62A; 87 is 62B
 constexpr int kCallSignMenu = 62;
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The bytes of a DTMF memory name in the market's encoding; a character read from a file that the
 // encoding could not show goes back as "?".
@@ -254,7 +257,7 @@ void MenuPage::showMenuRow()
     if (row < 0)
         return;
     const MenuRowSpec& spec = MenuRowSpecOf(row);
-    const std::string value = doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub});
+    const std::string value = storedValue({.menu = spec.menu, .sub = spec.sub});
     switch (spec.kind) {
     case MenuRowKind::DtmfMemory:
         showDtmfMemory();
@@ -287,7 +290,7 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
     // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
     if (shown.replacement)
-        doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub}, *shown.replacement);
+        storeValue({.menu = spec.menu, .sub = spec.sub}, *shown.replacement);
     const QString label = Latin1(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
     if (spec.kind == MenuRowKind::TwoChoices || spec.kind == MenuRowKind::ThreeChoices) {
@@ -320,11 +323,12 @@ void MenuPage::showDtmfMemory()
     dtmfChannelList_->setCurrentIndex(dtmfChannel_);
     dtmfNameEdit_->setMarket(market);
     dtmfCodeEdit_->setMarket(market);
-    dtmfNameEdit_->showText(DecodeDocumentText(doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = dtmfChannel_}), market));
-    dtmfCodeEdit_->showText(Latin1(doc_.menus.GetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_})));
-    for (QWidget* control : {static_cast<QWidget*>(dtmfChannelList_), static_cast<QWidget*>(dtmfNameEdit_),
-                             static_cast<QWidget*>(dtmfNameLabel_), static_cast<QWidget*>(dtmfCodeEdit_),
-                             static_cast<QWidget*>(dtmfCodeLabel_)})
+    const std::string name = storedValue({.menu = kDtmfMenu, .entry = dtmfChannel_});
+    const std::string code = storedValue({.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_});
+    dtmfNameEdit_->showText(DecodeDocumentText(name, market));
+    dtmfCodeEdit_->showText(Latin1(code));
+    QWidget* controls[] = {dtmfChannelList_, dtmfNameEdit_, dtmfNameLabel_, dtmfCodeEdit_, dtmfCodeLabel_};
+    for (QWidget* control : controls)
         control->show();
 }
 
@@ -360,14 +364,15 @@ void MenuPage::storeMenuEdit()
     }
     if (!value)
         return;
-    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = spec.menu, .sub = spec.sub}, *value);
+    storeValue({.menu = spec.menu, .sub = spec.sub}, *value);
     doc_.changed = true;
 }
 
 void MenuPage::storeDtmfText(int entry, const QString& text)
 {
-    const std::string bytes = entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
-    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = kDtmfMenu, .entry = entry}, bytes);
+    const std::string bytes =
+        entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
+    storeValue({.menu = kDtmfMenu, .entry = entry}, bytes);
     doc_.changed = true;
 }
 
@@ -379,8 +384,15 @@ void MenuPage::checkCallSign(const QString& text)
         callSignEdit_->showText(Latin1(check.boxText));
     }
     lastValidCallSign_ = check.lastValid;
-    doc_.menus.SetMenuValue(bank_, MenuAddress{.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1}, check.stored);
+    storeValue({.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1}, check.stored);
     doc_.changed = true;
+}
+
+std::string MenuPage::storedValue(const MenuAddress& at) const { return doc_.menus.GetMenuValue(bank_, at); }
+
+void MenuPage::storeValue(const MenuAddress& at, const std::string& text)
+{
+    doc_.menus.SetMenuValue(bank_, at, text);
 }
 
 void MenuPage::refuseCharacter() { CurrentPrompts().inform(QString::fromLatin1(kInvalidCharacterNotice)); }

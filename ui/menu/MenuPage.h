@@ -5,6 +5,7 @@
 // marks the document changed. Which controls a row shows, what they offer and which code a choice
 // stores all come from the model's menu page rules.
 #include "model/document/Document.h"
+#include "model/menu/MenuWalk.h"
 
 #include <QString>
 #include <QWidget>
@@ -75,6 +76,9 @@ private:
     void storeDtmfText(int entry, const QString& text);
     void checkCallSign(const QString& text);
     void refuseCharacter();
+    // A value of the selected bank.
+    std::string storedValue(const MenuAddress& at) const;
+    void storeValue(const MenuAddress& at, const std::string& text);
 
     Document& doc_;
     QListWidget* rowList_ = nullptr;

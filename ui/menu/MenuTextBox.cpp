@@ -66,7 +66,7 @@ public:
         if (kept != inserted) {
             input = input.left(head) + kept + input.right(tail);
             if (pos > head)
-                pos = std::max<int>(static_cast<int>(head), pos - static_cast<int>(inserted.size() - kept.size()));
+                pos = std::max(static_cast<int>(head), pos - static_cast<int>(inserted.size() - kept.size()));
             pos = std::min(pos, static_cast<int>(input.size()));
         }
         return Acceptable;
