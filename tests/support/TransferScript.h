@@ -92,36 +92,13 @@ inline constexpr ModeCase kModeCases[] = {
 };
 
 // Faults of the simulated radio, one kind at a time.
-inline RadioFaults SilentTo(const std::string& prefix)
-{
-    RadioFaults faults;
-    faults.silentPrefix = prefix;
-    return faults;
-}
+inline RadioFaults SilentTo(const std::string& prefix) { return {.silentPrefix = prefix}; }
 inline RadioFaults BurstAfter(const std::string& prefix, const std::string& extra)
 {
-    RadioFaults faults;
-    faults.burstPrefix = prefix;
-    faults.burstExtra = extra;
-    return faults;
+    return {.burstPrefix = prefix, .burstExtra = extra};
 }
-inline RadioFaults LongAnswersTo(const std::string& prefix)
-{
-    RadioFaults faults;
-    faults.longAnswerPrefix = prefix;
-    return faults;
-}
-inline RadioFaults HangUpAfter(int commands)
-{
-    RadioFaults faults;
-    faults.hangUpAfter = commands;
-    return faults;
-}
-inline RadioFaults GarbageAfterUnanswered(const std::string& bytes)
-{
-    RadioFaults faults;
-    faults.garbage = bytes;
-    return faults;
-}
+inline RadioFaults LongAnswersTo(const std::string& prefix) { return {.longAnswerPrefix = prefix}; }
+inline RadioFaults HangUpAfter(int commands) { return {.hangUpAfter = commands}; }
+inline RadioFaults GarbageAfterUnanswered(const std::string& bytes) { return {.garbage = bytes}; }
 
 }  // namespace larkspur::test
