@@ -9,7 +9,7 @@
 #include "model/memory/DocumentRuleInputs.h"
 #include "model/memory/EditorArrangement.h"
 #include "model/memory/EditorLoad.h"
-#include "model/memory/EditorRecord.h"
+#include "model/memory/EditorSave.h"
 
 namespace larkspur {
 
@@ -240,64 +240,22 @@ void ChannelEditorModel::Recheck()
 bool ChannelEditorModel::Save()
 {
     doc_.changed = true;
-    const int channel = state_.channel;
-    const std::optional<std::string> rx = ParseFrequencyText(state_.rxFrequency);
-    const std::optional<std::string> tx = ParseFrequencyText(state_.txFrequency);
-    if (!rx || !tx) {
+    const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
+    if (!saved) {
         Inform(kInvalidFrequencyNotice);
         return false;
     }
-    const FrequencyRuleInputs inputs = RuleInputs();
-    NormalizeOffsetBox();
-
-    const int band = BandOf(*rx, inputs);
-    const LimitedFrequency limitedRx = LimitReceiveFrequency(*rx, band, state_.rxMode, state_.rxStep, inputs);
-    bool rounded = limitedRx.rounded;
-    SetBox(state_.rxFrequency, FormatMHz(limitedRx.frequency));
-    if (!CheckReverse(limitedRx.frequency, band, state_.rxMode, state_.shift, state_.reverse, state_.offset,
-                      inputs)) {
-        state_.reverse = false;
+    SetBox(state_.offset, saved->offset);
+    SetBox(state_.rxFrequency, saved->rxFrequency);
+    SetBox(state_.txFrequency, saved->txFrequency);
+    state_.reverse = saved->reverse;
+    if (saved->reverseInvalid)
         Inform(kInvalidReverseNotice);
-    }
-
-    ReceiveRecordFields fields;
-    fields.channel = channel;
-    fields.frequencyHz = limitedRx.frequency;
-    fields.modeIndex = state_.rxMode;
-    fields.lockOut = state_.lockOut;
-    fields.tone = state_.tone;
-    fields.toneIndex = state_.toneIndex;
-    fields.ctcssIndex = state_.ctcssIndex;
-    fields.dcsIndex = state_.dcsIndex;
-    fields.reverse = state_.reverse;
-    fields.shift = state_.shift;
-    fields.offsetKHz = state_.offset;
-    fields.step = state_.rxStep;
-    fields.group = state_.group;
-    fields.name = state_.name;
-    const std::string receive = BuildReceiveRecord(fields);
-    doc_.channels.SetRecord(channel, ChannelSide::Receive, receive);
-
-    std::string transmit;
-    if (!IsProgramScanChannel(channel)) {
-        if (state_.shift == ShiftChoice::Split) {
-            const LimitedFrequency limitedTx =
-                LimitTransmitFrequency(*tx, BandOf(*tx, inputs), state_.txMode, state_.txStep, inputs);
-            rounded = rounded || limitedTx.rounded;
-            SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
-            transmit = BuildSplitTransmitRecord(receive, limitedTx.frequency, state_.txMode, state_.txStep);
-        }
-    } else {
-        const LimitedFrequency limitedTx = LimitReceiveFrequency(*tx, BandOf(limitedRx.frequency, inputs),
-                                                                 state_.rxMode, state_.rxStep, inputs);
-        rounded = rounded || limitedTx.rounded;
-        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
-        transmit = BuildCloseEdgeRecord(receive, limitedTx.frequency);
-    }
-    doc_.channels.SetRecord(channel, ChannelSide::Transmit, transmit);
+    doc_.channels.SetRecord(state_.channel, ChannelSide::Receive, saved->receive);
+    doc_.channels.SetRecord(state_.channel, ChannelSide::Transmit, saved->transmit);
     contentsChanged_ = false;
 
-    if (rounded)
+    if (saved->rounded)
         Inform(kFrequencyRoundedNotice);
     if (dialogs_.channelsChanged)
         dialogs_.channelsChanged();

@@ -118,13 +118,13 @@ LimitedFrequency Limit(std::string_view hzText, std::optional<BandLimit> limit, 
 {
     const std::int64_t typed = LeadingDecimalValue(hzText);
     std::int64_t f = typed;
-    bool rounded = false;
+    bool clamped = false;
     if (limit) {
         if (f < limit->low)
             f = limit->low;
         else if (f > limit->high)
             f = limit->high;
-        rounded = limit->alwaysRounded;
+        clamped = limit->alwaysRounded || f != typed;
     }
     const std::int64_t raster = RasterOf(f, band, modeIndex, stepIndex, inputs);
     f = f / raster * raster;
@@ -135,7 +135,7 @@ LimitedFrequency Limit(std::string_view hzText, std::optional<BandLimit> limit, 
         if (firstOnRaster <= limit->high)
             f = firstOnRaster;
     }
-    return {ZeroPadded(f, 11), rounded || f != typed};
+    return {ZeroPadded(f, 11), clamped || f != typed, clamped};
 }
 
 }  // namespace

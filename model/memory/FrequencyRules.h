@@ -59,6 +59,7 @@ int BandOf(std::string_view hzText, const FrequencyRuleInputs& inputs);
 struct LimitedFrequency {
     std::string frequency;  // 11 digits of Hz
     bool rounded = false;   // the value was clamped into the band or rounded to the raster
+    bool clamped = false;   // the value lay outside the band and was moved to its edge
 };
 
 // Clamps a frequency into `band` for the receive side (limits depend on the mode) and rounds FM/AM
