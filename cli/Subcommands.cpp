@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/CsvCommands.h"
 #include "cli/PortsCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReadCommand.h"
@@ -17,6 +18,8 @@ namespace {
 const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
     {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
+    {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
+    {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp", RunCsvImport},
     {"read", "read --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
              "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
     {"write", "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "

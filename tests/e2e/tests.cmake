@@ -55,3 +55,10 @@ larkspur_add_tests(NAME desktop_tests
                    LIBS Qt6::Core X11::xcb X11::xcb_xtest LABELS e2e)
 target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
 add_dependencies(desktop_tests larkspur)
+
+# larkspur-cli csv-export and csv-import: a channel file out as a list and back, refused rows with
+# their lines and exit codes, file faults that write nothing.
+larkspur_add_tests(NAME cli_csv_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_csv_test.cpp
+                   LIBS GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_csv_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+add_dependencies(cli_csv_tests larkspur-cli)

@@ -1,0 +1,117 @@
+#include "cli/CsvCommands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "cli/DocumentLoad.h"
+#include "cli/Subcommands.h"
+#include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
+#include "model/interchange/ChannelCsv.h"
+#include "model/memory/DocumentRuleInputs.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+// The command line has no Menu page: its 9 kHz AM rule is that of Menu A.
+constexpr int kRuleMenuBank = 0;
+
+int FileFailure(std::string_view command, const std::string& path, std::string_view why)
+{
+    std::cerr << kProgramName << ' ' << command << ": " << path << ": " << why << '\n';
+    return 1;
+}
+
+// Writes the whole list to a file beside `path` and renames it into place, so a failed write leaves
+// no half list behind (and any old file as it was).
+bool WriteFileWhole(const std::string& path, const std::string& text)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        return false;
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
+            fs::remove(part, ec);
+            return false;
+        }
+    }
+    fs::rename(part, path, ec);
+    if (ec) {
+        fs::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunCsvExport(const std::vector<std::string>& args)
+{
+    CliArgs parsed;
+    Document doc;
+    if (const int usage = ParseDocumentArgs("csv-export", args, 2, "IN.lkp and OUT.csv (- for standard output)",
+                                            parsed, doc))
+        return usage;
+    const std::string& inPath = parsed.positional[0];
+    const std::string& outPath = parsed.positional[1];
+    if (const FileResult opened = OpenDocument(doc, inPath, OpenMenus::FromDefaults); !opened.Done()) {
+        std::cerr << opened.Message() << '\n';
+        return 1;
+    }
+    std::ostringstream list;
+    WriteChannelCsv(doc.channels, FrequencyRuleInputsOf(doc, kRuleMenuBank), list);
+    if (outPath == "-") {
+        std::cout << list.str();
+        std::cout.flush();
+        return std::cout ? 0 : 1;
+    }
+    if (!WriteFileWhole(outPath, list.str()))
+        return FileFailure("csv-export", outPath, "cannot be written");
+    return 0;
+}
+
+int RunCsvImport(const std::vector<std::string>& args)
+{
+    CliArgs parsed;
+    Document doc;
+    if (const int usage = ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, doc, {"--base"}))
+        return usage;
+    const std::string& inPath = parsed.positional[0];
+    const std::string& outPath = parsed.positional[1];
+    const std::string base = parsed.Option("--base", "");
+    if (parsed.options.count("--base") && base.empty())
+        return UsageError("csv-import", "--base needs a channel file");
+    if (!base.empty()) {
+        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done()) {
+            std::cerr << opened.Message() << '\n';
+            return 1;
+        }
+    }
+
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(inPath, ec))
+        return FileFailure("csv-import", inPath, "is no file that can be read");
+    std::ifstream in(inPath, std::ios::binary);
+    if (!in)
+        return FileFailure("csv-import", inPath, "cannot be read");
+    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, kRuleMenuBank));
+    if (!import.fileError.empty())
+        return FileFailure("csv-import", inPath, import.fileError);
+    for (const CsvNote& note : import.notes)
+        std::cerr << inPath << ": " << CsvNoteText(note) << '\n';
+
+    ApplyChannelCsv(import, doc.channels);
+    if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
+        std::cerr << saved.Message() << '\n';
+        return 1;
+    }
+    return import.AnyRefused() ? 3 : 0;
+}
+
+}  // namespace larkspur::cli
