@@ -1,6 +1,7 @@
 #include "link/serial/DeviceMap.h"
 
-#include <QSettings>
+#include "link/settings/SettingsStore.h"
+
 #include <QStringList>
 
 namespace larkspur {
@@ -8,8 +9,6 @@ namespace larkspur {
 namespace {
 
 const QString kLongPrefix = QStringLiteral("\\\\.\\");
-
-QString ComKey(int port) { return QStringLiteral("COM%1").arg(port); }
 
 // The path LARKSPUR_DEVICES gives the port, or an empty text.
 QString EnvironmentPath(int port)
@@ -27,18 +26,25 @@ const QString kDevicesGroup = QStringLiteral("Devices");
 
 QString SettingsPath(int port)
 {
-    QSettings settings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    SettingsStore settings;
     settings.beginGroup(kDevicesGroup);
-    return settings.value(ComKey(port)).toString();
+    return settings.value(ComShownName(port)).toString();
 }
 
 }  // namespace
 
+QString ComShownName(int port)
+{
+    if (port < 1 || port > kComPortCount)
+        port = 1;
+    return QStringLiteral("COM%1").arg(port);
+}
+
 QString ComDeviceName(int port)
 {
     if (port < 1 || port > kComPortCount)
-        return ComKey(1);
-    return port < 10 ? ComKey(port) : kLongPrefix + ComKey(port);
+        port = 1;
+    return port < 10 ? ComShownName(port) : kLongPrefix + ComShownName(port);
 }
 
 int ComPortOfDeviceName(const QString& deviceName)
@@ -81,12 +87,12 @@ DeviceSource DeviceSourceOf(int port)
 void AssignDevice(int port, const QString& path)
 {
     if (port < 1 || port > kComPortCount) return;
-    QSettings settings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
+    SettingsStore settings;
     settings.beginGroup(kDevicesGroup);
     if (path.isEmpty())
-        settings.remove(ComKey(port));
+        settings.remove(ComShownName(port));
     else
-        settings.setValue(ComKey(port), path);
+        settings.setValue(ComShownName(port), path);
 }
 
 }  // namespace larkspur

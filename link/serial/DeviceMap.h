@@ -10,6 +10,9 @@ namespace larkspur {
 
 inline constexpr int kComPortCount = 20;
 
+// The port's name as the user reads it, "COM1" ... "COM20"; "COM1" for a number outside.
+QString ComShownName(int port);
+
 // The radio's port name of port 1..20: "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; "COM1"
 // for a number outside.
 QString ComDeviceName(int port);

@@ -1,10 +1,9 @@
 #include "link/settings/Settings.h"
 
 #include "model/document/RadioType.h"
-#include "link/serial/DeviceMap.h"
+#include "link/settings/SettingsStore.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace larkspur {
 namespace {
@@ -30,25 +29,11 @@ QString DefaultedSetting(const QString& name, const QString& fallback)
 
 }  // namespace
 
-QString PortDeviceName(int port)
-{
-    return ComDeviceName(port);
-}
-
-QString PortShownName(int port)
-{
-    if (port < 1 || port > kPortCount)
-        port = 1;
-    return QStringLiteral("COM%1").arg(port);
-}
-
 int CommPortNumber(const QString& portName)
 {
-    for (int port = 2; port <= kPortCount; ++port) {
-        if (portName == PortDeviceName(port))
-            return port;
-    }
-    return 1;
+    // Only the name the program stores counts: "COM12" is not how port 12 is stored.
+    const int port = ComPortOfDeviceName(portName);
+    return port != 0 && ComDeviceName(port) == portName ? port : 1;
 }
 
 QString SpeedName(int speed)
@@ -72,21 +57,19 @@ int CommSpeedNumber(const QString& speedName)
 
 QString ReadSetting(const QString& name)
 {
-    const QSettings store(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
-    return store.value(name).toString();
+    return SettingsStore().value(name).toString();
 }
 
 void WriteSetting(const QString& name, const QString& value)
 {
-    QSettings store(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR"));
-    store.setValue(name, value);
+    SettingsStore().setValue(name, value);
 }
 
 UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion)
 {
     UserSettings settings;
     settings.folder = DefaultedSetting(kPath, QDir::currentPath());
-    settings.portName = DefaultedSetting(kCommPort, PortDeviceName(1));
+    settings.portName = DefaultedSetting(kCommPort, ComDeviceName(1));
     settings.speedName = DefaultedSetting(kCommSpeed, SpeedName(1));
 
     const QString type = ReadSetting(kType);
@@ -94,7 +77,7 @@ UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion)
     if (type.isEmpty() || unit.isEmpty()) {
         // Both are chosen again, even when only one of them was missing.
         const RegionChoice choice = askRegion();
-        settings.radioType = choice.radioType.substr(0, kTypeCapacity);
+        settings.radioType = std::string(RegionTypeCode(choice.region));
         settings.unit1200 = choice.unit1200;
         SaveTypeSetting(settings.radioType);
         SaveUnitSetting(settings.unit1200);

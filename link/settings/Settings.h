@@ -2,19 +2,19 @@
 // The five per-user settings (folder of the file dialogs, serial port, port speed, radio type code,
 // 1200 MHz unit) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
 // for each access and closed right after it, so two running copies never hold it.
+#include "link/serial/DeviceMap.h"
+#include "model/document/RadioType.h"
+
 #include <QString>
 #include <functional>
 #include <string>
 
 namespace larkspur {
 
-inline constexpr int kPortCount = 20;  // Port Select items Com1 ... Com20
 inline constexpr int kSpeedCount = 4;  // Port Speed items 9600 ... 57600 bit/s
 
-// "COM1" ... "COM9" for ports 1 to 9, "\\.\COM10" ... "\\.\COM20" for ports 10 to 20.
-QString PortDeviceName(int port);
-// The port's name as the user reads it, without the "\\.\" prefix: "COM12".
-QString PortShownName(int port);
+// The ports are named by the device map (link/serial/DeviceMap.h): kComPortCount of them, stored as
+// ComDeviceName and shown as ComShownName.
 // The port number of a stored port name; anything that is not one of the twenty names is port 1.
 int CommPortNumber(const QString& portName);
 // "9600bps", "19200bps", "38400bps", "57600bps" for speeds 1 to 4.
@@ -28,7 +28,7 @@ void WriteSetting(const QString& name, const QString& value);
 
 // What the region window chose on a first run.
 struct RegionChoice {
-    std::string radioType;
+    Region region = Region::Americas;
     bool unit1200 = false;
 };
 

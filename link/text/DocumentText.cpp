@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "model/document/RadioType.h"
+
 namespace larkspur {
 
 const char* DocumentTextEncoding(std::string_view marketCode)
 {
-    return marketCode == "J" ? "Shift_JIS" : "windows-1252";
+    return JapaneseTexts(marketCode) ? "Shift_JIS" : "windows-1252";
 }
 
 DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)

@@ -14,6 +14,8 @@ void Document::SetRadioType(std::string_view code) { radioType_.assign(code.subs
 
 std::string Document::Market() const { return MarketCode(radioType_); }
 
+bool Document::JapaneseTexts() const { return larkspur::JapaneseTexts(Market()); }
+
 bool Document::Bit3Clear() const { return TypeBit3Clear(radioType_); }
 
 bool Document::Bit1Clear() const { return TypeBit1Clear(radioType_); }

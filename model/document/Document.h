@@ -33,6 +33,7 @@ public:
     const std::string& RadioType() const { return radioType_; }
     void SetRadioType(std::string_view code);  // cut to kRadioTypeCapacity characters
     std::string Market() const;
+    bool JapaneseTexts() const;  // see JapaneseTexts(marketCode) in RadioType.h
     bool Bit3Clear() const;
     bool Bit1Clear() const;
 

@@ -38,6 +38,19 @@ std::string MarketCode(std::string_view typeCode)
     }
 }
 
+bool JapaneseTexts(std::string_view marketCode) { return marketCode == "J"; }
+
+std::string_view RegionTypeCode(Region region)
+{
+    switch (region) {
+    case Region::Europe: return "E20";
+    case Region::Spain: return "E10";
+    case Region::Japan: return "F82";
+    case Region::Americas: break;
+    }
+    return "600";
+}
+
 bool TypeBit3Clear(std::string_view typeCode) { return (FirstHexDigit(typeCode) & 8) == 0; }
 bool TypeBit1Clear(std::string_view typeCode) { return (FirstHexDigit(typeCode) & 2) == 0; }
 

@@ -13,6 +13,15 @@ inline constexpr std::size_t kRadioTypeCapacity = 4;
 // "E2" ... "E5" when the third is '0', "J" for any other third character.
 std::string MarketCode(std::string_view typeCode);
 
+// Whether the texts of the document (comment, channel and DTMF names) are Japanese: written in
+// Shift_JIS and shown in a Japanese face. Only the Japanese market version ("J") writes them so.
+bool JapaneseTexts(std::string_view marketCode);
+
+// The market versions the region window offers on a first run, in its order.
+enum class Region { Americas, Europe, Spain, Japan };
+// The radio type code each stands for: "600", "E20", "E10", "F82".
+std::string_view RegionTypeCode(Region region);
+
 // Bit 3 and bit 1 of the first character read as one upper-case hexadecimal digit (other
 // characters count as 0).
 bool TypeBit3Clear(std::string_view typeCode);

@@ -13,12 +13,12 @@ using test::TempSettings;
 
 TEST(SettingsNames, PortNamesAndNumbersRoundTrip)
 {
-    for (int port = 1; port <= kPortCount; ++port)
-        EXPECT_EQ(CommPortNumber(PortDeviceName(port)), port) << port;
-    EXPECT_EQ(PortDeviceName(9), "COM9");
-    EXPECT_EQ(PortDeviceName(10), "\\\\.\\COM10");
-    EXPECT_EQ(PortDeviceName(20), "\\\\.\\COM20");
-    EXPECT_EQ(PortShownName(12), "COM12");
+    for (int port = 1; port <= kComPortCount; ++port)
+        EXPECT_EQ(CommPortNumber(ComDeviceName(port)), port) << port;
+    EXPECT_EQ(ComDeviceName(9), "COM9");
+    EXPECT_EQ(ComDeviceName(10), "\\\\.\\COM10");
+    EXPECT_EQ(ComDeviceName(20), "\\\\.\\COM20");
+    EXPECT_EQ(ComShownName(12), "COM12");
     // Names the program never writes count as port 1.
     for (const char* odd : {"", "COM0", "COM21", "COM10", "\\\\.\\COM9", "com2", "/dev/ttyUSB0"})
         EXPECT_EQ(CommPortNumber(QString::fromLatin1(odd)), 1) << odd;
@@ -42,7 +42,7 @@ TEST(SettingsLoad, FirstRunWritesDefaultsAndTheRegionChoice)
     int asked = 0;
     const UserSettings loaded = LoadSettings([&] {
         ++asked;
-        return RegionChoice{"E20", true};
+        return RegionChoice{Region::Europe, true};
     });
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(loaded.folder, QDir::currentPath());
@@ -81,7 +81,7 @@ TEST(SettingsLoad, OneMissingRegionValueReplacesBoth)
     for (const char* present : {"Type", "1200M"}) {
         TempSettings store;
         TempSettings::Store(present, present == QStringLiteral("Type") ? "682" : "1");
-        const UserSettings loaded = LoadSettings([] { return RegionChoice{"E10", false}; });
+        const UserSettings loaded = LoadSettings([] { return RegionChoice{Region::Spain, false}; });
         EXPECT_EQ(loaded.radioType, "E10") << present;
         EXPECT_EQ(TempSettings::Stored("Type"), "E10") << present;
         EXPECT_EQ(TempSettings::Stored("1200M"), "0") << present;
@@ -93,7 +93,7 @@ TEST(SettingsLoad, OverlongStoredValuesAreCut)
     TempSettings store;
     TempSettings::Store("Type", "600XYZ");
     TempSettings::Store("1200M", "10");
-    const UserSettings loaded = LoadSettings([] { return RegionChoice{"F82", false}; });
+    const UserSettings loaded = LoadSettings([] { return RegionChoice{Region::Japan, false}; });
     EXPECT_EQ(loaded.radioType, "600X");
     EXPECT_TRUE(loaded.unit1200);
 }
@@ -110,7 +110,7 @@ TEST(SettingsFolder, RememberFolderKeepsTheClosingSeparator)
 TEST(SettingsSave, EachValueIsWrittenAtOnce)
 {
     TempSettings store;
-    SavePortSetting(PortDeviceName(12));
+    SavePortSetting(ComDeviceName(12));
     SaveSpeedSetting(SpeedName(4));
     SaveTypeSetting("6A0");
     SaveUnitSetting(true);

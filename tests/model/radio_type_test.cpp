@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/document/Document.h"
+
 namespace larkspur {
 namespace {
 
@@ -40,6 +42,34 @@ TEST(RadioType, Bit1ClearForTheFirstCharactersThatHaveIt)
         const bool bit3 = std::string("89ABCDEF").find(c) == std::string::npos;
         EXPECT_EQ(TypeBit3Clear(code), bit3) << code;
     }
+}
+
+// Each choice of the region window stands for one type code; only the Japanese one writes its texts
+// in Japanese.
+TEST(RadioType, RegionChoicesAndTheirTexts)
+{
+    const struct {
+        Region region;
+        const char* code;
+        bool japanese;
+    } cases[] = {
+        {Region::Americas, "600", false},
+        {Region::Europe, "E20", false},
+        {Region::Spain, "E10", false},
+        {Region::Japan, "F82", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(RegionTypeCode(c.region), c.code);
+        EXPECT_EQ(JapaneseTexts(MarketCode(RegionTypeCode(c.region))), c.japanese);
+        Document doc;
+        doc.SetRadioType(RegionTypeCode(c.region));
+        EXPECT_EQ(doc.JapaneseTexts(), c.japanese);
+    }
+    // The market code decides, not the region: every type whose third character is not '0' is "J".
+    EXPECT_TRUE(JapaneseTexts("J"));
+    EXPECT_FALSE(JapaneseTexts("E2"));
+    EXPECT_FALSE(JapaneseTexts(""));
 }
 
 }  // namespace

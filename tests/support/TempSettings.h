@@ -1,6 +1,8 @@
 #pragma once
 // Points the per-user settings store at a fresh temporary folder for the lifetime of the object,
 // so tests never read or write the user's own settings.
+#include "link/settings/SettingsStore.h"
+
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -18,15 +20,15 @@ public:
     // Reads a value the way another program would: straight from the store.
     static QString Stored(const QString& name)
     {
-        return QSettings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR")).value(name).toString();
+        return SettingsStore().value(name).toString();
     }
     static bool Has(const QString& name)
     {
-        return QSettings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR")).contains(name);
+        return SettingsStore().contains(name);
     }
     static void Store(const QString& name, const QString& value)
     {
-        QSettings(QStringLiteral("NORVELL"), QStringLiteral("LARKSPUR")).setValue(name, value);
+        SettingsStore().setValue(name, value);
     }
 
 private:

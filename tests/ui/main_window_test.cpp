@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     Trigger("Com31");
     EXPECT_TRUE(prompts.Texts().back().startsWith("COM3 is invalid.\nPlease check comport status.\n\nCOM3 (" +
                                                   QString::fromStdString(MissingDevice()) + ") does not exist"));
-    for (int port = 1; port <= kPortCount; ++port)
+    for (int port = 1; port <= kComPortCount; ++port)
         EXPECT_FALSE(Window().portMenu().portItem(port)->isChecked()) << port;
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
     Window().portMenu().showDevicePaths();

@@ -93,7 +93,7 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
     TempSettings::Store("CommSpeed", "57600bps");
     MainWindow& window = Window();
     EXPECT_TRUE(shownModal.empty());
-    for (int port = 1; port <= kPortCount; ++port) {
+    for (int port = 1; port <= kComPortCount; ++port) {
         const QByteArray name = "Com" + QByteArray::number(port) + "1";
         EXPECT_EQ(window.item(name.constData())->isChecked(), port == 12) << name.constData();
     }

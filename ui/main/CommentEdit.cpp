@@ -1,6 +1,7 @@
 #include "ui/main/CommentEdit.h"
 
 #include "model/document/Document.h"
+#include "model/document/RadioType.h"
 #include "link/text/DocumentText.h"
 
 #include <QStringEncoder>
@@ -61,7 +62,7 @@ void CommentEdit::applyCommentFont(const std::string& marketCode)
 {
     market_ = marketCode;
     QFont face = font();
-    if (marketCode == "J") {
+    if (JapaneseTexts(marketCode)) {
         // MS P Mincho where it is installed, otherwise the Japanese serif that stands in for it.
         face.setFamilies({QString::fromUtf8("ＭＳ　Ｐ明朝"), QStringLiteral("MS PMincho"),
                           QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});

@@ -27,7 +27,7 @@ PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& 
                    PortCheck check, DeviceDescription describe, QObject* parent)
     : QObject(parent), doc_(doc), unitItem_(unitItem), check_(std::move(check)), describe_(std::move(describe))
 {
-    for (int port = 1; port <= kPortCount; ++port) {
+    for (int port = 1; port <= kComPortCount; ++port) {
         QAction* item = portSelect.addAction(PortCaption(port));
         item->setObjectName(QStringLiteral("Com") + QString::number(port) + QLatin1Char('1'));
         item->setCheckable(true);
@@ -59,7 +59,7 @@ void PortMenu::load(const UserSettings& settings)
 {
     portName_ = settings.portName;
     speedName_ = settings.speedName;
-    checkOnly(ports_, kPortCount, CommPortNumber(portName_));
+    checkOnly(ports_, kComPortCount, CommPortNumber(portName_));
     checkOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
     unitItem_.setChecked(doc_.unit1200);
 }
@@ -68,21 +68,21 @@ void PortMenu::showDevicePaths()
 {
     if (!describe_)
         return;
-    for (int port = 1; port <= kPortCount; ++port)
-        portItem(port)->setStatusTip(describe_(PortDeviceName(port)));
+    for (int port = 1; port <= kComPortCount; ++port)
+        portItem(port)->setStatusTip(describe_(ComDeviceName(port)));
 }
 
 void PortMenu::choosePort(int port)
 {
-    const QString device = PortDeviceName(port);
+    const QString device = ComDeviceName(port);
     if (check_ && check_(device)) {
-        checkOnly(ports_, kPortCount, port);
+        checkOnly(ports_, kComPortCount, port);
         portName_ = device;
         SavePortSetting(portName_);
         return;
     }
     CurrentPrompts().warn(
-        WithDiagnosis(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(PortShownName(port)), device));
+        WithDiagnosis(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(ComShownName(port)), device));
     // The stored port stays; after a failed choice of the checked port no item is checked.
     portItem(port)->setChecked(false);
 }

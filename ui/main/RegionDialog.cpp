@@ -42,13 +42,13 @@ RegionChoice RegionDialog::choice() const
 {
     RegionChoice choice;
     if (americasButton_->isChecked())
-        choice.radioType = "600";
+        choice.region = Region::Americas;
     else if (europeButton_->isChecked())
-        choice.radioType = "E20";
+        choice.region = Region::Europe;
     else if (spainButton_->isChecked())
-        choice.radioType = "E10";
+        choice.region = Region::Spain;
     else
-        choice.radioType = "F82";
+        choice.region = Region::Japan;
     choice.unit1200 = unitCheckBox_->isChecked();
     return choice;
 }

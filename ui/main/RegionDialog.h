@@ -16,7 +16,8 @@ class RegionDialog : public QDialog {
 public:
     explicit RegionDialog(QWidget* parent = nullptr);
 
-    // The choice as the controls stand, whether the window was closed by OK or by its close box.
+    // The button chosen and the unit box as they stand, whether the window was closed by OK or by
+    // its close box.
     RegionChoice choice() const;
 
     // The controls, each under the name of the window layout as its objectName().
@@ -28,10 +29,10 @@ public:
     QPushButton* okButton() const { return okButton_; }               // OK
 
 private:
-    QRadioButton* americasButton_;  // "RQ-880/D880 (The Americas)", radio type "600"
-    QRadioButton* europeButton_;    // "RQ-880/D880 (Europe)", "E20"
-    QRadioButton* spainButton_;     // "RQ-880/D880 (Spain)", "E10"
-    QRadioButton* japanButton_;     // "RQ-880 (Japan)", "F82"
+    QRadioButton* americasButton_;  // "RQ-880/D880 (The Americas)"
+    QRadioButton* europeButton_;    // "RQ-880/D880 (Europe)"
+    QRadioButton* spainButton_;     // "RQ-880/D880 (Spain)"
+    QRadioButton* japanButton_;     // "RQ-880 (Japan)"
     QCheckBox* unitCheckBox_;       // "1200MHz Unit"
     QPushButton* okButton_;
 };
