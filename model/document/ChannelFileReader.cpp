@@ -6,6 +6,7 @@
 #include "model/document/ChannelFileSections.h"
 #include "model/document/Document.h"
 #include "model/document/TextLineReader.h"
+#include "model/memory/DecimalField.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuWalk.h"
 
@@ -21,21 +22,17 @@ constexpr std::size_t kMaxReadBytes = std::size_t{4} << 20;
 
 enum class Section { None, Memory, MenuA, MenuB };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // A record line names its slot in its first four characters: side '0' or '1', then the channel as
 // three digits 000..299. Lines that name no slot are ignored.
 void ReadMemoryLine(Document& doc, std::string_view line)
 {
     if (line.size() < 4 || (line[0] != '0' && line[0] != '1'))
         return;
-    if (!IsDigit(line[1]) || !IsDigit(line[2]) || !IsDigit(line[3]))
-        return;
-    const int channel = (line[1] - '0') * 100 + (line[2] - '0') * 10 + (line[3] - '0');
-    if (channel >= kChannelCount)
+    const std::optional<int> channel = DecimalCode(line.substr(1, 3));
+    if (!channel || *channel >= kChannelCount)
         return;
     const ChannelSide side = line[0] == '0' ? ChannelSide::Receive : ChannelSide::Transmit;
-    doc.channels.SetRecord(channel, side, line);
+    doc.channels.SetRecord(*channel, side, line);
 }
 
 class MenuSectionReader {
