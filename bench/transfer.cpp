@@ -97,7 +97,7 @@ std::string LoadedFile()
     static const std::string path = [] {
         const std::string file = (fs::temp_directory_path() / ("bench_transfer_" + std::to_string(getpid()) + ".lkp")).string();
         Document doc = FullDocument();
-        SaveChannelFile(doc, file);
+        if (!SaveChannelFile(doc, file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
         return file;
     }();
     return path;
