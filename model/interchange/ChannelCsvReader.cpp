@@ -331,9 +331,13 @@ bool RowImport::ReadTones()
     // The burst borrowed from a lone rToneFreq says nothing about tone squelch: the default stays.
     const bool borrowedBurst = !hasC && state_.toneIndex == static_cast<int>(ToneTable.size()) - 1;
     if (!borrowedBurst) {
+        // A value read twice from one column is reported once.
+        const std::size_t warned = warnings_.size();
         const std::optional<int> ctcssIndex = ReadTone(hasC ? "cToneFreq" : "rToneFreq", cText, false);
         if (!ctcssIndex)
             return false;
+        if (hasR != hasC)
+            warnings_.resize(warned);
         state_.ctcssIndex = *ctcssIndex;
     }
 

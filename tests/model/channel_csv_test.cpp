@@ -410,12 +410,14 @@ TEST(ChannelCsv, SpreadsheetFormsReadAlike)
         "\xEF\xBB\xBF" "mode,FREQUENCY,Notes,location,name,Tone,rToneFreq\n"
         "FM,145.500000,\"first\nsecond\",3,\"Say \"\"hi\"\"\",TSQL,77.0\n"
         "FM,145.525000,,4,\"a,b\",,\n"
-        "USB,20000,,5,,,\n";
+        "USB,20000,,5,,,\n"
+        "FM,145.550000,,6,,Tone,69.3\n";
     const ChannelCsvImport import = Import(doc, csv);
     ASSERT_EQ(import.fileError, "");
     EXPECT_THAT(NoteTexts(import), ::testing::ElementsAre(
         "line 2: warning: Name \"Say \"hi\"\" cut to \"Say \"hi\"",  // the record starts on line 2
-        "line 5: refused: Frequency 20000.000000 MHz lies outside what the radio covers in USB"));
+        "line 5: refused: Frequency 20000.000000 MHz lies outside what the radio covers in USB",
+        "line 6: warning: rToneFreq 69.3 Hz is no tone of the radio: 67.0 Hz taken"));
     ChannelStore store;
     ApplyChannelCsv(import, store);
     EXPECT_EQ(store.GetField(3, ChannelField::ToneType), "2");

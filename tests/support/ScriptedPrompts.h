@@ -21,7 +21,7 @@
 
 namespace larkspur::test {
 
-enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer };
+enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer, Report };
 
 inline const char* PromptKindName(PromptKind kind)
 {
@@ -34,15 +34,18 @@ inline const char* PromptKindName(PromptKind kind)
     case PromptKind::OpenFile: return "AskOpenFileName";
     case PromptKind::SaveFile: return "AskSaveFileName";
     case PromptKind::Printer: return "ChoosePrinter";
+    case PromptKind::Report: return "ConfirmReport";
     }
     return "?";
 }
 
-// One prompt as it was shown. For file dialogs `text` is the shown name and `folder` the folder.
+// One prompt as it was shown. For file dialogs `text` is the shown name and `folder` the folder; for
+// a report `text` is its summary and `lines` its lines.
 struct ShownPrompt {
     PromptKind kind;
     QString text;
     QString folder;
+    QStringList lines;
 };
 
 class ScriptedPrompts final : public Prompts {
@@ -122,6 +125,25 @@ public:
         const Step* step = Next(PromptKind::Printer, QString());
         return step && step->accept;
     }
+    // The list and PDF dialogs are scripted as the open and save dialogs (ExpectOpenFile,
+    // ExpectSaveFile).
+    std::optional<QString> askOpenOtherFile(OtherFile, const QString& folder) override
+    {
+        const Step* step = Next(PromptKind::OpenFile, QString(), folder);
+        return step ? step->file : std::nullopt;
+    }
+    std::optional<QString> askSaveOtherFile(OtherFile, const QString& folder, const QString& shownName) override
+    {
+        const Step* step = Next(PromptKind::SaveFile, shownName, folder);
+        return step ? step->file : std::nullopt;
+    }
+    // Scripted with Expect(PromptKind::Report, PromptAnswer::Ok or Cancel).
+    PromptAnswer confirmReport(const QString& summary, const QStringList& lines) override
+    {
+        const Step* step = Next(PromptKind::Report, summary);
+        shown_.back().lines = lines;
+        return step ? step->answer : PromptAnswer::Cancel;
+    }
 
 private:
     struct Step {
@@ -135,7 +157,7 @@ private:
     // prompt was not the one expected.
     const Step* Next(PromptKind kind, const QString& text, const QString& folder = QString())
     {
-        shown_.push_back(ShownPrompt{kind, text, folder});
+        shown_.push_back(ShownPrompt{kind, text, folder, {}});
         if (script_.empty()) {
             ADD_FAILURE() << "unexpected prompt " << PromptKindName(kind) << ": " << text.toStdString();
             return nullptr;

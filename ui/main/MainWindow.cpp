@@ -2,6 +2,7 @@
 
 #include "ui/main/AboutBox.h"
 #include "ui/main/Artwork.h"
+#include "ui/main/ChannelListCommands.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/ModalRunner.h"
@@ -67,6 +68,8 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     setFont(face);
 
     fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
+    channelLists_ = std::make_unique<ChannelListCommands>(
+        doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
         doc_, *fileCommands_,
@@ -150,6 +153,10 @@ void MainWindow::buildMenus()
     addItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::open, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::save, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::saveAs);
+    file->addSeparator();
+    addItem(file, "ImportCsv1", QStringLiteral("&Import CSV..."), &MainWindow::importChannelList);
+    addItem(file, "ExportCsv1", QStringLiteral("&Export CSV..."), &MainWindow::exportChannelList);
+    addItem(file, "ExportPdf1", QStringLiteral("Export P&DF..."), &MainWindow::exportPdf);
     file->addSeparator();
     addItem(file, "Print1", QStringLiteral("&Print..."), &MainWindow::print);
     file->addSeparator();
@@ -366,6 +373,9 @@ void MainWindow::open()
 
 void MainWindow::save() { fileCommands_->save(); }
 void MainWindow::saveAs() { fileCommands_->saveAs(); }
+void MainWindow::importChannelList() { channelLists_->importList(); }
+void MainWindow::exportChannelList() { channelLists_->exportList(); }
+void MainWindow::exportPdf() { channelLists_->exportPdf(); }
 
 void MainWindow::readFromRadio(TransferMode mode)
 {

@@ -30,6 +30,7 @@ class FileCommands;
 class PortMenu;
 class RadioCommands;
 class AboutBox;
+class ChannelListCommands;
 class RegionDialog;
 class SplashScreen;
 
@@ -72,6 +73,9 @@ public:
     void save();
     void saveAs();
     void print();
+    void importChannelList();
+    void exportChannelList();
+    void exportPdf();
     void readFromRadio(TransferMode mode);
     void writeToRadio(TransferMode mode);
     void cut();
@@ -112,6 +116,7 @@ private:
     Document doc_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RadioCommands> radioCommands_;
+    std::unique_ptr<ChannelListCommands> channelLists_;
     // Stands for the transfer windows' serial component when a port is checked.
     std::unique_ptr<::SerialPort> portChecker_;
     PortMenu* portMenu_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/main/Prompts.h"
 
+#include "ui/main/ReportDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -31,16 +33,32 @@ PromptAnswer FromButton(QMessageBox::StandardButton button)
     }
 }
 
-std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& folder,
-                                   const QString& shownName)
+struct FileType {
+    QString filter;
+    QString suffix;
+    bool confirmOverwrite;
+};
+
+const FileType kChannelFile{kChannelFileFilter, QStringLiteral("lkp"), false};
+
+FileType TypeOf(OtherFile kind)
 {
-    QFileDialog dialog(DialogParent(), kCaption, folder, kChannelFileFilter);
+    if (kind == OtherFile::Pdf)
+        return {QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), true};
+    return {QStringLiteral("Channel lists (*.csv)"), QStringLiteral("csv"), true};
+}
+
+std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& folder,
+                                   const QString& shownName, const FileType& type = kChannelFile)
+{
+    QFileDialog dialog(DialogParent(), kCaption, folder, type.filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("lkp"));
-    // Saving over an existing file is not questioned: the user picked it on purpose.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(type.suffix);
+    // Saving over an existing channel file is not questioned: the user picked it on purpose. A list
+    // or a PDF may be someone else's file, so replacing one is asked about.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !type.confirmOverwrite);
     if (!shownName.isEmpty())
         dialog.selectFile(shownName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -71,6 +89,19 @@ public:
     std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) override
     {
         return AskFileName(QFileDialog::AcceptSave, folder, shownName);
+    }
+    std::optional<QString> askOpenOtherFile(OtherFile kind, const QString& folder) override
+    {
+        return AskFileName(QFileDialog::AcceptOpen, folder, QString(), TypeOf(kind));
+    }
+    std::optional<QString> askSaveOtherFile(OtherFile kind, const QString& folder, const QString& shownName) override
+    {
+        return AskFileName(QFileDialog::AcceptSave, folder, shownName, TypeOf(kind));
+    }
+    PromptAnswer confirmReport(const QString& summary, const QStringList& lines) override
+    {
+        ReportDialog dialog(summary, lines, DialogParent());
+        return dialog.exec() == QDialog::Accepted ? PromptAnswer::Ok : PromptAnswer::Cancel;
     }
     bool choosePrinter(QPrinter& printer) override
     {

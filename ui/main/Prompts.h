@@ -3,6 +3,7 @@
 // seam, so that the commands can be driven without a person at the screen. The real prompts use
 // the caption "LARKSPUR" and the usual icons.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QPrinter;
@@ -10,6 +11,9 @@ class QPrinter;
 namespace larkspur {
 
 enum class PromptAnswer { Ok, Yes, No, Cancel };
+
+// The files besides channel files that the dialogs offer: CSV channel lists and PDF print-outs.
+enum class OtherFile { ChannelList, Pdf };
 
 class Prompts {
 public:
@@ -24,6 +28,12 @@ public:
     virtual std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) = 0;
     virtual std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) = 0;
     virtual bool choosePrinter(QPrinter& printer) = 0;             // print dialog; false = cancelled
+    // The open and save dialogs for `kind`, with its filter and extension.
+    virtual std::optional<QString> askOpenOtherFile(OtherFile kind, const QString& folder) = 0;
+    virtual std::optional<QString> askSaveOtherFile(OtherFile kind, const QString& folder,
+                                                    const QString& shownName) = 0;
+    // A report of many lines the user can read and copy before deciding: Ok to go on, Cancel not.
+    virtual PromptAnswer confirmReport(const QString& summary, const QStringList& lines) = 0;
 };
 
 // The installed prompts: the real ones unless a test installed its own.

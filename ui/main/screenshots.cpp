@@ -1,6 +1,8 @@
 // larkspur-screenshots: renders each window of the program into a PNG file for the README, with a
 // sample document on the main window. Settings go to a temporary folder, never the user's own.
 #include "ui/main/AboutBox.h"
+#include "ui/main/ChannelListCommands.h"
+#include "ui/main/ReportDialog.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModalRunner.h"
@@ -8,6 +10,8 @@
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/SortDialog.h"
+#include "model/interchange/ChannelCsv.h"
+#include "model/memory/DocumentRuleInputs.h"
 #include "ui/menu/MenuPage.h"
 
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 namespace {
@@ -92,5 +97,20 @@ int main(int argc, char** argv)
     ok = Save(about, folder, "about") && ok;
     larkspur::SortDialog sort(mainWindow.document());
     ok = Save(sort, folder, "sort") && ok;
+
+    // The report of File > Import CSV on a repeater list with rows the radio cannot hold.
+    std::istringstream list(
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep\n"
+        "20,GB3AA,145.712500,-,0.600000,Tone,88.5,FM,12.50\n"
+        "21,Airband,118.100000,,,,,AM,8.33\n"
+        "22,Gateway 70,439.275000,-,7.600000,TSQL,71.9,FM,12.50\n"
+        "23,Packet,144.800000,off,,,,FM,12.50\n"
+        "24,Marine 16,156.800000,,,,,NFM,25.00\n"
+        "25,GB3XX,433.100000,+,1.600000,Tone,69.3,FM,25.00\n");
+    const larkspur::ChannelCsvImport import =
+        larkspur::ReadChannelCsv(list, larkspur::FrequencyRuleInputsOf(mainWindow.document(), 0));
+    larkspur::ReportDialog report(larkspur::ImportReportSummary(import, mainWindow.document()),
+                                  larkspur::ImportReportLines(import));
+    ok = Save(report, folder, "csv-import-report") && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,134 @@
+#include "ui/main/ChannelListCommands.h"
+
+#include "link/print/PdfOutput.h"
+#include "link/settings/Settings.h"
+#include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
+#include "model/interchange/ChannelCsv.h"
+#include "model/memory/DocumentRuleInputs.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/Prompts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace larkspur {
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
+{
+    std::set<int> replaced;
+    for (const ImportedChannel& channel : import.channels)
+        if (doc.channels.InUse(channel.channel))
+            replaced.insert(channel.channel);
+    int refused = 0;
+    for (const CsvNote& note : import.notes)
+        refused += note.refused ? 1 : 0;
+    const int warnings = static_cast<int>(import.notes.size()) - refused;
+    QString text = QStringLiteral("%1 channel(s) can be imported, %2 of them in place of channels in use.\n"
+                                  "%3 row(s) refused, %4 warning(s).\n")
+                       .arg(import.channels.size())
+                       .arg(replaced.size())
+                       .arg(refused)
+                       .arg(warnings);
+    text += import.channels.empty() ? QStringLiteral("Nothing can be imported.")
+                                    : QStringLiteral("Import the channels into the document?");
+    return text;
+}
+
+QStringList ImportReportLines(const ChannelCsvImport& import)
+{
+    QStringList lines;
+    for (const CsvNote& note : import.notes)
+        lines << QString::fromStdString(CsvNoteText(note));
+    return lines;
+}
+
+ChannelListCommands::ChannelListCommands(Document& doc, FileCommands& files, std::function<int()> selectedMenuBank,
+                                         std::function<void()> channelsChanged)
+    : doc_(doc), files_(files), selectedMenuBank_(std::move(selectedMenuBank)),
+      channelsChanged_(std::move(channelsChanged))
+{
+}
+
+QString ChannelListCommands::shownName(const char* suffix) const
+{
+    const QString name = files_.fileName();
+    if (name == QLatin1String(kUntitled))
+        return QStringLiteral("channels.") + QLatin1String(suffix);
+    return QFileInfo(name).completeBaseName() + QLatin1Char('.') + QLatin1String(suffix);
+}
+
+bool ChannelListCommands::importList()
+{
+    const std::optional<QString> chosen = CurrentPrompts().askOpenOtherFile(OtherFile::ChannelList, files_.folder());
+    if (!chosen)
+        return false;
+    std::ifstream in;
+    if (QFileInfo(*chosen).isFile())
+        in.open(LocalPath(*chosen), std::ios::binary);
+    if (!in.is_open()) {
+        CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
+        return false;
+    }
+    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
+    files_.setFolder(RememberFolder(*chosen));
+    if (!import.fileError.empty()) {
+        CurrentPrompts().error(QStringLiteral("The channel list cannot be read: %1.")
+                                   .arg(QString::fromStdString(import.fileError)));
+        return false;
+    }
+    if (CurrentPrompts().confirmReport(ImportReportSummary(import, doc_), ImportReportLines(import)) !=
+            PromptAnswer::Ok ||
+        import.channels.empty())
+        return false;
+    ApplyChannelCsv(import, doc_.channels);
+    doc_.changed = true;
+    channelsChanged_();
+    return true;
+}
+
+bool ChannelListCommands::exportList()
+{
+    const std::optional<QString> chosen =
+        CurrentPrompts().askSaveOtherFile(OtherFile::ChannelList, files_.folder(), shownName("csv"));
+    if (!chosen)
+        return false;
+    std::ostringstream list;
+    WriteChannelCsv(doc_.channels, FrequencyRuleInputsOf(doc_, selectedMenuBank_()), list);
+    const std::string text = list.str();
+    // The whole list or nothing: an old file stays as it was when the write fails.
+    QSaveFile file(*chosen);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
+                                                 static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
+        return false;
+    }
+    files_.setFolder(RememberFolder(*chosen));
+    return true;
+}
+
+bool ChannelListCommands::exportPdf()
+{
+    const std::optional<QString> chosen =
+        CurrentPrompts().askSaveOtherFile(OtherFile::Pdf, files_.folder(), shownName("pdf"));
+    if (!chosen)
+        return false;
+    if (!WritePrintPdf(doc_, *chosen)) {
+        CurrentPrompts().error(QStringLiteral("The PDF file could not be written."));
+        return false;
+    }
+    files_.setFolder(RememberFolder(*chosen));
+    return true;
+}
+
+}  // namespace larkspur

@@ -1,0 +1,44 @@
+#pragma once
+// The File menu's channel list and PDF commands: Import CSV merges a channel list into the open
+// document as one edit after showing what was refused or changed, Export CSV writes the whole
+// document's channels as a list, Export PDF writes the print-out's pages into a file (the same pages
+// a printer gets). Every dialog and message goes through the prompts.
+#include <QString>
+#include <functional>
+
+#include <QStringList>
+
+namespace larkspur {
+
+class Document;
+class FileCommands;
+struct ChannelCsvImport;
+
+// What the import report says before the merge: how many channels come in (and how many replace a
+// channel in use), how many rows were refused and changed; and one line per refused or changed row.
+QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc);
+QStringList ImportReportLines(const ChannelCsvImport& import);
+
+class ChannelListCommands {
+public:
+    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor);
+    // `channelsChanged` redraws the grid after an import.
+    ChannelListCommands(Document& doc, FileCommands& files, std::function<int()> selectedMenuBank,
+                        std::function<void()> channelsChanged);
+
+    // True when channels were merged into the document.
+    bool importList();
+    // True when the file was written.
+    bool exportList();
+    bool exportPdf();
+
+private:
+    QString shownName(const char* suffix) const;
+
+    Document& doc_;
+    FileCommands& files_;
+    std::function<int()> selectedMenuBank_;
+    std::function<void()> channelsChanged_;
+};
+
+}  // namespace larkspur
