@@ -32,6 +32,8 @@ public:
 
     const std::string& Path() const { return path_; }
     bool Ok() const { return master_ >= 0 && !path_.empty(); }
+    // The master side, for a test that serves it from the event loop.
+    int MasterFd() const { return master_; }
 
     void Send(const std::string& bytes) const
     {

@@ -8,6 +8,8 @@
 #include "ui/main/ModalRunner.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
 #include "link/settings/Settings.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
@@ -124,6 +126,29 @@ void MainWindow::attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog
     splash_ = splash;
     aboutBox_ = aboutBox;
     sortDialog_ = sortDialog;
+}
+
+void MainWindow::attachTransferWindows(ReadWindow* readWindow, WriteWindow* writeWindow)
+{
+    const auto link = [this] {
+        return TransferWindow::LinkChoice{portMenu_->portName(), portMenu_->speedName()};
+    };
+    readWindow->setLinkSource(link);
+    writeWindow->setLinkSource(link);
+    // Cancel redraws what was read so far before the window closes.
+    readWindow->setAfterCancel([this] {
+        showDocument();
+        menuPage_->showAfterRead();
+        SaveTypeSetting(doc_.RadioType());
+    });
+    radioCommands_->setReadWindow([window = QPointer<ReadWindow>(readWindow)] {
+        if (window)
+            RunModal(*window);
+    });
+    radioCommands_->setWriteWindow([window = QPointer<WriteWindow>(writeWindow)] {
+        if (window)
+            RunModal(*window);
+    });
 }
 
 QAction* MainWindow::item(const char* name) const

@@ -33,6 +33,8 @@ class AboutBox;
 class ChannelListCommands;
 class RegionDialog;
 class SplashScreen;
+class ReadWindow;
+class WriteWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     Document& document() { return doc_; }
     // The windows created after the main window, reached from its commands.
     void attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog);
+    // The read and write windows of the Radio menu; they take the port and speed chosen here.
+    void attachTransferWindows(ReadWindow* readWindow, WriteWindow* writeWindow);
 
     // The first showing: the splash, then the window, then the file the command line names.
     void showAtStart(const QStringList& arguments);

@@ -7,6 +7,8 @@
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
 
 #include <QApplication>
 #include <exception>
@@ -26,6 +28,9 @@ int main(int argc, char** argv)
         auto* about = new larkspur::AboutBox(&mainWindow);
         auto* sort = new larkspur::SortDialog(mainWindow.document(), &mainWindow);
         mainWindow.attachWindows(welcome, about, sort);
+        auto* read = new larkspur::ReadWindow(mainWindow.document(), &mainWindow);
+        auto* write = new larkspur::WriteWindow(mainWindow.document(), &mainWindow);
+        mainWindow.attachTransferWindows(read, write);
 
         QStringList arguments = QApplication::arguments();
         arguments.removeFirst();

@@ -1,0 +1,338 @@
+// The read and write windows driven from the main window's Radio menu, with real timers and the real
+// serial port, talking to the simulated radio behind a pseudo-terminal: what a read leaves in the
+// document, the grid and the menu page; what a write leaves in the radio; Cancel, time-out, a wrong
+// radio, a refused document and a port that cannot be opened.
+#include "model/memory/GridRows.h"
+#include "model/radio/TransferEngine.h"
+#include "sim/RadioModel.h"
+#include "tests/support/ChannelRecord.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/PseudoTerminal.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "ui/memory/ChannelGrid.h"
+#include "ui/menu/MenuPage.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <chrono>
+#include <poll.h>
+#include <unistd.h>
+
+namespace larkspur {
+namespace {
+
+using test::ChannelRecord;
+using test::PromptKind;
+using test::TempSettings;
+
+// The simulated radio on the master side of a pseudo-terminal, answering while the event loop runs.
+class RadioOnTheLine {
+public:
+    RadioOnTheLine()
+    {
+        poller_.setTimerType(Qt::PreciseTimer);
+        poller_.setInterval(1);
+        QObject::connect(&poller_, &QTimer::timeout, [this] { serve(); });
+        poller_.start();
+    }
+    const std::string& path() const { return pty.Path(); }
+
+    test::PseudoTerminal pty;
+    RadioModel radio;
+    bool listening = true;
+
+private:
+    void serve()
+    {
+        pollfd p{pty.MasterFd(), POLLIN, 0};
+        while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
+            char bytes[4096];
+            const ssize_t got = ::read(pty.MasterFd(), bytes, sizeof bytes);
+            if (got <= 0)
+                return;
+            if (listening)
+                for (const std::string& answer : radio.receive(std::string_view(bytes, static_cast<std::size_t>(got))))
+                    pty.Send(answer);
+        }
+    }
+
+    QTimer poller_;
+};
+
+constexpr MenuAddress kMenu01{1, 0, 0};
+constexpr MenuAddress kMenu28C{28, 2, 0};
+
+class TransferWindowsTest : public test::MainWindowFixture {
+protected:
+    TransferWindowsTest()
+    {
+        TempSettings::Store("CommPort", "COM4");
+        onModal = [this](QDialog& dialog) {
+            if (&dialog == readWindow || &dialog == writeWindow)
+                return dialog.exec();
+            return int(QDialog::Rejected);
+        };
+        readWindow = new ReadWindow(Doc(), &Window());
+        writeWindow = new WriteWindow(Doc(), &Window());
+        Window().attachTransferWindows(readWindow, writeWindow);
+    }
+
+    // Clicks Cancel of `window` once its progress bar has reached `position`.
+    void CancelAt(TransferWindow* window, int position)
+    {
+        QObject::connect(&window->runner(), &TransferRunner::progressChanged, window,
+                         [this, window, position](int at) {
+                             if (at >= position && window->runner().running() && !cancelled_) {
+                                 cancelled_ = true;
+                                 window->cancelButton()->click();
+                             }
+                         });
+    }
+
+    RadioOnTheLine line;
+    test::ScopedDeviceMap devices{"COM4", line.path()};
+    ReadWindow* readWindow = nullptr;
+    WriteWindow* writeWindow = nullptr;
+    bool cancelled_ = false;
+};
+
+TEST_F(TransferWindowsTest, WindowsAreSmallFixedAndAnswerOnlyToCancel)
+{
+    struct Expected {
+        TransferWindow* window;
+        const char* name;
+        const char* caption;
+        const char* text;
+    };
+    for (const Expected& e : {Expected{readWindow, "ReadForm", "Read", "Reading data from the Radio."},
+                              Expected{writeWindow, "WriteForm", "Write", "Writing data to the Radio."}}) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(e.window->objectName(), e.name);
+        EXPECT_EQ(e.window->windowTitle(), e.caption);
+        EXPECT_EQ(e.window->label()->text(), e.text);
+        EXPECT_EQ(e.window->cancelButton()->text(), "Cancel");
+        EXPECT_EQ(e.window->cancelButton()->accessibleName(), "Cancel");
+        EXPECT_EQ(e.window->progressBar()->accessibleName(), e.text);
+        EXPECT_EQ(e.window->size(), QSize(218, 104));
+        EXPECT_EQ(e.window->minimumSize(), e.window->maximumSize());
+        EXPECT_FALSE(e.window->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(e.window->windowFlags() & Qt::WindowSystemMenuHint);
+        EXPECT_EQ(e.window->label()->objectName(), "Label1");
+        EXPECT_EQ(e.window->progressBar()->objectName(), "ProgressBar1");
+        EXPECT_EQ(e.window->cancelButton()->objectName(), "Button1");
+    }
+}
+
+TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
+{
+    struct Case {
+        const char* item;
+        int range;
+        bool channels;
+        bool menus;
+    };
+    const Case cases[] = {{"ReadAll1", kProgressAll, true, true},
+                          {"ReadMemory1", kProgressMemory, true, false},
+                          {"ReadMenu1", kProgressMenu, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        line.radio = RadioModel();
+        line.radio.setType("E20");
+        line.radio.setChannel(3, 0, ChannelRecord('0', 3, 145'500'000, "RPT"));
+        line.radio.setChannel(3, 1, ChannelRecord('1', 3, 144'900'000, "RPT"));
+        line.radio.setChannel(295, 0, ChannelRecord('0', 295, 144'000'000));
+        line.radio.setChannel(295, 1, ChannelRecord('1', 295, 146'000'000));
+        line.radio.setMenuValue(0, kMenu01, "2");
+        line.radio.setMenuValue(1, kMenu28C, "3");
+        // A document of a file with a channel the radio does not have, and the menu page elsewhere.
+        Doc().SetRadioType("600");
+        Doc().channels.ClearAllChannels();
+        Doc().menus.LoadMenuDefaults(Doc().Market());
+        Doc().channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, 7'050'000));
+        Doc().menus.SetMenuValue(0, kMenu01, "0");
+        Doc().SetFileName("/tmp/club.lkp");
+        Doc().changed = false;
+        Window().menuPage()->selectBank(1);
+        Window().menuPage()->selectRow(5);
+
+        Trigger(c.item);
+
+        EXPECT_EQ(readWindow->result(), TransferResult::Completed);
+        EXPECT_FALSE(readWindow->isVisible());
+        EXPECT_EQ(readWindow->progressBar()->maximum(), c.range);
+        EXPECT_EQ(readWindow->progressBar()->value(), c.range);
+        EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
+        EXPECT_TRUE(Doc().changed);
+        EXPECT_EQ(Doc().RadioType(), "E20");
+        EXPECT_EQ(TempSettings::Stored("Type"), "E20");
+        EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Receive), c.channels ? line.radio.channel(3, 0) : "");
+        EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Transmit), c.channels ? line.radio.channel(3, 1) : "");
+        EXPECT_EQ(Doc().channels.Record(295, ChannelSide::Transmit), c.channels ? line.radio.channel(295, 1) : "");
+        EXPECT_EQ(Doc().channels.Record(10, ChannelSide::Receive).empty(), c.channels);
+        EXPECT_EQ(Window().channelGrid()->cellText(3, kRxFrequencyColumn).isEmpty(), !c.channels);
+        EXPECT_EQ(Window().channelGrid()->cellText(10, kRxFrequencyColumn).isEmpty(), c.channels);
+        EXPECT_EQ(Doc().menus.GetMenuValue(0, kMenu01), c.menus ? "2" : "0");
+        EXPECT_EQ(Doc().menus.GetMenuValue(1, kMenu28C) == "3", c.menus);
+        EXPECT_EQ(Window().menuPage()->selectedRow(), 0);
+        EXPECT_EQ(Window().menuPage()->selectedBank(), 0);
+        EXPECT_EQ(Window().menuPage()->currentDtmfChannel(), 0);
+        // The radio's bank selection is put back when the menus were read.
+        EXPECT_EQ(line.radio.menuBank(), 0);
+    }
+    EXPECT_EQ(shownModal, (std::vector<QString>{"ReadForm", "ReadForm", "ReadForm"}));
+}
+
+TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
+{
+    for (int channel = 0; channel < 300; ++channel)
+        line.radio.setChannel(channel, 0, ChannelRecord('0', channel, 14'000'000 + channel * 1000));
+    Doc().SetFileName("/tmp/club.lkp");
+    Doc().changed = false;
+    CancelAt(readWindow, 40);
+    const auto start = std::chrono::steady_clock::now();
+    Trigger("ReadMemory1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(readWindow->result(), TransferResult::Cancelled);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
+    EXPECT_TRUE(Doc().changed);
+    // What was read so far stays, the rest is cleared.
+    EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
+    EXPECT_EQ(Doc().channels.Record(299, ChannelSide::Receive), "");
+    EXPECT_FALSE(readWindow->runner().port().isOpen());
+}
+
+TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
+{
+    Doc().channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, 433'500'000, "UHF"));
+    Doc().channels.SetRecord(6, ChannelSide::Receive, ChannelRecord('0', 6, 14'250'000, "HF"));
+    Doc().menus.SetMenuValue(0, kMenu01, "3");
+    Doc().menus.SetMenuValue(1, kMenu28C, "4");
+    Doc().changed = false;
+    line.radio.setChannel(100, 0, ChannelRecord('0', 100, 7'000'000));
+
+    // Menus only: no channel is touched.
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    Trigger("WriteMenu1");
+    EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
+    EXPECT_EQ(line.radio.menuValue(0, kMenu01), "3");
+    EXPECT_EQ(line.radio.menuValue(1, kMenu28C), "4");
+    EXPECT_EQ(line.radio.channel(5, 0), "");
+    EXPECT_EQ(line.radio.channel(100, 0), ChannelRecord('0', 100, 7'000'000));
+
+    // Everything, at the radio's own pace (one run of about 42 s): the radio ends as the document.
+    Doc().menus.SetMenuValue(0, kMenu01, "1");
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    Window().toolButton(5)->click();
+    EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
+    EXPECT_EQ(writeWindow->progressBar()->value(), kProgressAll);
+    EXPECT_EQ(line.radio.channel(5, 0), Doc().channels.Record(5, ChannelSide::Receive));
+    EXPECT_EQ(line.radio.channel(6, 0), Doc().channels.Record(6, ChannelSide::Receive));
+    EXPECT_EQ(line.radio.channel(100, 0), "");
+    EXPECT_EQ(line.radio.menuValue(0, kMenu01), "1");
+    // A write changes nothing in the document or on the screen.
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+}
+
+TEST_F(TransferWindowsTest, CancelStopsAWriteAtTheNextPause)
+{
+    for (int channel = 0; channel < 300; ++channel)
+        Doc().channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, 145'000'000));
+    CancelAt(writeWindow, 20);
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    Trigger("WriteMemory1");
+    EXPECT_EQ(writeWindow->result(), TransferResult::Cancelled);
+    EXPECT_NE(line.radio.channel(0, 0), "");
+    EXPECT_EQ(line.radio.channel(299, 0), "");
+    EXPECT_FALSE(writeWindow->runner().port().isOpen());
+}
+
+TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
+{
+    struct Case {
+        const char* situation;
+        const char* item;
+        std::function<void(RadioOnTheLine&, Document&)> arrange;
+        TransferResult result;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        {"silent radio", "ReadAll1", [](RadioOnTheLine& l, Document&) { l.listening = false; },
+         TransferResult::TimedOut, "Communication timeout error."},
+        {"another radio", "ReadMenu1", [](RadioOnTheLine& l, Document&) { l.radio.setIdentity("020"); },
+         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+        {"a radio of another market", "WriteMemory1", [](RadioOnTheLine& l, Document&) { l.radio.setType("F82"); },
+         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+        {"a name the radio cannot take", "WriteMemory1",
+         [](RadioOnTheLine&, Document& doc) {
+             doc.channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 14'000'000, "A;B"));
+         },
+         TransferResult::Refused, "Channel 007 holds a character the radio cannot take."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        line.listening = true;
+        line.radio = RadioModel();
+        Doc().channels.ClearAllChannels();
+        Doc().changed = false;
+        c.arrange(line, Doc());
+        const bool write = std::string(c.item).starts_with("Write");
+        if (write)
+            prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+        prompts.Expect(PromptKind::Error);
+        prompts.ClearShown();
+        Trigger(c.item);
+        TransferWindow* window = write ? static_cast<TransferWindow*>(writeWindow) : readWindow;
+        EXPECT_EQ(window->result(), c.result);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(prompts.Texts().back(), c.message);
+        EXPECT_FALSE(window->runner().port().isOpen());
+    }
+    // Nothing was written into the radio's channels.
+    EXPECT_EQ(line.radio.channel(7, 0), "");
+}
+
+TEST_F(TransferWindowsTest, APortThatCannotBeOpenedWaitsForCancelAndEscIsCancel)
+{
+    // The port fails between the main window's check and the window's own.
+    writeWindow->setLinkSource([] { return TransferWindow::LinkChoice{"\\\\.\\COM15", "57600bps"}; });
+    const QString missing = Path("ttyACM4");
+    test::ScopedDeviceMap unplugged("COM15", missing.toStdString());
+    prompts.Expect(PromptKind::Error);
+    bool stillUp = false;
+    bool closeRefused = false;
+    QObject::connect(&writeWindow->runner(), &TransferRunner::awaitingCancel, writeWindow, [&] {
+        QTimer::singleShot(50, writeWindow, [&] {
+            stillUp = writeWindow->isVisible();
+            // The window manager's close is Cancel too; the window stays until the cancel timer.
+            QCloseEvent close;
+            QApplication::sendEvent(writeWindow, &close);
+            closeRefused = !close.isAccepted() && writeWindow->isVisible();
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(writeWindow, &escape);
+        });
+    });
+    const int shown = writeWindow->exec();
+    EXPECT_EQ(shown, QDialog::Rejected);
+    EXPECT_TRUE(stillUp);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(writeWindow->result(), TransferResult::PortInvalid);
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    EXPECT_TRUE(prompts.Texts()[0].startsWith("COM port is invalid.\nPlease check and try again.\n\nCOM15 (" +
+                                              missing + ") does not exist: the radio's cable or its USB adapter "
+                                                        "may be unplugged."))
+        << prompts.Texts()[0].toStdString();
+    EXPECT_TRUE(line.radio.transcript().empty());
+}
+
+}  // namespace
+}  // namespace larkspur

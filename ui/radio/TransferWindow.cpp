@@ -1,0 +1,135 @@
+#include "ui/radio/TransferWindow.h"
+
+#include "link/settings/Settings.h"
+#include "model/radio/TransferEngine.h"
+#include "ui/main/Prompts.h"
+#include "ui/main/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace larkspur {
+namespace {
+
+constexpr int kClientWidth = 218;
+constexpr int kClientHeight = 104;
+
+// The bit rate of a Port Speed item: 2 19200, 3 38400, 4 57600, anything else 9600 bit/s.
+BaudRate BaudRateOfSpeed(int speed)
+{
+    switch (speed) {
+    case 4: return BaudRate::Bps57600;
+    case 3: return BaudRate::Bps38400;
+    case 2: return BaudRate::Bps19200;
+    default: return BaudRate::Bps9600;
+    }
+}
+
+// No close box and no system menu: only a caption.
+Qt::WindowFlags ProgressWindowFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+}  // namespace
+
+TransferWindow::TransferWindow(Document& doc, const QString& caption, const QString& text,
+                               const QString& layoutName, QWidget* parent)
+    : QDialog(parent, ProgressWindowFlags()), doc_(doc)
+{
+    setObjectName(layoutName);
+    setWindowTitle(caption);
+    setModal(true);
+    QFont face(QStringLiteral("Times New Roman"));
+    face.setPixelSize(12);
+    setFont(face);
+
+    label_ = new QLabel(text, this);
+    label_->setObjectName(QStringLiteral("Label1"));
+    label_->setGeometry(16, 12, kClientWidth - 32, 17);
+
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar_->setGeometry(16, 36, kClientWidth - 32, 17);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    progressBar_->setAccessibleName(text);
+
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_->setObjectName(QStringLiteral("Button1"));
+    cancelButton_->setAccessibleName(QStringLiteral("Cancel"));
+    cancelButton_->setGeometry((kClientWidth - 75) / 2, 66, 75, 25);
+    cancelButton_->setDefault(true);
+    connect(cancelButton_, &QPushButton::clicked, &runner_, &TransferRunner::cancel);
+
+    runner_.onError = [](const std::string& message) { CurrentPrompts().error(QString::fromStdString(message)); };
+    connect(&runner_, &TransferRunner::progressChanged, this, [this](int position, int maximum) {
+        progressBar_->setRange(0, maximum);
+        progressBar_->setValue(position);
+    });
+    connect(&runner_, &TransferRunner::finished, this, &TransferWindow::finish);
+
+    FixAndCentre(*this, QSize(kClientWidth, kClientHeight));
+}
+
+TransferWindow::~TransferWindow() = default;
+
+void TransferWindow::setEngine(std::unique_ptr<TransferEngine> engine)
+{
+    engine_ = std::move(engine);
+}
+
+void TransferWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (started_)
+        return;
+    started_ = true;
+    // The transfer starts once the window is up, so its messages stand in front of it.
+    QTimer::singleShot(0, this, &TransferWindow::start);
+}
+
+void TransferWindow::start()
+{
+    result_ = TransferResult::Running;
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    const LinkChoice link = linkSource_ ? linkSource_()
+                                        : LinkChoice{ReadSetting(QStringLiteral("CommPort")),
+                                                     ReadSetting(QStringLiteral("CommSpeed"))};
+    runner_.port().setBaudRate(BaudRateOfSpeed(CommSpeedNumber(link.speedName)));
+    runner_.port().setCommPort(static_cast<ComPort>(CommPortNumber(link.portName) - 1));
+    runner_.start(*engine_);
+}
+
+void TransferWindow::finish(TransferResult result)
+{
+    result_ = result;
+    started_ = false;
+    hide();
+    QDialog::done(result == TransferResult::Completed ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TransferWindow::reject()
+{
+    if (runner_.running())
+        runner_.cancel();
+    else if (!started_)
+        QDialog::reject();
+}
+
+void TransferWindow::closeEvent(QCloseEvent* event)
+{
+    if (runner_.running() || started_) {
+        event->ignore();
+        runner_.cancel();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace larkspur

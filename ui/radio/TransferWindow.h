@@ -1,0 +1,75 @@
+#pragma once
+// What the read and the write windows share: a small modal window with a line of text, a progress bar
+// and "Cancel", which runs the model's transfer engine through the link layer's runner on the
+// document of the main window and closes itself when the transfer ends. There is no close box:
+// Cancel is the only way out, and Esc or the window manager's close act as Cancel.
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include "link/transfer/TransferRunner.h"
+#include "model/radio/TransferIo.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace larkspur {
+
+class Document;
+class TransferEngine;
+
+class TransferWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The port ("COM1", "\\.\COM12") and speed ("9600bps") names a transfer starts with.
+    struct LinkChoice {
+        QString portName;
+        QString speedName;
+    };
+    using LinkSource = std::function<LinkChoice()>;
+
+    ~TransferWindow() override;
+
+    // Asked each time the window is shown; by default the stored settings.
+    void setLinkSource(LinkSource source) { linkSource_ = std::move(source); }
+
+    TransferRunner& runner() { return runner_; }
+    QLabel* label() const { return label_; }                    // Label1
+    QProgressBar* progressBar() const { return progressBar_; }  // ProgressBar1
+    QPushButton* cancelButton() const { return cancelButton_; } // Button1
+    // How the last transfer ended (Running while one goes on).
+    TransferResult result() const { return result_; }
+
+protected:
+    TransferWindow(Document& doc, const QString& caption, const QString& text, const QString& layoutName,
+                   QWidget* parent);
+    // The engine of this window, made once with the window.
+    void setEngine(std::unique_ptr<TransferEngine> engine);
+    Document& document() { return doc_; }
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+public:
+    // Esc: Cancel.
+    void reject() override;
+
+private:
+    void start();
+    void finish(TransferResult result);
+
+    Document& doc_;
+    TransferRunner runner_;
+    std::unique_ptr<TransferEngine> engine_;
+    LinkSource linkSource_;
+    QLabel* label_ = nullptr;
+    QProgressBar* progressBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    TransferResult result_ = TransferResult::Running;
+    bool started_ = false;
+};
+
+}  // namespace larkspur

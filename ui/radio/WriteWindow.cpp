@@ -1,0 +1,14 @@
+#include "ui/radio/WriteWindow.h"
+
+#include "model/radio/WriteEngine.h"
+
+namespace larkspur {
+
+WriteWindow::WriteWindow(Document& doc, QWidget* parent)
+    : TransferWindow(doc, QStringLiteral("Write"), QStringLiteral("Writing data to the Radio."),
+                     QStringLiteral("WriteForm"), parent)
+{
+    setEngine(std::make_unique<WriteEngine>(document(), runner()));
+}
+
+}  // namespace larkspur
