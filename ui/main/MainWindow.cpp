@@ -43,18 +43,33 @@ constexpr int kStatusBarHeight = 19;
 struct ToolButtonSpec {
     int number;  // SpeedButtonN
     int x;
-    const char* hint;
+    const char* hint;  // the tooltip, and the name a screen reader announces
     ToolGlyph glyph;
+    const char* description;  // what the button does, for a screen reader
 };
 
 // Left to right as they stand on the window.
 constexpr ToolButtonSpec kToolButtons[] = {
-    {7, 4, "New", ToolGlyph::New},      {6, 29, "Open", ToolGlyph::Open},
-    {8, 54, "Save", ToolGlyph::Save},   {9, 92, "Print", ToolGlyph::Print},
-    {4, 132, "Read", ToolGlyph::Read},  {5, 157, "Write", ToolGlyph::Write},
-    {2, 196, "Cut", ToolGlyph::Cut},    {1, 221, "Copy", ToolGlyph::Copy},
-    {3, 246, "Paste", ToolGlyph::Paste},
+    {7, 4, "New", ToolGlyph::New, "Start a new channel file"},
+    {6, 29, "Open", ToolGlyph::Open, "Open a channel file"},
+    {8, 54, "Save", ToolGlyph::Save, "Save the channel file"},
+    {9, 92, "Print", ToolGlyph::Print, "Print the channels and menus"},
+    {4, 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio"},
+    {5, 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio"},
+    {2, 196, "Cut", ToolGlyph::Cut, "Cut the current channel"},
+    {1, 221, "Copy", ToolGlyph::Copy, "Copy the current channel"},
+    {3, 246, "Paste", ToolGlyph::Paste, "Paste into the current channel"},
 };
+
+// The status bar panels as a screen reader names them; the panel's text is its description.
+constexpr const char* kPanelNames[] = {"Offset", "Shift and reverse", "Tone", "Status"};
+
+// A named panel announces only its name, so its text is given as the description too.
+void showPanelText(QLabel& panel, const QString& text)
+{
+    panel.setText(text);
+    panel.setAccessibleDescription(text.isEmpty() ? QStringLiteral("empty") : text);
+}
 
 }  // namespace
 
@@ -264,6 +279,8 @@ void MainWindow::buildToolButtons(QWidget* client)
         button->setFocusPolicy(Qt::NoFocus);
         button->setIcon(ToolIcon(layout.glyph));
         button->setToolTip(QString::fromLatin1(layout.hint));
+        button->setAccessibleName(QString::fromLatin1(layout.hint));
+        button->setAccessibleDescription(QString::fromLatin1(layout.description));
         if (const Handler handler = handlers[index])
             connect(button, &QToolButton::clicked, this, handler);
         toolButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
@@ -280,6 +297,7 @@ void MainWindow::buildPages(QWidget* client)
     pages_->setObjectName(QStringLiteral("PageControl1"));
     pages_->setGeometry(0, 32, 509, 325);
     pages_->setFocusPolicy(Qt::StrongFocus);
+    pages_->setAccessibleName(QStringLiteral("Pages"));
 
     memoryPage_ = new QWidget;
     memoryPage_->setObjectName(QStringLiteral("Memory"));
@@ -336,6 +354,7 @@ void MainWindow::buildStatusBar()
         panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(i == 1 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        panel->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
         bar->addWidget(panel);
         panels_[i] = panel;
     }
@@ -430,7 +449,7 @@ void MainWindow::pageChanged()
     } else {
         toolButton(3)->setEnabled(false);
         for (QLabel* panel : panels_)
-            panel->clear();
+            showPanelText(*panel, QString());
     }
 }
 
@@ -440,7 +459,7 @@ void MainWindow::showChannelStatus()
         return;
     const QStringList texts = channelGrid_->channelStatusTexts();
     for (int i = 0; i < 3; ++i)
-        panels_[static_cast<std::size_t>(i)]->setText(i < texts.size() ? texts[i] : QString());
+        showPanelText(*panels_[static_cast<std::size_t>(i)], i < texts.size() ? texts[i] : QString());
 }
 
 void MainWindow::setPasteEnabled(bool enabled)

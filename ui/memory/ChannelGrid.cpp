@@ -43,6 +43,8 @@ ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
     : QTableView(parent), doc_(doc), model_(new ChannelGridModel(doc, this))
 {
     setObjectName(QStringLiteral("StringGrid1"));
+    setAccessibleName(QStringLiteral("Memory channels"));
+    setAccessibleDescription(QStringLiteral("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
     setModel(model_);
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 

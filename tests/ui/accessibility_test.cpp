@@ -1,0 +1,154 @@
+// What a screen reader finds in each window: every control a user can operate has a name on Qt's
+// accessibility interface, and the main window's controls carry the names a sighted user reads.
+#include "ui/main/AboutBox.h"
+#include "ui/main/RegionDialog.h"
+#include "ui/memory/ChannelEditor.h"
+#include "ui/memory/ChannelGrid.h"
+#include "ui/memory/SortDialog.h"
+#include "tests/support/ChannelRecord.h"
+#include "tests/support/MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace larkspur {
+namespace {
+
+QString AccessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString AccessibleDescription(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
+// A control the user operates: it takes the focus, or it is a button (tool buttons take none).
+// The inner editor of a spin box or combo box is reached through its owner and named by it. A
+// hidden control is reached by nobody (the grid's corner button, the menu bar's overflow button):
+// windows that hide controls by arrangement are walked in each arrangement.
+bool Interactive(const QWidget* widget, const QWidget& window)
+{
+    if (!widget->isVisibleTo(&window))
+        return false;
+    if (const QWidget* owner = widget->parentWidget(); owner && owner->focusProxy() == widget)
+        return false;
+    return widget->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton*>(widget);
+}
+
+// Object names and classes of the interactive controls under `window` that have no accessible name.
+QStringList UnnamedControls(QWidget& window)
+{
+    QStringList unnamed;
+    QList<QWidget*> controls = window.findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (control->isWindow() && control != &window)
+            continue;
+        if (Interactive(control, window) && AccessibleName(control).trimmed().isEmpty())
+            unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
+    }
+    return unnamed;
+}
+
+class AccessibilityTest : public test::MainWindowFixture {};
+
+TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
+{
+    Document doc;
+    const test::RecordFields fm{.frequency = "00145500000", .mode = '4', .shift = '1'};
+    Doc().channels.SetRecord(10, ChannelSide::Receive, test::ChannelRecord('0', 10, fm));
+    Doc().channels.SetRecord(10, ChannelSide::Transmit, test::ChannelRecord('1', 10, fm));
+    Doc().channels.SetRecord(295, ChannelSide::Receive, test::ChannelRecord('0', 295));
+    Doc().channels.SetRecord(295, ChannelSide::Transmit, test::ChannelRecord('1', 295));
+    Window().channelGrid()->refresh();
+    struct WindowCase {
+        const char* window;
+        std::function<QWidget&()> open;
+    };
+    std::unique_ptr<QWidget> owned;
+    const WindowCase windows[] = {
+        {"main window, Memory page", [&]() -> QWidget& { return Window(); }},
+        {"main window, Menu page",
+         [&]() -> QWidget& {
+             Window().pages()->setCurrentWidget(Window().menuPage());
+             return Window();
+         }},
+        {"channel editor on a split channel",
+         [&]() -> QWidget& {
+             Window().editChannel(10);
+             return *Window().channelEditor();
+         }},
+        {"channel editor on a program-scan channel",
+         [&]() -> QWidget& {
+             Window().editChannel(295);
+             return *Window().channelEditor();
+         }},
+        {"region window", [&]() -> QWidget& { return *(owned = std::make_unique<RegionDialog>()); }},
+        {"sort dialog", [&]() -> QWidget& { return *(owned = std::make_unique<SortDialog>(doc)); }},
+        {"about box", [&]() -> QWidget& { return *(owned = std::make_unique<AboutBox>()); }},
+    };
+    for (const WindowCase& c : windows) {
+        QWidget& window = c.open();
+        window.show();  // the menu bar lays out (and hides its overflow button) once shown
+        EXPECT_EQ(UnnamedControls(window), QStringList()) << c.window;
+    }
+}
+
+TEST_F(AccessibilityTest, MainWindowControlsCarryTheNamesUsersRead)
+{
+    struct Expected {
+        const char* objectName;
+        const char* name;
+    };
+    const Expected expected[] = {
+        {"SpeedButton7", "New"},   {"SpeedButton6", "Open"}, {"SpeedButton8", "Save"},
+        {"SpeedButton9", "Print"}, {"SpeedButton4", "Read"}, {"SpeedButton5", "Write"},
+        {"SpeedButton2", "Cut"},   {"SpeedButton1", "Copy"}, {"SpeedButton3", "Paste"},
+        {"StringGrid1", "Memory channels"},
+        {"Edit2", "Comment"},
+        {"Panel0", "Offset"}, {"Panel1", "Shift and reverse"}, {"Panel2", "Tone"},
+    };
+    for (const Expected& e : expected) {
+        auto* control = Window().findChild<QWidget*>(QString::fromLatin1(e.objectName));
+        ASSERT_NE(control, nullptr) << e.objectName;
+        EXPECT_EQ(AccessibleName(control), e.name) << e.objectName;
+    }
+    // The Read and Write buttons say what they move, beyond their one-word names.
+    EXPECT_EQ(AccessibleDescription(Window().toolButton(4)), "Read all channels and menus from the radio");
+}
+
+TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)
+{
+    Doc().channels.SetRecord(
+        3, ChannelSide::Receive,
+        test::ChannelRecord('0', 3, {.frequency = "00145650000", .mode = '4', .toneType = '1', .shift = '2'}));
+    Window().channelGrid()->refresh();
+    Window().channelGrid()->selectChannel(3);
+    Window().showChannelStatus();
+
+    // The status bar is in the accessibility tree of the window, so a screen reader can read it.
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Window().statusBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->childCount(), 4);
+    EXPECT_EQ(AccessibleDescription(Window().findChild<QLabel*>(QStringLiteral("Panel1"))), "-");
+    EXPECT_EQ(AccessibleDescription(Window().findChild<QLabel*>(QStringLiteral("Panel2"))), "T : 88.5Hz");
+
+    // On the Menu page the panels are blank and say so.
+    Window().pages()->setCurrentWidget(Window().menuPage());
+    EXPECT_EQ(AccessibleDescription(Window().findChild<QLabel*>(QStringLiteral("Panel2"))), "empty");
+}
+
+}  // namespace
+}  // namespace larkspur
