@@ -95,4 +95,64 @@ std::array<std::string, 3> FormatChannelStatus(const ChannelStore& store, int ch
     return panels;
 }
 
+namespace {
+
+// "88.5Hz" as a voice reads it: "88.5 Hz".
+std::string SpokenHz(std::string label)
+{
+    if (label.size() > 2 && label.compare(label.size() - 2, 2, "Hz") == 0)
+        label.insert(label.size() - 2, " ");
+    return label == "?" ? "unknown"s : label;
+}
+
+}  // namespace
+
+std::string DescribeChannelRow(const ChannelStore& store, int channel)
+{
+    std::string sentence = "Channel " + ChannelNumberText(channel);
+    if (!store.InUse(channel))
+        return sentence + ", empty";
+    const ChannelGridRow row = FormatChannelGridRow(store, channel);
+    const bool programScan = IsProgramScanChannel(channel);
+    const bool transmitSide = !row[kTxFrequencyColumn].empty();
+
+    sentence += ", group " + row[kGroupColumn] + ", ";
+    if (programScan && transmitSide)
+        sentence += "open ";
+    sentence += row[kRxFrequencyColumn] + " MHz " + row[kRxModeColumn];
+    if (transmitSide) {
+        sentence += programScan ? ", close " : ", transmit ";
+        sentence += row[kTxFrequencyColumn] + " MHz";
+        if (!row[kTxModeColumn].empty())
+            sentence += " " + row[kTxModeColumn];
+    }
+
+    const std::string shift = store.GetField(channel, ChannelField::Shift);
+    const std::string offset = store.GetField(channel, ChannelField::Offset);
+    const std::string offsetText = offset.size() >= 2 ? " " + OffsetKHz(offset) + " kHz" : std::string();
+    if (shift == "1")
+        sentence += ", plus shift" + offsetText;
+    else if (shift == "2")
+        sentence += ", minus shift" + offsetText;
+    else if (shift == "3")
+        sentence += ", special minus shift";
+    if (store.GetField(channel, ChannelField::Reverse) == "1")
+        sentence += ", reverse";
+
+    const std::string toneType = store.GetField(channel, ChannelField::ToneType);
+    if (toneType == "1")
+        sentence += ", tone " + SpokenHz(ToneLabel(store.GetField(channel, ChannelField::ToneNumber),
+                                                   static_cast<int>(ToneTable.size())));
+    else if (toneType == "2")
+        sentence += ", CTCSS " + SpokenHz(ToneLabel(store.GetField(channel, ChannelField::CtcssNumber), kCtcssCount));
+    else if (toneType == "3")
+        sentence += ", DCS " + SpokenHz(DcsLabel(store.GetField(channel, ChannelField::DcsCode)));
+
+    if (!row[kNameColumn].empty())
+        sentence += ", " + row[kNameColumn];
+    if (!row[kMarkerColumn].empty())
+        sentence += ", locked out";
+    return sentence;
+}
+
 }  // namespace larkspur

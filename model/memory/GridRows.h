@@ -31,4 +31,9 @@ ChannelGridRow FormatChannelGridRow(const ChannelStore& store, int channel);
 // not in use. A tone, CTCSS or DCS number outside its table shows the label without a name.
 std::array<std::string, 3> FormatChannelStatus(const ChannelStore& store, int channel);
 
+// The row as one sentence for a screen reader, the way an operator reads it out: "Channel 005,
+// group 2, 145.650000 MHz FM, minus shift 600 kHz, tone 88.5 Hz, RPT, locked out". Only the facts a
+// channel holds are named; a channel not in use is "Channel 030, empty". The name is the record's bytes.
+std::string DescribeChannelRow(const ChannelStore& store, int channel);
+
 }  // namespace larkspur

@@ -115,5 +115,60 @@ TEST(GridRows, ShortRecordsGiveEmptyPanelsWithoutReadingPastTheirEnd)
     EXPECT_EQ(FormatChannelStatus(store, 1), (std::array<std::string, 3>{"", "+", ""}));
 }
 
+TEST(GridRows, ARowReadsAsOneSentence)
+{
+    auto with = [](auto change) {
+        RecordFields f;
+        change(f);
+        return f;
+    };
+    struct Case {
+        const char* what;
+        int channel;
+        RecordFields receive;
+        const char* transmitFrequency;  // nullptr: no transmit side
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"repeater channel", 5,
+         with([](RecordFields& f) {
+             f.frequency = "00145650000"; f.mode = '4'; f.group = '2'; f.shift = '2'; f.toneType = '1';
+             f.name = "RPT"; f.lockOut = '1';
+         }),
+         nullptr, "Channel 005, group 2, 145.650000 MHz FM, minus shift 600 kHz, tone 88.5 Hz, RPT, locked out"},
+        {"plain simplex", 0, RecordFields{}, nullptr, "Channel 000, group 0, 14.195000 MHz USB"},
+        {"split with plus shift and reverse", 10,
+         with([](RecordFields& f) { f.frequency = "00145500000"; f.mode = '4'; f.shift = '1'; f.reverse = '1'; }),
+         "00435000000", "Channel 010, group 0, 145.500000 MHz FM, transmit 435.000000 MHz FM, plus shift 600 kHz, reverse"},
+        {"program-scan edges", 295, with([](RecordFields& f) { f.frequency = "00144000000"; }), "00146000000",
+         "Channel 295, group 0, open 144.000000 MHz USB, close 146.000000 MHz USB"},
+        {"special minus shift, CTCSS", 7, with([](RecordFields& f) { f.shift = '3'; f.toneType = '2'; f.ctcssNumber = "38"; }),
+         nullptr, "Channel 007, group 0, 14.195000 MHz USB, special minus shift, CTCSS 250.3 Hz"},
+        {"DCS", 8, with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "103"; }), nullptr,
+         "Channel 008, group 0, 14.195000 MHz USB, DCS 754"},
+        // Numbers outside the tables read as unknown instead of reading past them.
+        {"tone outside the table", 9, with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "00"; }), nullptr,
+         "Channel 009, group 0, 14.195000 MHz USB, tone unknown"},
+        {"damaged DCS code", 11, with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "1x3"; }), nullptr,
+         "Channel 011, group 0, 14.195000 MHz USB, DCS unknown"},
+    };
+    for (const Case& c : cases) {
+        ChannelStore store;
+        store.SetRecord(c.channel, ChannelSide::Receive, ChannelRecord('0', c.channel, c.receive));
+        if (c.transmitFrequency) {
+            RecordFields tx = c.receive;
+            tx.frequency = c.transmitFrequency;
+            store.SetRecord(c.channel, ChannelSide::Transmit, ChannelRecord('1', c.channel, tx));
+        }
+        EXPECT_EQ(DescribeChannelRow(store, c.channel), c.expected) << c.what;
+    }
+
+    // A channel not in use, and one with only a transmit record, say so.
+    ChannelStore store;
+    store.SetRecord(30, ChannelSide::Transmit, ChannelRecord('1', 30));
+    EXPECT_EQ(DescribeChannelRow(store, 30), "Channel 030, empty");
+    EXPECT_EQ(DescribeChannelRow(store, 299), "Channel 299, empty");
+}
+
 }  // namespace
 }  // namespace larkspur

@@ -3,6 +3,7 @@
 #include "ui/main/AboutBox.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/memory/ChannelEditor.h"
+#include "model/memory/GridRows.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
 #include "tests/support/ChannelRecord.h"
@@ -14,6 +15,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -59,6 +62,15 @@ QStringList UnnamedControls(QWidget& window)
             unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
     }
     return unnamed;
+}
+
+// A key pressed on a control, as the keyboard sends it.
+void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(control, &release);
 }
 
 class AccessibilityTest : public test::MainWindowFixture {};
@@ -148,6 +160,44 @@ TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)
     // On the Menu page the panels are blank and say so.
     Window().pages()->setCurrentWidget(Window().menuPage());
     EXPECT_EQ(AccessibleDescription(Window().findChild<QLabel*>(QStringLiteral("Panel2"))), "empty");
+}
+
+TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
+{
+    Doc().channels.SetRecord(5, ChannelSide::Receive,
+                             test::ChannelRecord('0', 5,
+                                                 {.frequency = "00145650000", .mode = '4', .lockOut = '1',
+                                                  .toneType = '1', .shift = '2', .group = '2', .name = "RPT"}));
+    ChannelGrid& grid = *Window().channelGrid();
+    grid.refresh();
+    Window().show();
+    grid.setFocus();
+    grid.selectChannel(4);
+    Press(&grid, Qt::Key_Down);
+
+    // The focused cell is the one a screen reader speaks: it reads the whole row.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&grid);
+    ASSERT_NE(table, nullptr);
+    QAccessibleInterface* focused = table->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name),
+              "Channel 005, group 2, 145.650000 MHz FM, minus shift 600 kHz, tone 88.5 Hz, RPT, locked out");
+
+    // Left, Right and Home keep the current cell where the row is read.
+    Press(&grid, Qt::Key_Right);
+    Press(&grid, Qt::Key_Left);
+    Press(&grid, Qt::Key_Left);
+    Press(&grid, Qt::Key_Home);
+    Press(&grid, Qt::Key_Down);
+    Press(&grid, Qt::Key_Down);
+    Press(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.currentIndex().column(), kNumberColumn);
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "Channel 006, empty");
+
+    // A later edit is heard too: the sentence follows the document on refresh.
+    Doc().channels.ClearChannel(5);
+    grid.refresh();
+    EXPECT_EQ(table->tableInterface()->cellAt(5, kNumberColumn)->text(QAccessible::Name), "Channel 005, empty");
 }
 
 }  // namespace

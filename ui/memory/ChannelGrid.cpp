@@ -172,6 +172,14 @@ void ChannelGrid::updateGeometries()
         setViewportMargins(margins.left(), margins.top(), margins.right(), remainder);
 }
 
+// The grid moves by whole rows: every key keeps the current cell on the channel number, where a
+// screen reader reads the row as one sentence.
+QModelIndex ChannelGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
+    return target.isValid() ? model_->index(target.row(), kNumberColumn) : target;
+}
+
 void ChannelGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -15,7 +15,7 @@ QString ChannelGridHeading(int column)
 }
 
 ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)
-    : QAbstractTableModel(parent), doc_(doc), rows_(kChannelCount)
+    : QAbstractTableModel(parent), doc_(doc), rows_(kChannelCount), descriptions_(kChannelCount)
 {
     refresh();
 }
@@ -25,6 +25,8 @@ void ChannelGridModel::refresh()
     DocumentTextDecoder decoder(doc_.Market());
     for (int channel = 0; channel < kChannelCount; ++channel) {
         const ChannelGridRow texts = FormatChannelGridRow(doc_.channels, channel);
+        // The sentence is ASCII but for the name, so it decodes as the name does.
+        descriptions_[static_cast<std::size_t>(channel)] = decoder.Decode(DescribeChannelRow(doc_.channels, channel));
         auto& row = rows_[static_cast<std::size_t>(channel)];
         for (int column = 0; column < kChannelGridColumns; ++column) {
             const std::string& text = texts[static_cast<std::size_t>(column)];
@@ -34,7 +36,7 @@ void ChannelGridModel::refresh()
                                       : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         }
     }
-    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1), {Qt::DisplayRole});
+    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 QString ChannelGridModel::text(int channel, int column) const
@@ -42,6 +44,13 @@ QString ChannelGridModel::text(int channel, int column) const
     if (channel < 0 || channel >= kChannelCount || column < 0 || column >= kChannelGridColumns)
         return QString();
     return rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)];
+}
+
+QString ChannelGridModel::description(int channel) const
+{
+    if (channel < 0 || channel >= kChannelCount)
+        return QString();
+    return descriptions_[static_cast<std::size_t>(channel)];
 }
 
 int ChannelGridModel::rowCount(const QModelIndex& parent) const
@@ -56,9 +65,13 @@ int ChannelGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return QVariant();
-    return text(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return text(index.row(), index.column());
+    if (role == Qt::AccessibleTextRole && index.column() == kNumberColumn)
+        return description(index.row());
+    return QVariant();
 }
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const

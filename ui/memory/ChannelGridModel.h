@@ -20,6 +20,9 @@ public:
     // Rebuilds every row from the store.
     void refresh();
     QString text(int channel, int column) const;
+    // The row read as one sentence; a screen reader hears it on the channel number's cell, where the
+    // grid keeps its current cell.
+    QString description(int channel) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -30,6 +33,7 @@ public:
 private:
     const Document& doc_;
     std::vector<std::array<QString, kChannelGridColumns>> rows_;
+    std::vector<QString> descriptions_;
 };
 
 // The column headings, each with its leading blank; the marker column has none.
