@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -198,6 +199,29 @@ TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
     Doc().channels.ClearChannel(5);
     grid.refresh();
     EXPECT_EQ(table->tableInterface()->cellAt(5, kNumberColumn)->text(QAccessible::Name), "Channel 005, empty");
+}
+
+TEST_F(AccessibilityTest, TheMenuKeyAndShiftF10OpenTheGridsPopUpMenuOnTheCurrentRow)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {{"Menu key", Qt::Key_Menu, Qt::NoModifier},
+                          {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    Window().show();
+    ChannelGrid& grid = *Window().channelGrid();
+    for (const Case& c : cases) {
+        grid.selectChannel(42);
+        Press(&grid, c.key, c.modifiers);
+        EXPECT_TRUE(Window().gridPopupMenu()->isVisible()) << c.what;
+        EXPECT_EQ(grid.currentChannel(), 42) << c.what;
+        Window().gridPopupMenu()->hide();
+    }
+    // F10 alone is not the pop-up menu.
+    Press(&grid, Qt::Key_F10);
+    EXPECT_FALSE(Window().gridPopupMenu()->isVisible());
 }
 
 }  // namespace

@@ -186,6 +186,13 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         emit channelActivated(currentChannel());
         return;
     }
+    // The Menu key and Shift+F10 open the pop-up menu at the current row, as a right click would.
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        scrollTo(currentIndex());
+        const QRect cell = visualRect(currentIndex());
+        selectForPopup(currentChannel(), viewport()->mapToGlobal(cell.bottomLeft()));
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
