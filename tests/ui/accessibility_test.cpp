@@ -6,6 +6,8 @@
 #include "model/memory/GridRows.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/MainWindowFixture.h"
 
@@ -110,6 +112,8 @@ TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
         {"region window", [&]() -> QWidget& { return *(owned = std::make_unique<RegionDialog>()); }},
         {"sort dialog", [&]() -> QWidget& { return *(owned = std::make_unique<SortDialog>(doc)); }},
         {"about box", [&]() -> QWidget& { return *(owned = std::make_unique<AboutBox>()); }},
+        {"read window", [&]() -> QWidget& { return *(owned = std::make_unique<ReadWindow>(doc)); }},
+        {"write window", [&]() -> QWidget& { return *(owned = std::make_unique<WriteWindow>(doc)); }},
     };
     for (const WindowCase& c : windows) {
         QWidget& window = c.open();
