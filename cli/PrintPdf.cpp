@@ -29,7 +29,8 @@ std::unique_ptr<QGuiApplication> StartGuiApplication()
 std::string WritePrintPdf(const Document& doc, const std::string& pdfPath)
 {
     const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
-    if (!larkspur::WritePrintPdf(doc, QString::fromLocal8Bit(pdfPath.data(), static_cast<qsizetype>(pdfPath.size()))))
+    const QString path = QString::fromLocal8Bit(pdfPath.data(), static_cast<qsizetype>(pdfPath.size()));
+    if (!larkspur::WritePrintPdf(doc, path))
         return "cannot write " + pdfPath;
     return "";
 }

@@ -9,6 +9,7 @@
 #include "cli/ReadCommand.h"
 #include "cli/Resave.h"
 #include "cli/WriteCommand.h"
+#include "model/Version.h"
 
 namespace larkspur::cli {
 
@@ -51,6 +52,7 @@ void PrintHelp(std::ostream& out)
     out << "usage:\n";
     for (const Subcommand& command : kSubcommands)
         out << "  " << kProgramName << ' ' << command.usage << '\n';
+    out << "  " << kProgramName << " --version\n";
 }
 
 int UsageError(std::string_view command, std::string_view reason)
@@ -71,6 +73,10 @@ int RunCli(const std::vector<std::string>& args)
         return UsageError("", "no command given");
     if (args[0] == "--help" || args[0] == "-h") {
         PrintHelp(std::cout);
+        return 0;
+    }
+    if (args[0] == "--version") {
+        std::cout << kProgramName << ' ' << kProgramVersion << '\n';
         return 0;
     }
     const Subcommand* command = Find(args[0]);

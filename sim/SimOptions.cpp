@@ -26,6 +26,7 @@ const char kSimUsage[] =
     "  --delay MS               wait MS milliseconds before each answer\n"
     "  --hang-up-after N        drop the line after the N-th command\n"
     "  --help                   this text\n"
+    "  --version                the program's version\n"
     "BYTES may hold \\xHH for any byte.\n";
 
 namespace {
@@ -71,6 +72,10 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const std::string& name = args[i];
         if (name == "--help") {
             options.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.version = true;
             continue;
         }
         if (name == "--scanning") {

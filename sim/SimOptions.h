@@ -17,6 +17,7 @@ struct SimOptions {
     bool scanning = false;   // both band groups report a running scan
     RadioFaults faults;
     bool help = false;
+    bool version = false;
 };
 
 // Fills `options` from the arguments (without the program name); false with `error` set on a fault.

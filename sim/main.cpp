@@ -13,6 +13,7 @@
 #include "sim/RadioContents.h"
 #include "sim/RadioModel.h"
 #include "sim/SimOptions.h"
+#include "model/Version.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::cout << kSimUsage;
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "larkspur-sim " << kProgramVersion << '\n';
         return 0;
     }
 

@@ -51,7 +51,8 @@ bool RenderPrintPages(const Document& doc, QPagedPaintDevice& device)
             device.newPage();
         firstPage = false;
         for (const PrintLine& line : page) {
-            const QString text = (line.line == 0 && line.text == heading) ? headingText : decoder.Decode(line.text);
+            const bool isHeading = line.line == 0 && line.text == heading;
+            const QString text = isHeading ? headingText : decoder.Decode(line.text);
             painter.drawText(QPoint(kPrintLeftPixels, line.line * pitch + ascent), text);
         }
     }

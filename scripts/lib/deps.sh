@@ -1,5 +1,6 @@
-# Shared by scripts/test, scripts/run and scripts/screenshots: the Debian 12 packages that the
-# build, the tests and the program need, installed when missing (as root or through sudo).
+# Shared by scripts/test, scripts/run, scripts/bench and scripts/screenshots: the Debian 12 packages
+# that the build, the tests and the program need, installed when missing (as root or through sudo),
+# and the build settings the scripts have in common.
 LARKSPUR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -23,3 +24,11 @@ ensure_packages() {
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# The CMake arguments that compile through ccache when it is installed (a rebuild of unchanged
+# sources then takes seconds); nothing without it.
+compiler_launcher() {
+  if command -v ccache >/dev/null 2>&1; then
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  fi
+}

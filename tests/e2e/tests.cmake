@@ -62,3 +62,11 @@ larkspur_add_tests(NAME cli_csv_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cl
                    LIBS GTest::gtest_main LABELS e2e)
 target_compile_definitions(cli_csv_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_csv_tests larkspur-cli)
+
+# --version of the three programs.
+larkspur_add_tests(NAME version_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/version_test.cpp
+                   LIBS larkspur_model GTest::gtest_main LABELS e2e)
+target_compile_definitions(version_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>"
+                                                 LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                 LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(version_tests larkspur larkspur-cli larkspur-sim)

@@ -1,5 +1,6 @@
 #include "ui/main/AboutBox.h"
 
+#include "model/Version.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
 #include "ui/main/WindowPlacement.h"
@@ -39,7 +40,7 @@ AboutBox::AboutBox(QWidget* parent)
         return l;
     };
     productNameLabel_ = label("ProductName", QStringLiteral("Chanwright for the RQ-880(X)/D880"), 65, 16);
-    versionLabel_ = label("Version", QStringLiteral("Version 1.00"), 65, 40);
+    versionLabel_ = label("Version", QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), 65, 40);
     noticeLabel_ = label("Notice", MakerNotice(), 52, 80);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);

@@ -10,11 +10,21 @@
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
 
+#include "model/Version.h"
+
 #include <QApplication>
+#include <cstring>
 #include <exception>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
+    // Every argument is part of a channel file name; "--version" alone asks for the version instead,
+    // and needs no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "larkspur " << larkspur::kProgramVersion << '\n';
+        return 0;
+    }
     QApplication app(argc, argv);
     larkspur::ReportCommErrorsToUser();
     try {
