@@ -32,8 +32,8 @@ void BM_RefreshChannelGrid(benchmark::State& state)
     larkspur::ChannelGrid grid(doc);
     grid.resize(501, 297);
     for (auto _ : state) {
-        grid.RefreshChannelGrid();
-        benchmark::DoNotOptimize(grid.CellText(299, 7));
+        grid.refresh();
+        benchmark::DoNotOptimize(grid.cellText(299, 7));
     }
 }
 BENCHMARK(BM_RefreshChannelGrid)->Unit(benchmark::kMicrosecond);
@@ -47,7 +47,7 @@ void BM_RefreshAndPaintChannelGrid(benchmark::State& state)
     grid.resize(501, 297);
     grid.show();
     for (auto _ : state) {
-        grid.RefreshChannelGrid();
+        grid.refresh();
         QPixmap shown = grid.grab();
         benchmark::DoNotOptimize(shown);
     }
