@@ -42,7 +42,13 @@ char OneDigitResetCode(int row)
 // A text of digits as its number; anything else (the empty text included) counts as 0.
 int CodeNumber(std::string_view text) { return DecimalCode(text).value_or(0); }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+// Built character by character: GCC 12 warns falsely (-Wrestrict) about "0" + std::to_string(n) in Release.
+std::string TwoDigits(int n)
+{
+    if (n < 0 || n > 99)
+        return std::to_string(n);
+    return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 // The value the page shows for a list row: the stored text, or the reset code when it fails the
 // row's rule.
