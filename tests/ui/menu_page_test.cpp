@@ -73,7 +73,7 @@ protected:
         return doc.menus.GetMenuValue(bank, MenuAddress{.menu = menu, .sub = sub, .entry = entry});
     }
     void ClickBank(int bank) { page.bankButton(bank)->click(); }
-    // Picks a line of ComboBox1 as the user does, by keys on the focused list.
+    // Picks a line of the choice list as the user does, by keys on the focused list.
     void PickChoice(int line)
     {
         page.choiceList()->setCurrentIndex(line);

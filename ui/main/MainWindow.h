@@ -59,12 +59,12 @@ public:
     QString panelText(int panel) const;
 
     // The controls; each carries the name of the window layout as its objectName().
-    QTabWidget* pages() const { return pages_; }            // PageControl1
+    QTabWidget* pages() const { return pages_; }            // objectName "PageControl1"
     QWidget* memoryPage() const { return memoryPage_; }     // Memory
     MenuPage* menuPage() const { return menuPage_; }        // Menu
-    ChannelGrid* channelGrid() const { return channelGrid_; }  // StringGrid1
-    CommentEdit* commentEdit() const { return commentEdit_; }  // Edit2
-    QMenu* editMenu() const { return editMenu_; }              // Edit1
+    ChannelGrid* channelGrid() const { return channelGrid_; }  // objectName "StringGrid1"
+    CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
+    QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
     QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // PopupMenu1
 
     // A menu item by its object name ("New1", "Com31", "N9600bps1"...).
