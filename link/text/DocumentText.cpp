@@ -1,5 +1,6 @@
 #include "link/text/DocumentText.h"
 
+#include <QStringEncoder>
 #include <algorithm>
 
 #include "model/document/RadioType.h"
@@ -9,6 +10,17 @@ namespace larkspur {
 const char* DocumentTextEncoding(std::string_view marketCode)
 {
     return JapaneseTexts(marketCode) ? "Shift_JIS" : "windows-1252";
+}
+
+int SingleByteCode(QChar character, const char* encoding)
+{
+    if (character.unicode() < 0x80)
+        return character.unicode();
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+    const QByteArray bytes = encoder.encode(QString(character));
+    if (encoder.hasError() || bytes.size() != 1)
+        return -1;
+    return static_cast<unsigned char>(bytes[0]);
 }
 
 DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)

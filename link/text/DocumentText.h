@@ -25,4 +25,8 @@ const char* DocumentTextEncoding(std::string_view marketCode);
 
 QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode);
 
+// The code a typed character has for the editing rules: ASCII as it is, any other character as its
+// one byte in `encoding`, or -1 when the encoding has no single byte for it.
+int SingleByteCode(QChar character, const char* encoding);
+
 }  // namespace larkspur

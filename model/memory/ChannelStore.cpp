@@ -4,7 +4,7 @@ namespace larkspur {
 
 namespace {
 
-constexpr FieldSpec kFieldSpecs[] = {
+constexpr FieldLayout kFieldLayouts[] = {
     {ChannelSide::Receive, 0, 1},     // Kind
     {ChannelSide::Receive, 1, 3},     // Number
     {ChannelSide::Receive, 4, 11},    // Frequency
@@ -31,17 +31,17 @@ bool ValidChannel(int channel) { return channel >= 0 && channel < kChannelCount;
 
 }  // namespace
 
-FieldSpec FieldSpecOf(ChannelField field)
+FieldLayout FieldLayoutOf(ChannelField field)
 {
     const auto index = static_cast<std::size_t>(field);
-    if (index >= std::size(kFieldSpecs))
+    if (index >= std::size(kFieldLayouts))
         return {ChannelSide::Receive, 0, 0};
-    return kFieldSpecs[index];
+    return kFieldLayouts[index];
 }
 
 std::string ExtractField(std::string_view record, ChannelField field)
 {
-    const FieldSpec layout = FieldSpecOf(field);
+    const FieldLayout layout = FieldLayoutOf(field);
     if (layout.pos >= record.size())
         return {};
     return std::string(record.substr(layout.pos, layout.width));
@@ -66,7 +66,7 @@ const std::string* ChannelStore::Slot(int channel, ChannelSide side) const
 
 std::string ChannelStore::GetField(int channel, ChannelField field) const
 {
-    const std::string* slot = Slot(channel, FieldSpecOf(field).side);
+    const std::string* slot = Slot(channel, FieldLayoutOf(field).side);
     return slot ? ExtractField(*slot, field) : std::string();
 }
 

@@ -21,13 +21,13 @@ enum class ChannelField {
     Shift, Offset, Step, Group, Name, TxFrequency, TxMode, TxStep, RxRecord, TxRecord
 };
 
-struct FieldSpec {
+struct FieldLayout {
     ChannelSide side;
     std::size_t pos;
     std::size_t width;
 };
 
-FieldSpec FieldSpecOf(ChannelField field);
+FieldLayout FieldLayoutOf(ChannelField field);
 
 // At most the field's width of characters from its position; fewer when the record is shorter.
 std::string ExtractField(std::string_view record, ChannelField field);

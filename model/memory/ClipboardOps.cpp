@@ -34,7 +34,7 @@ std::string ClipboardField(std::string_view channelText, ChannelField field)
     const std::size_t separator = channelText.find(kRecordSeparator);
     if (separator == std::string_view::npos)
         return {};
-    if (FieldSpecOf(field).side == ChannelSide::Receive)
+    if (FieldLayoutOf(field).side == ChannelSide::Receive)
         return ExtractField(channelText.substr(0, std::min(separator, kSlotCapacity)), field);
     return ExtractField(channelText.substr(separator + 1), field);
 }

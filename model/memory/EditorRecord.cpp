@@ -44,9 +44,9 @@ char ShiftDigit(ShiftChoice shift)
 // Replaces the field at its layout position, as long as the record reaches it.
 void Overwrite(std::string& record, ChannelField field, std::string_view text)
 {
-    const FieldSpec spec = FieldSpecOf(field);
-    if (record.size() >= spec.pos + spec.width && text.size() == spec.width)
-        record.replace(spec.pos, spec.width, text);
+    const FieldLayout layout = FieldLayoutOf(field);
+    if (record.size() >= layout.pos + layout.width && text.size() == layout.width)
+        record.replace(layout.pos, layout.width, text);
 }
 
 std::string Frequency11(std::string_view hz)

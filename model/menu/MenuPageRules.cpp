@@ -54,7 +54,7 @@ std::string TwoDigits(int n)
 // row's rule.
 std::string_view ResetForShowing(int row, std::string_view stored)
 {
-    const MenuRowKind kind = MenuRowSpecOf(row).kind;
+    const MenuRowKind kind = MenuRowInfoOf(row).kind;
     if (kind == MenuRowKind::OneDigitList) {
         static constexpr char kDigits[] = "0123456789";
         const char limit = static_cast<char>('0' + MenuRowCodeCount(row) - 1);
@@ -114,7 +114,7 @@ ShownMenuValue ShowPfKey(int row, std::string_view stored, std::string_view radi
     const int code = CodeNumber(stored);
     ShownMenuValue shown;
     if (code >= FirstPfMenuLeftOut(variant) && code <= kPfMenu62) {
-        const std::string_view fallback = MenuRowSpecOf(row).defaultValue;
+        const std::string_view fallback = MenuRowInfoOf(row).defaultValue;
         shown.replacement = std::string(fallback);
         shown.choice = PfKeyLineOfCode(CodeNumber(fallback), variant);
         return shown;
@@ -147,7 +147,7 @@ PfKeyListVariant PfKeyListVariantOf(std::string_view radioTypeCode)
 std::vector<std::string> MenuRowChoices(int row, std::string_view radioTypeCode)
 {
     std::vector<std::string> choices;
-    switch (MenuRowSpecOf(row).kind) {
+    switch (MenuRowInfoOf(row).kind) {
     case MenuRowKind::PfKeyList: {
         const int firstLeftOut = FirstPfMenuLeftOut(PfKeyListVariantOf(radioTypeCode));
         for (int code = 0; code <= kPfKeyOffCode; ++code) {
@@ -171,7 +171,7 @@ std::vector<std::string> MenuRowChoices(int row, std::string_view radioTypeCode)
 ShownMenuValue ShowMenuValue(int row, std::string_view stored, std::string_view radioTypeCode)
 {
     ShownMenuValue shown;
-    switch (MenuRowSpecOf(row).kind) {
+    switch (MenuRowInfoOf(row).kind) {
     case MenuRowKind::TwoChoices:
         shown.choice = stored == "1" ? 1 : 0;
         return shown;
@@ -183,7 +183,7 @@ ShownMenuValue ShowMenuValue(int row, std::string_view stored, std::string_view 
     case MenuRowKind::OneDigitList:
     case MenuRowKind::TwoDigitList:
     case MenuRowKind::ToneList: {
-        const bool tone = MenuRowSpecOf(row).kind == MenuRowKind::ToneList;
+        const bool tone = MenuRowInfoOf(row).kind == MenuRowKind::ToneList;
         const int line = CodeNumber(ResetForShowing(row, stored)) - (tone ? 1 : 0);
         const int lines = tone ? kFarlinkToneCodes : MenuRowCodeCount(row);
         // A code between the last line and the reset limit (33:CW WEIGHTING 17..21) selects nothing.
@@ -199,7 +199,7 @@ std::optional<std::string> StoredMenuCode(int row, int choice, std::string_view 
 {
     if (choice < 0)
         return std::nullopt;
-    switch (MenuRowSpecOf(row).kind) {
+    switch (MenuRowInfoOf(row).kind) {
     case MenuRowKind::TwoChoices:
     case MenuRowKind::ThreeChoices:
     case MenuRowKind::OneDigitList:

@@ -98,7 +98,7 @@ void MenuStore::LoadMenuDefaults(std::string_view marketCode)
 {
     for (int bank = 0; bank < kMenuBanks; ++bank) {
         for (int row = 0; row < kMenuRows; ++row) {
-            const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+            const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
             SetMenuValue(bank, MenuAddress{.menu = rowInfo.menu, .sub = rowInfo.sub}, rowInfo.defaultValue);
         }
         SetMenuValue(bank, MenuAddress{.menu = 5}, (marketCode == "K" || marketCode == "K2") ? "0" : "1");
@@ -110,7 +110,7 @@ void MenuStore::LoadMenuDefaults(std::string_view marketCode)
 
 bool MenuStore::NineKhzStepEnabled(int bank) const { return GetMenuValue(bank, MenuAddress{.menu = 5}) == "1"; }
 
-std::string MenuRowLabel(int row) { return std::string(MenuRowSpecOf(row).label); }
+std::string MenuRowLabel(int row) { return std::string(MenuRowInfoOf(row).label); }
 
 std::string PfKeyFunctionName(int code)
 {
@@ -125,7 +125,7 @@ std::string PfKeyFunctionName(int code)
 
 MenuRowAddress MenuRowAt(int row)
 {
-    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     return {rowInfo.menu, rowInfo.sub};
 }
 

@@ -49,7 +49,7 @@ constexpr Words kNone{};
 using K = MenuRowKind;
 
 // Menus 05 and 42 carry "1" here; LoadMenuDefaults sets them by market.
-constexpr std::array<MenuRowSpec, kMenuRows> kRows = {{
+constexpr std::array<MenuRowInfo, kMenuRows> kRows = {{
     {"00:DISPLAY BRIGHTNESS", 0, 0, K::OneDigitList, "3", kBrightness},
     {"01:KEY ILLUMINATION", 1, 0, K::TwoChoices, "1", kOffOn},
     {"02:TUNING CONTROL CHANGE RATE PER REVOLUTION", 2, 0, K::TwoChoices, "1", kTuningRate},
@@ -143,7 +143,7 @@ constexpr std::array<MenuRowSpec, kMenuRows> kRows = {{
     {"62E:TRANSCEIVER DEFINE", 62, 4, K::OneDigitList, "0", kTransceiverDefine},
 }};
 
-constexpr MenuRowSpec kNoRow{"", -1, 0, K::TwoChoices, "", kNone};
+constexpr MenuRowInfo kNoRow{"", -1, 0, K::TwoChoices, "", kNone};
 
 // Rows whose two-digit codes stand for numbers rather than listed words.
 constexpr int kIntervalRow = 36, kPitchRow = 38, kWeightingRow = 40, kContrastRow = 79;
@@ -177,7 +177,7 @@ std::string TwoDigitCodeWord(int row, int code)
 
 }  // namespace
 
-const MenuRowSpec& MenuRowSpecOf(int row)
+const MenuRowInfo& MenuRowInfoOf(int row)
 {
     if (row < 0 || row >= kMenuRows)
         return kNoRow;
@@ -186,7 +186,7 @@ const MenuRowSpec& MenuRowSpecOf(int row)
 
 int MenuRowCodeCount(int row)
 {
-    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     if (rowInfo.kind == MenuRowKind::TwoDigitList)
         return TwoDigitCodeCount(row);
     return static_cast<int>(rowInfo.words.size());
@@ -194,11 +194,11 @@ int MenuRowCodeCount(int row)
 
 std::string MenuRowCodeWord(int row, int code)
 {
-    if (MenuRowSpecOf(row).kind == MenuRowKind::ToneList)
+    if (MenuRowInfoOf(row).kind == MenuRowKind::ToneList)
         return code >= 1 && code <= kFarlinkToneCodes ? ToneName(code - 1) : std::string();
     if (code < 0 || code >= MenuRowCodeCount(row))
         return {};
-    const MenuRowSpec& rowInfo = MenuRowSpecOf(row);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     if (rowInfo.kind == MenuRowKind::TwoDigitList)
         return TwoDigitCodeWord(row, code);
     return std::string(rowInfo.words[static_cast<std::size_t>(code)]);

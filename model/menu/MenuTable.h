@@ -24,7 +24,7 @@ enum class MenuRowKind {
   CallSign,      // 62A, 62B: shown as stored
 };
 
-struct MenuRowSpec {
+struct MenuRowInfo {
   std::string_view label;
   int menu;
   int sub;
@@ -34,7 +34,7 @@ struct MenuRowSpec {
 };
 
 // The row's description; rows outside 0..90 give an empty row (label "", menu -1, no words).
-const MenuRowSpec& MenuRowSpecOf(int row);
+const MenuRowInfo& MenuRowInfoOf(int row);
 
 // Codes 01..38 of the tone row (62C) offered on the menu page: tone table entries 0..37.
 inline constexpr int kFarlinkToneCodes = 38;

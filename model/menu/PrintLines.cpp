@@ -94,7 +94,7 @@ std::string DtmfText(const MenuStore& menus, int bank, int dtmfChannel)
 
 std::string ValueText(const MenuStore& menus, int bank, MenuPrintRow at)
 {
-    const MenuRowSpec& rowInfo = MenuRowSpecOf(at.menuRow);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(at.menuRow);
     if (rowInfo.kind == MenuRowKind::DtmfMemory)
         return DtmfText(menus, bank, at.dtmfChannel);
     const std::string value = menus.GetMenuValue(bank, MenuAddress{.menu = rowInfo.menu, .sub = rowInfo.sub});

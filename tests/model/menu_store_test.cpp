@@ -256,8 +256,8 @@ TEST(MenuRows, CodeWords)
     };
     for (const auto& c : cases)
         EXPECT_EQ(MenuRowCodeWord(c.row, c.code), c.word) << c.row << " code " << c.code;
-    EXPECT_EQ(MenuRowSpecOf(67).kind, MenuRowKind::PfKeyList);
-    EXPECT_EQ(MenuRowSpecOf(88).kind, MenuRowKind::ToneList);
+    EXPECT_EQ(MenuRowInfoOf(67).kind, MenuRowKind::PfKeyList);
+    EXPECT_EQ(MenuRowInfoOf(88).kind, MenuRowKind::ToneList);
 }
 
 }  // namespace

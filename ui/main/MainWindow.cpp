@@ -40,7 +40,7 @@ constexpr int kClientWidth = 513;
 constexpr int kClientHeight = 399;
 constexpr int kStatusBarHeight = 19;
 
-struct ToolButtonSpec {
+struct ToolButtonLayout {
     int number;  // SpeedButtonN
     int x;
     const char* hint;  // the tooltip, and the name a screen reader announces
@@ -49,7 +49,7 @@ struct ToolButtonSpec {
 };
 
 // Left to right as they stand on the window.
-constexpr ToolButtonSpec kToolButtons[] = {
+constexpr ToolButtonLayout kToolButtons[] = {
     {7, 4, "New", ToolGlyph::New, "Start a new channel file"},
     {6, 29, "Open", ToolGlyph::Open, "Open a channel file"},
     {8, 54, "Save", ToolGlyph::Save, "Save the channel file"},
@@ -271,7 +271,7 @@ void MainWindow::buildToolButtons(QWidget* client)
                                 &MainWindow::print, nullptr,              nullptr,
                                 &MainWindow::cut,  &MainWindow::copy, &MainWindow::paste};
     int index = 0;
-    for (const ToolButtonSpec& layout : kToolButtons) {
+    for (const ToolButtonLayout& layout : kToolButtons) {
         auto* button = new QToolButton(client);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(layout.number));
         button->setGeometry(layout.x, 4, 25, 25);

@@ -1,5 +1,7 @@
 #include "ui/memory/FilteredLineEdit.h"
 
+#include "link/text/DocumentText.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -8,7 +10,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QStringEncoder>
 
 namespace larkspur {
 
@@ -47,13 +48,7 @@ FilteredLineEdit::FilteredLineEdit(Rule rule, QWidget* parent) : QLineEdit(paren
 
 int FilteredLineEdit::characterCode(QChar character)
 {
-    if (character.unicode() < 0x80)
-        return character.unicode();
-    QStringEncoder encoder("windows-1252", QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(QString(character));
-    if (encoder.hasError() || bytes.size() != 1)
-        return kNoSingleByte;
-    return static_cast<unsigned char>(bytes[0]);
+    return SingleByteCode(character, "windows-1252");
 }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event)

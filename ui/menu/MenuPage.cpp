@@ -256,9 +256,9 @@ void MenuPage::showMenuRow()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
-    const std::string value = storedValue({.menu = spec.menu, .sub = spec.sub});
-    switch (spec.kind) {
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
+    const std::string value = storedValue({.menu = rowInfo.menu, .sub = rowInfo.sub});
+    switch (rowInfo.kind) {
     case MenuRowKind::DtmfMemory:
         showDtmfMemory();
         break;
@@ -284,16 +284,16 @@ void MenuPage::showMenuRow()
 
 void MenuPage::showChoiceRow(int row, const std::string& value)
 {
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     const std::string& type = doc_.RadioType();
     const std::vector<std::string> choices = MenuRowChoices(row, type);
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
     // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
     if (shown.replacement)
-        storeValue({.menu = spec.menu, .sub = spec.sub}, *shown.replacement);
+        storeValue({.menu = rowInfo.menu, .sub = rowInfo.sub}, *shown.replacement);
     const QString label = Latin1(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
-    if (spec.kind == MenuRowKind::TwoChoices || spec.kind == MenuRowKind::ThreeChoices) {
+    if (rowInfo.kind == MenuRowKind::TwoChoices || rowInfo.kind == MenuRowKind::ThreeChoices) {
         for (std::size_t i = 0; i < choices.size() && i < choiceButtons_.size(); ++i) {
             QRadioButton* button = choiceButtons_[i];
             button->setText(Latin1(choices[i]));
@@ -337,9 +337,9 @@ void MenuPage::storeMenuEdit()
     const int row = selectedRow();
     if (row < 0)
         return;
-    const MenuRowSpec& spec = MenuRowSpecOf(row);
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     std::optional<std::string> value;
-    switch (spec.kind) {
+    switch (rowInfo.kind) {
     case MenuRowKind::TwoChoices:
     case MenuRowKind::ThreeChoices: {
         int checked = 0;
@@ -364,7 +364,7 @@ void MenuPage::storeMenuEdit()
     }
     if (!value)
         return;
-    storeValue({.menu = spec.menu, .sub = spec.sub}, *value);
+    storeValue({.menu = rowInfo.menu, .sub = rowInfo.sub}, *value);
     doc_.changed = true;
 }
 

@@ -4,7 +4,6 @@
 #include "model/memory/EditorKeyFilters.h"
 
 #include <QKeyEvent>
-#include <QStringEncoder>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -95,13 +94,7 @@ MenuTextBox::MenuTextBox(Filter filter, bool filterInserted, QWidget* parent)
 
 int MenuTextBox::characterCode(QChar character, const std::string& marketCode)
 {
-    if (character.unicode() < 0x80)
-        return character.unicode();
-    QStringEncoder encoder(DocumentTextEncoding(marketCode), QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(QString(character));
-    if (encoder.hasError() || bytes.size() != 1)
-        return kNoSingleByte;
-    return static_cast<unsigned char>(bytes[0]);
+    return SingleByteCode(character, DocumentTextEncoding(marketCode));
 }
 
 void MenuTextBox::showText(const QString& text)
