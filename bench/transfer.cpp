@@ -34,10 +34,12 @@ Document FullDocument()
 {
     Document doc;
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        const long long hz = channel % 2 == 0 ? 14'100'000LL + channel * 1000 : 440'000'000LL + channel * 12'500;
+        const long long hz =
+            channel % 2 == 0 ? 14'100'000LL + channel * 1000 : 440'000'000LL + channel * 12'500;
         char rx[64];
         char tx[64];
-        std::snprintf(rx, sizeof rx, "0%03d%011lld40000000000000600000000BENCH%02d", channel, hz, channel % 100);
+        std::snprintf(rx, sizeof rx, "0%03d%011lld40000000000000600000000BENCH%02d", channel, hz,
+                      channel % 100);
         std::snprintf(tx, sizeof tx, "1%03d%011lld40000000000000600000000", channel, hz + 5000);
         doc.channels.SetRecord(channel, ChannelSide::Receive, rx);
         doc.channels.SetRecord(channel, ChannelSide::Transmit, tx);
@@ -85,7 +87,8 @@ Outcome Transfer(Document& doc, const std::string& port)
     Engine engine(doc, runner);
     const auto start = std::chrono::steady_clock::now();
     runner.start(engine);
-    if (outcome.result == TransferResult::Running) QCoreApplication::exec();
+    if (outcome.result == TransferResult::Running)
+        QCoreApplication::exec();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.commands = runner.commands;
     outcome.pausesMs = runner.pausesMs;
@@ -95,9 +98,11 @@ Outcome Transfer(Document& doc, const std::string& port)
 std::string LoadedFile()
 {
     static const std::string path = [] {
-        const std::string file = (fs::temp_directory_path() / ("bench_transfer_" + std::to_string(getpid()) + ".lkp")).string();
+        const std::string file =
+            (fs::temp_directory_path() / ("bench_transfer_" + std::to_string(getpid()) + ".lkp")).string();
         Document doc = FullDocument();
-        if (!SaveChannelFile(doc, file)) std::fprintf(stderr, "cannot write %s\n", file.c_str());
+        if (!SaveChannelFile(doc, file))
+            std::fprintf(stderr, "cannot write %s\n", file.c_str());
         return file;
     }();
     return path;
@@ -110,7 +115,8 @@ void BM_ReadAll(benchmark::State& state)
     for (auto _ : state) {
         Document doc;
         last = Transfer<ReadEngine>(doc, sim.Path());
-        if (last.result != TransferResult::Completed) state.SkipWithError("the read did not complete");
+        if (last.result != TransferResult::Completed)
+            state.SkipWithError("the read did not complete");
         state.SetIterationTime(last.seconds);
     }
     state.counters["commands"] = static_cast<double>(last.commands);
@@ -126,7 +132,8 @@ void BM_WriteAll(benchmark::State& state)
     for (auto _ : state) {
         Document doc = FullDocument();
         last = Transfer<WriteEngine>(doc, sim.Path());
-        if (last.result != TransferResult::Completed) state.SkipWithError("the write did not complete");
+        if (last.result != TransferResult::Completed)
+            state.SkipWithError("the write did not complete");
         state.SetIterationTime(last.seconds);
     }
     state.counters["commands"] = static_cast<double>(last.commands);

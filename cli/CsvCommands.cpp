@@ -55,8 +55,8 @@ int RunCsvExport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
     Document doc;
-    if (const int usage = ParseDocumentArgs("csv-export", args, 2, "IN.lkp and OUT.csv (- for standard output)",
-                                            parsed, doc))
+    if (const int usage = ParseDocumentArgs("csv-export", args, 2,
+                                            "IN.lkp and OUT.csv (- for standard output)", parsed, doc))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
@@ -80,7 +80,8 @@ int RunCsvImport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
     Document doc;
-    if (const int usage = ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, doc, {"--base"}))
+    if (const int usage =
+            ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, doc, {"--base"}))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];

@@ -72,8 +72,8 @@ void ListDevices(std::ostream& out)
         if (const QString adapter = AdapterDescription(device); !adapter.isEmpty())
             out << "    adapter: " << Text(adapter) << '\n';
         const QStringList ports = PortsOf(device);
-        out << "    port:    " << (ports.isEmpty() ? std::string("none") : Text(ports.join(QStringLiteral(", "))))
-            << '\n';
+        out << "    port:    "
+            << (ports.isEmpty() ? std::string("none") : Text(ports.join(QStringLiteral(", ")))) << '\n';
     }
 }
 
@@ -84,8 +84,8 @@ void ListPorts(std::ostream& out)
         const QString name = PortLabel(port);
         const DeviceSource source = DeviceSourceOf(port);
         const PortDiagnosis diagnosis = DiagnosePort(name);
-        std::string line = "  " + Text(name.leftJustified(6)) + Text(diagnosis.devicePath.leftJustified(22)) + ' ' +
-                           std::string("(") + SourceName(source) + ")";
+        std::string line = "  " + Text(name.leftJustified(6)) + Text(diagnosis.devicePath.leftJustified(22)) +
+                           ' ' + std::string("(") + SourceName(source) + ")";
         out << line << "  " << StateName(diagnosis.state) << '\n';
         // A default device that is simply not there is the usual case and needs no words; a port the
         // user pointed somewhere, or a device that is there and still fails, gets its reason.

@@ -28,7 +28,8 @@ int RunPrint(const std::vector<std::string>& args)
 
     Document doc;
     StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
-    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld); !opened.Done()) {
+    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
+        !opened.Done()) {
         std::cerr << opened.Message() << '\n';
         return 1;
     }

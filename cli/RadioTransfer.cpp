@@ -40,15 +40,19 @@ constexpr Speed kSpeeds[] = {{"9600", BaudRate::Bps9600},
 std::optional<BaudRate> SpeedOf(std::string_view text)
 {
     for (const Speed& speed : kSpeeds)
-        if (text == speed.name) return speed.rate;
+        if (text == speed.name)
+            return speed.rate;
     return std::nullopt;
 }
 
 std::optional<TransferMode> ModeOf(std::string_view text)
 {
-    if (text == "all") return TransferMode::All;
-    if (text == "memory") return TransferMode::Memory;
-    if (text == "menu") return TransferMode::Menu;
+    if (text == "all")
+        return TransferMode::All;
+    if (text == "memory")
+        return TransferMode::Memory;
+    if (text == "menu")
+        return TransferMode::Menu;
     return std::nullopt;
 }
 
@@ -59,13 +63,15 @@ constexpr ComPort kPathPort = ComPort::Com1;
 bool ChoosePort(SerialPort& comm, const std::string& port)
 {
     if (!port.empty() && port.front() == '/') {
-        if (port.find_first_of(",=") != std::string::npos) return false;
+        if (port.find_first_of(",=") != std::string::npos)
+            return false;
         setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
         comm.setCommPort(kPathPort);
         return true;
     }
     const int number = ComPortOfDeviceName(QString::fromStdString(port));
-    if (number < 1 || number > kComPortCount) return false;
+    if (number < 1 || number > kComPortCount)
+        return false;
     comm.setCommPort(static_cast<ComPort>(number - 1));
     return true;
 }
@@ -83,12 +89,12 @@ class InterruptAsCancel {
 public:
     explicit InterruptAsCancel(TransferRunner& runner)
     {
-        if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+        if (::pipe2(g_interruptPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
         notifier_ = std::make_unique<QSocketNotifier>(g_interruptPipe[0], QSocketNotifier::Read);
         QObject::connect(notifier_.get(), &QSocketNotifier::activated, [&runner] {
             char bytes[16];
-            while (::read(g_interruptPipe[0], bytes, sizeof bytes) > 0) {
-            }
+            while (::read(g_interruptPipe[0], bytes, sizeof bytes) > 0) {}
             runner.cancel();
         });
         struct sigaction action {};
@@ -98,7 +104,8 @@ public:
     }
     ~InterruptAsCancel()
     {
-        if (!notifier_) return;
+        if (!notifier_)
+            return;
         sigaction(SIGINT, &previous_, nullptr);
         notifier_.reset();
         ::close(g_interruptPipe[0]);
@@ -124,13 +131,16 @@ std::string MinutesSeconds(double seconds)
 // A bar redrawn in place on a terminal; elsewhere nothing until the one final line.
 class ProgressReport {
 public:
-    ProgressReport(const char* title, bool terminal) : title_(title), terminal_(terminal), start_(Clock::now()) {}
+    ProgressReport(const char* title, bool terminal)
+        : title_(title), terminal_(terminal), start_(Clock::now())
+    {}
 
     void Update(int position, int maximum)
     {
         position_ = position;
         maximum_ = maximum;
-        if (!terminal_) return;
+        if (!terminal_)
+            return;
         const double elapsed = Elapsed();
         const int percent = Percent();
         constexpr int kWidth = 30;
@@ -150,7 +160,8 @@ public:
     void Finish()
     {
         if (terminal_) {
-            if (drawn_) std::fputc('\n', stderr);
+            if (drawn_)
+                std::fputc('\n', stderr);
             return;
         }
         std::fprintf(stderr, "%s %d%% in %.1f s\n", title_, Percent(), Elapsed());
@@ -159,7 +170,8 @@ public:
 private:
     int Percent() const
     {
-        if (maximum_ <= 0) return 0;
+        if (maximum_ <= 0)
+            return 0;
         return std::clamp(position_ * 100 / maximum_, 0, 100);
     }
     double Elapsed() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
@@ -187,7 +199,8 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
 {
     const auto end = std::find(args.begin(), args.end(), "--");
     const auto found = std::find(args.begin(), end, flag);
-    if (found == end) return false;
+    if (found == end)
+        return false;
     args.erase(found);
     return true;
 }
@@ -195,7 +208,8 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
 int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& doc)
 {
     const std::string port = parsed.Option("--port", "");
-    if (port.empty()) return UsageError(command, "--port is required");
+    if (port.empty())
+        return UsageError(command, "--port is required");
     if (!port.starts_with('/') && ComPortOfDeviceName(QString::fromStdString(port)) == 0)
         return UsageError(command, "--port takes COM1 to COM20 or a device path");
     if (port.starts_with('/') && port.find_first_of(",=") != std::string::npos)
@@ -203,7 +217,8 @@ int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& 
     if (!SpeedOf(parsed.Option("--speed", "9600")))
         return UsageError(command, "--speed takes 9600, 19200, 38400 or 57600");
     const auto mode = ModeOf(parsed.Option("--mode", "all"));
-    if (!mode) return UsageError(command, "--mode takes all, memory or menu");
+    if (!mode)
+        return UsageError(command, "--mode takes all, memory or menu");
     doc.transferMode = *mode;
     return 0;
 }
@@ -229,7 +244,8 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     ProgressReport progress(kind == TransferKind::Read ? "Read" : "Write", ::isatty(STDERR_FILENO) == 1);
     bool messageShown = false;
     runner.onError = [&progress, &messageShown](const std::string& text) {
-        if (!messageShown) progress.Finish();
+        if (!messageShown)
+            progress.Finish();
         messageShown = true;
         std::cerr << text << '\n';
     };
@@ -251,8 +267,10 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     else
         engine = std::make_unique<WriteEngine>(doc, runner);
     runner.start(*engine);
-    if (!result) QCoreApplication::exec();
-    if (!messageShown) progress.Finish();
+    if (!result)
+        QCoreApplication::exec();
+    if (!messageShown)
+        progress.Finish();
     return ExitCodeOf(result.value_or(TransferResult::Cancelled));
 }
 

@@ -9,7 +9,8 @@ namespace larkspur::cli {
 bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
 {
     const auto found = std::find(args.begin(), args.end(), flag);
-    if (found == args.end()) return false;
+    if (found == args.end())
+        return false;
     args.erase(found);
     return true;
 }
@@ -20,9 +21,6 @@ int CheckLinkOptions(std::string_view command, const CliArgs&, Document&)
     return kFailureExit;
 }
 
-int RunRadioTransfer(TransferKind, const CliArgs&, Document&)
-{
-    return kFailureExit;
-}
+int RunRadioTransfer(TransferKind, const CliArgs&, Document&) { return kFailureExit; }
 
 }  // namespace larkspur::cli

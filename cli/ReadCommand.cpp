@@ -17,7 +17,8 @@ int RunRead(const std::vector<std::string>& args)
     if (const int usage = ParseDocumentArgs("read", args, 1, "OUT.lkp", parsed, doc,
                                             {"--port", "--speed", "--mode", "--base"}))
         return usage;
-    if (const int usage = CheckLinkOptions("read", parsed, doc)) return usage;
+    if (const int usage = CheckLinkOptions("read", parsed, doc))
+        return usage;
     const std::string& outPath = parsed.positional[0];
     const std::string base = parsed.Option("--base", "");
     // Both files are checked before the radio is spoken to.
@@ -26,7 +27,8 @@ int RunRead(const std::vector<std::string>& args)
         std::cerr << kFileOpenError << '\n';
         return kFailureExit;
     }
-    if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, doc)) return failed;
+    if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, doc))
+        return failed;
     std::cout << "Radio type: " << doc.RadioType() << std::endl;
     doc.MarkReadFromRadio();
     if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {

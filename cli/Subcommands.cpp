@@ -20,11 +20,16 @@ const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
     {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
     {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
-    {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp", RunCsvImport},
-    {"read", "read --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
-             "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
-    {"write", "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
-              "[--unit1200 0|1] [--yes] IN.lkp", RunWrite},
+    {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
+     RunCsvImport},
+    {"read",
+     "read --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
+     "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp",
+     RunRead},
+    {"write",
+     "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
+     "[--unit1200 0|1] [--yes] IN.lkp",
+     RunWrite},
     {"ports", "ports", RunPorts},
 };
 
@@ -38,9 +43,8 @@ const Subcommand* Find(std::string_view name)
 
 bool AsksForHelp(const std::vector<std::string>& args)
 {
-    return std::find_if(args.begin(), args.end(), [](const std::string& arg) {
-               return arg == "--help" || arg == "-h";
-           }) != args.end();
+    return std::find_if(args.begin(), args.end(),
+                        [](const std::string& arg) { return arg == "--help" || arg == "-h"; }) != args.end();
 }
 
 }  // namespace

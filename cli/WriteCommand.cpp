@@ -21,7 +21,8 @@ bool UserAgrees()
 {
     std::cerr << kWriteQuestion << " [y/N] " << std::flush;
     std::string answer;
-    if (!std::getline(std::cin, answer)) return false;
+    if (!std::getline(std::cin, answer))
+        return false;
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
@@ -33,16 +34,21 @@ int RunWrite(const std::vector<std::string>& given)
     const bool yes = TakeFlag(args, "--yes");
     CliArgs parsed;
     Document doc;
-    if (const int usage = ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, doc, {"--port", "--speed", "--mode"}))
+    if (const int usage =
+            ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, doc, {"--port", "--speed", "--mode"}))
         return usage;
-    if (const int usage = CheckLinkOptions("write", parsed, doc)) return usage;
+    if (const int usage = CheckLinkOptions("write", parsed, doc))
+        return usage;
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
-    if (!yes && !terminal) return UsageError("write", "without a terminal to ask on, --yes is needed");
-    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld); !opened.Done()) {
+    if (!yes && !terminal)
+        return UsageError("write", "without a terminal to ask on, --yes is needed");
+    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
+        !opened.Done()) {
         std::cerr << opened.Message() << '\n';
         return kFailureExit;
     }
-    if (!yes && !UserAgrees()) return kFailureExit;
+    if (!yes && !UserAgrees())
+        return kFailureExit;
     return RunRadioTransfer(TransferKind::Write, parsed, doc);
 }
 

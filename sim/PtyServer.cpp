@@ -41,7 +41,8 @@ struct Transmission {
 
 bool InstallStopSignals()
 {
-    if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    if (pipe2(stopPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
     struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
@@ -51,16 +52,14 @@ bool InstallStopSignals()
     return true;
 }
 
-PtyServer::~PtyServer()
-{
-    hangUp();
-}
+PtyServer::~PtyServer() { hangUp(); }
 
 bool PtyServer::open(std::string& error)
 {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     char name[128] = {};
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname_r(master_, name, sizeof name) != 0) {
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0) {
         error = "cannot create a pseudo-terminal";
         return false;
     }
@@ -81,8 +80,10 @@ bool PtyServer::open(std::string& error)
 
 void PtyServer::hangUp()
 {
-    if (master_ >= 0) ::close(master_);
-    if (slaveHold_ >= 0) ::close(slaveHold_);
+    if (master_ >= 0)
+        ::close(master_);
+    if (slaveHold_ >= 0)
+        ::close(slaveHold_);
     master_ = slaveHold_ = -1;
 }
 
@@ -117,12 +118,19 @@ void PtyServer::serve(int delayMs)
         }
 
         if (sending.empty() && !queued.empty())
-            timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(queued.front().due - now).count()) + 1;
+            timeout =
+                static_cast<int>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(queued.front().due - now).count()) +
+                1;
         std::array<pollfd, 2> fds{pollfd{stopPipe[0], POLLIN, 0}, pollfd{master_, 0, 0}};
-        if (master_ >= 0) fds[1].events = static_cast<short>(POLLIN | (sending.empty() ? 0 : POLLOUT));
-        if (::poll(fds.data(), master_ >= 0 ? 2 : 1, timeout) < 0 && errno != EINTR) return;
-        if (fds[0].revents & POLLIN) return;
-        if (master_ < 0) continue;
+        if (master_ >= 0)
+            fds[1].events = static_cast<short>(POLLIN | (sending.empty() ? 0 : POLLOUT));
+        if (::poll(fds.data(), master_ >= 0 ? 2 : 1, timeout) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents & POLLIN)
+            return;
+        if (master_ < 0)
+            continue;
         if (fds[1].revents & (POLLERR | POLLNVAL)) {
             hangUp();
             continue;
@@ -131,7 +139,8 @@ void PtyServer::serve(int delayMs)
         if (fds[1].revents & POLLIN) {
             const ssize_t n = ::read(master_, chunk.data(), chunk.size());
             if (n > 0) {
-                for (std::string& answer : radio_.receive(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
+                for (std::string& answer :
+                     radio_.receive(std::string_view(chunk.data(), static_cast<std::size_t>(n)))) {
                     lastDue = std::max(lastDue, Clock::now()) + std::chrono::milliseconds(delayMs);
                     queued.push_back({lastDue, std::move(answer)});
                 }
@@ -139,7 +148,8 @@ void PtyServer::serve(int delayMs)
         }
         if ((fds[1].revents & POLLOUT) && !sending.empty()) {
             const ssize_t n = ::write(master_, sending.data(), sending.size());
-            if (n > 0) sending.erase(0, static_cast<std::size_t>(n));
+            if (n > 0)
+                sending.erase(0, static_cast<std::size_t>(n));
             lastDue = std::max(lastDue, Clock::now());
         }
     }

@@ -17,7 +17,8 @@ void ForEachMenuValue(Visit visit)
 {
     for (int bank = 0; bank < RadioModel::kBanks; ++bank) {
         MenuAddress at;
-        do visit(bank, at);
+        do
+            visit(bank, at);
         while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
 }
@@ -51,9 +52,11 @@ void StoreRadioContents(const RadioModel& radio, Document& doc)
 bool LoadRadioFile(RadioModel& radio, const std::string& path)
 {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return false;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     Document doc;
     doc.SetRadioType(radio.type());
     NewDocument(doc);

@@ -26,7 +26,8 @@ bool AllDigits(std::string_view text)
 // "nnn" as a channel number, or -1.
 int ChannelNumber(std::string_view digits)
 {
-    if (digits.size() != 3 || !AllDigits(digits)) return -1;
+    if (digits.size() != 3 || !AllDigits(digits))
+        return -1;
     const int number = (digits[0] - '0') * 100 + (digits[1] - '0') * 10 + (digits[2] - '0');
     return number < RadioModel::kChannels ? number : -1;
 }
@@ -36,17 +37,15 @@ std::vector<MenuAddress> BankAddresses()
 {
     std::vector<MenuAddress> all;
     MenuAddress at;
-    do all.push_back(at);
+    do
+        all.push_back(at);
     while (NextMenuAddress(at, MenuWalkKind::Radio));
     return all;
 }
 
 }  // namespace
 
-RadioModel::RadioModel()
-{
-    loadMenuDefaults();
-}
+RadioModel::RadioModel() { loadMenuDefaults(); }
 
 void RadioModel::setType(std::string_view type)
 {
@@ -70,26 +69,30 @@ char RadioModel::scanState(int group) const
 
 void RadioModel::setScanState(int group, char state)
 {
-    if (group == 0 || group == 1) scanState_[static_cast<std::size_t>(group)] = state;
+    if (group == 0 || group == 1)
+        scanState_[static_cast<std::size_t>(group)] = state;
 }
 
 const std::string& RadioModel::channel(int channel, int side) const
 {
     static const std::string none;
-    if (channel < 0 || channel >= kChannels || (side != 0 && side != 1)) return none;
+    if (channel < 0 || channel >= kChannels || (side != 0 && side != 1))
+        return none;
     return channels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(side)];
 }
 
 void RadioModel::setChannel(int channel, int side, std::string_view text)
 {
-    if (channel < 0 || channel >= kChannels || (side != 0 && side != 1)) return;
+    if (channel < 0 || channel >= kChannels || (side != 0 && side != 1))
+        return;
     channels_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(side)] =
         text.substr(0, std::min(text.size(), kCommandLimit));
 }
 
 std::string RadioModel::menuValue(int bank, const MenuAddress& at) const
 {
-    if (bank != 0 && bank != 1) return {};
+    if (bank != 0 && bank != 1)
+        return {};
     const auto& values = menus_[static_cast<std::size_t>(bank)];
     const auto found = values.find(MenuValueAddress(at));
     return found == values.end() ? std::string() : found->second;
@@ -97,20 +100,25 @@ std::string RadioModel::menuValue(int bank, const MenuAddress& at) const
 
 void RadioModel::setMenuValue(int bank, const MenuAddress& at, std::string_view value)
 {
-    if (bank != 0 && bank != 1) return;
+    if (bank != 0 && bank != 1)
+        return;
     auto& values = menus_[static_cast<std::size_t>(bank)];
     const auto found = values.find(MenuValueAddress(at));
-    if (found != values.end()) found->second = value;
+    if (found != values.end())
+        found->second = value;
 }
 
 std::vector<std::string> RadioModel::receive(std::string_view bytes)
 {
     std::vector<std::string> out;
     for (char byte : bytes) {
-        if (hungUp_) break;
-        if (byte == '\r' || byte == '\n') continue;  // line ends from a terminal are no part of a command
+        if (hungUp_)
+            break;
+        if (byte == '\r' || byte == '\n')
+            continue;  // line ends from a terminal are no part of a command
         if (byte != ';') {
-            if (pending_.size() < kCommandLimit) pending_ += byte;
+            if (pending_.size() < kCommandLimit)
+                pending_ += byte;
             continue;
         }
         process(out);
@@ -126,46 +134,65 @@ void RadioModel::process(std::vector<std::string>& out)
     ++commandCount_;
 
     std::string answer = execute(pending_);
-    if (commandCount_ == faults_.silentCommand || StartsWith(command, faults_.silentPrefix)) answer.clear();
+    if (commandCount_ == faults_.silentCommand || StartsWith(command, faults_.silentPrefix))
+        answer.clear();
     if (!answer.empty() && StartsWith(command, faults_.longAnswerPrefix)) {
         const std::size_t body = answer.size() - 1;  // before the ';'
-        if (body < 2 + kLongAnswerLength) answer.insert(body, 2 + kLongAnswerLength - body, '0');
+        if (body < 2 + kLongAnswerLength)
+            answer.insert(body, 2 + kLongAnswerLength - body, '0');
     }
-    if (!answer.empty() && StartsWith(command, faults_.burstPrefix)) answer += faults_.burstExtra;
-    if (!answer.empty()) out.push_back(answer);
+    if (!answer.empty() && StartsWith(command, faults_.burstPrefix))
+        answer += faults_.burstExtra;
+    if (!answer.empty())
+        out.push_back(answer);
 
-    const bool garbageNow = faults_.garbageAfter == 0 ? answer.empty() : commandCount_ == faults_.garbageAfter;
-    if (!faults_.garbage.empty() && garbageNow) out.push_back(faults_.garbage);
+    const bool garbageNow =
+        faults_.garbageAfter == 0 ? answer.empty() : commandCount_ == faults_.garbageAfter;
+    if (!faults_.garbage.empty() && garbageNow)
+        out.push_back(faults_.garbage);
 
-    if (faults_.hangUpAfter > 0 && commandCount_ >= faults_.hangUpAfter) hungUp_ = true;
+    if (faults_.hangUpAfter > 0 && commandCount_ >= faults_.hangUpAfter)
+        hungUp_ = true;
 }
 
 std::string RadioModel::execute(std::string_view body)
 {
     const std::string_view name = body.substr(0, 2);
     const std::string_view rest = body.substr(std::min<std::size_t>(2, body.size()));
-    if (body == "ID") return "ID" + identity_ + ';';
-    if (body == "TY") return "TY" + type_ + ';';
-    if (body == "SC") return std::string("SC") + scanState(bandGroup_) + ';';
+    if (body == "ID")
+        return "ID" + identity_ + ';';
+    if (body == "TY")
+        return "TY" + type_ + ';';
+    if (body == "SC")
+        return std::string("SC") + scanState(bandGroup_) + ';';
     if (name == "SC" && rest.size() == 1) {
         setScanState(bandGroup_, rest[0]);
         return {};
     }
-    if (body == "DC00") bandGroup_ = 0;
-    if (body == "DC11") bandGroup_ = 1;
-    if (body == "MF") return "MF" + std::to_string(menuBank_) + ';';
-    if (body == "MF0" || body == "MF1") menuBank_ = body[2] - '0';
-    if (name == "MR") return answerChannel(rest);
-    if (name == "MW") writeChannel(rest);
-    if (name == "EX") return menuCommand(rest);
+    if (body == "DC00")
+        bandGroup_ = 0;
+    if (body == "DC11")
+        bandGroup_ = 1;
+    if (body == "MF")
+        return "MF" + std::to_string(menuBank_) + ';';
+    if (body == "MF0" || body == "MF1")
+        menuBank_ = body[2] - '0';
+    if (name == "MR")
+        return answerChannel(rest);
+    if (name == "MW")
+        writeChannel(rest);
+    if (name == "EX")
+        return menuCommand(rest);
     return {};  // everything else is taken in silence
 }
 
 std::string RadioModel::answerChannel(std::string_view rest) const
 {
-    if (rest.size() != 4 || (rest[0] != '0' && rest[0] != '1')) return {};
+    if (rest.size() != 4 || (rest[0] != '0' && rest[0] != '1'))
+        return {};
     const int number = ChannelNumber(rest.substr(1));
-    if (number < 0) return {};
+    if (number < 0)
+        return {};
     const int side = rest[0] - '0';
     const std::string& rx = channel(number, 0);
     std::string text = side == 1 && !channel(number, 1).empty() ? channel(number, 1) : rx;
@@ -178,9 +205,11 @@ std::string RadioModel::answerChannel(std::string_view rest) const
 
 void RadioModel::writeChannel(std::string_view rest)
 {
-    if (rest.size() < 4 || (rest[0] != '0' && rest[0] != '1')) return;
+    if (rest.size() < 4 || (rest[0] != '0' && rest[0] != '1'))
+        return;
     const int channel = ChannelNumber(rest.substr(1, 3));
-    if (channel < 0) return;
+    if (channel < 0)
+        return;
     if (rest[0] == '1') {
         setChannel(channel, 1, rest);
         return;
@@ -193,15 +222,19 @@ void RadioModel::writeChannel(std::string_view rest)
 std::string RadioModel::menuCommand(std::string_view rest)
 {
     constexpr std::size_t kAddressLength = 7;
-    if (rest.size() < kAddressLength || !AllDigits(rest.substr(0, kAddressLength))) return {};
+    if (rest.size() < kAddressLength || !AllDigits(rest.substr(0, kAddressLength)))
+        return {};
     const std::string address(rest.substr(0, kAddressLength));
     auto& values = menus_[static_cast<std::size_t>(menuBank_)];
     const auto found = values.find(address);
-    if (found == values.end()) return {};
-    if (rest.size() == kAddressLength) return "EX" + address + found->second + ';';
+    if (found == values.end())
+        return {};
+    if (rest.size() == kAddressLength)
+        return "EX" + address + found->second + ';';
     std::string_view value = rest.substr(kAddressLength);
     // A sub-item value travels as one blank when it is empty.
-    if (value == " " && address.substr(3, 2) != "00") value = {};
+    if (value == " " && address.substr(3, 2) != "00")
+        value = {};
     found->second = value;
     return {};
 }

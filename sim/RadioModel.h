@@ -16,15 +16,15 @@ namespace larkspur {
 
 // Ways the simulated radio can misbehave. Command numbers count every command received, from 1.
 struct RadioFaults {
-    int silentCommand = 0;          // the N-th command gets no answer (0: none)
-    std::string silentPrefix{};     // commands starting with this get no answer ("" : none)
-    std::string burstPrefix{};      // the answer to a command starting with this ...
-    std::string burstExtra{};       // ... is followed at once by these bytes (e.g. "TY600;" after "ID019;")
-    std::string longAnswerPrefix{}; // answers to commands starting with this run past 49 characters
-    std::string garbage{};          // bytes sent ...
-    int garbageAfter = 0;           // ... after the N-th command, or with 0 after each unanswered one
-    int answerDelayMs = 0;          // the line waits this long before each answer
-    int hangUpAfter = 0;            // after the N-th command the radio drops the line (0: never)
+    int silentCommand = 0;           // the N-th command gets no answer (0: none)
+    std::string silentPrefix{};      // commands starting with this get no answer ("" : none)
+    std::string burstPrefix{};       // the answer to a command starting with this ...
+    std::string burstExtra{};        // ... is followed at once by these bytes (e.g. "TY600;" after "ID019;")
+    std::string longAnswerPrefix{};  // answers to commands starting with this run past 49 characters
+    std::string garbage{};           // bytes sent ...
+    int garbageAfter = 0;            // ... after the N-th command, or with 0 after each unanswered one
+    int answerDelayMs = 0;           // the line waits this long before each answer
+    int hangUpAfter = 0;             // after the N-th command the radio drops the line (0: never)
 };
 
 class RadioModel {

@@ -40,9 +40,12 @@ bool ToCount(const std::string& text, int& value)
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -55,8 +58,8 @@ std::string DecodeBytes(const std::string& text)
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
             bytes += '\\';
             ++i;
-        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' && HexDigit(text[i + 2]) >= 0 &&
-                   HexDigit(text[i + 3]) >= 0) {
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x' &&
+                   HexDigit(text[i + 2]) >= 0 && HexDigit(text[i + 3]) >= 0) {
             bytes += static_cast<char>(HexDigit(text[i + 2]) * 16 + HexDigit(text[i + 3]));
             i += 3;
         } else {
@@ -90,15 +93,24 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         RadioFaults& f = options.faults;
         int count = 0;
         const bool isCount = ToCount(value, count);
-        if (name == "--load") options.load = value;
-        else if (name == "--save") options.save = value;
-        else if (name == "--transcript") options.transcript = value;
-        else if (name == "--link") options.link = value;
-        else if (name == "--type") options.type = value;
-        else if (name == "--identity") options.identity = value;
-        else if (name == "--silent-prefix") f.silentPrefix = value;
-        else if (name == "--long-answer") f.longAnswerPrefix = value;
-        else if (name == "--garbage") f.garbage = DecodeBytes(value);
+        if (name == "--load")
+            options.load = value;
+        else if (name == "--save")
+            options.save = value;
+        else if (name == "--transcript")
+            options.transcript = value;
+        else if (name == "--link")
+            options.link = value;
+        else if (name == "--type")
+            options.type = value;
+        else if (name == "--identity")
+            options.identity = value;
+        else if (name == "--silent-prefix")
+            f.silentPrefix = value;
+        else if (name == "--long-answer")
+            f.longAnswerPrefix = value;
+        else if (name == "--garbage")
+            f.garbage = DecodeBytes(value);
         else if (name == "--burst") {
             const std::size_t eq = value.find('=');
             if (eq == 0 || eq == std::string::npos) {
@@ -107,15 +119,20 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             }
             f.burstPrefix = value.substr(0, eq);
             f.burstExtra = DecodeBytes(value.substr(eq + 1));
-        } else if (name == "--silent" || name == "--garbage-after" || name == "--delay" || name == "--hang-up-after") {
+        } else if (name == "--silent" || name == "--garbage-after" || name == "--delay" ||
+                   name == "--hang-up-after") {
             if (!isCount) {
                 error = name + " takes a whole number";
                 return false;
             }
-            if (name == "--silent") f.silentCommand = count;
-            if (name == "--garbage-after") f.garbageAfter = count;
-            if (name == "--delay") f.answerDelayMs = count;
-            if (name == "--hang-up-after") f.hangUpAfter = count;
+            if (name == "--silent")
+                f.silentCommand = count;
+            if (name == "--garbage-after")
+                f.garbageAfter = count;
+            if (name == "--delay")
+                f.answerDelayMs = count;
+            if (name == "--hang-up-after")
+                f.hangUpAfter = count;
         } else {
             error = "unknown option " + name;
             return false;

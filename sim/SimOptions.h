@@ -14,7 +14,7 @@ struct SimOptions {
     std::string link;        // symbolic link made to the pseudo-terminal
     std::string type = "600";
     std::string identity = "019";
-    bool scanning = false;   // both band groups report a running scan
+    bool scanning = false;  // both band groups report a running scan
     RadioFaults faults;
     bool help = false;
     bool version = false;

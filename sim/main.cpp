@@ -20,7 +20,8 @@ namespace {
 bool WriteTranscript(const std::vector<std::string>& commands, const std::string& path)
 {
     std::ofstream out(path, std::ios::binary);
-    for (const std::string& command : commands) out << command << '\n';
+    for (const std::string& command : commands)
+        out << command << '\n';
     out.flush();
     return static_cast<bool>(out);
 }
@@ -33,7 +34,8 @@ int main(int argc, char** argv)
     SimOptions options;
     std::string error;
     if (!ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::cerr << "larkspur-sim: " << error << "\n" << "Try 'larkspur-sim --help'.\n";
+        std::cerr << "larkspur-sim: " << error << "\n"
+                  << "Try 'larkspur-sim --help'.\n";
         return 2;
     }
     if (options.help) {
@@ -65,7 +67,8 @@ int main(int argc, char** argv)
     }
     if (!options.link.empty()) {
         struct stat existing {};
-        if (::lstat(options.link.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode)) ::unlink(options.link.c_str());
+        if (::lstat(options.link.c_str(), &existing) == 0 && S_ISLNK(existing.st_mode))
+            ::unlink(options.link.c_str());
         if (::symlink(server.devicePath().c_str(), options.link.c_str()) != 0) {
             std::cerr << "larkspur-sim: cannot make the link " << options.link << "\n";
             return 1;
@@ -76,7 +79,8 @@ int main(int argc, char** argv)
     server.serve(options.faults.answerDelayMs);
 
     int status = 0;
-    if (!options.link.empty()) ::unlink(options.link.c_str());
+    if (!options.link.empty())
+        ::unlink(options.link.c_str());
     if (!options.save.empty() && !SaveRadioFile(radio, options.save)) {
         std::cerr << "larkspur-sim: cannot write " << options.save << "\n";
         status = 1;

@@ -104,7 +104,8 @@ QString ProcessName(const QByteArray& pid)
 
 QString Holder(const QByteArray& pid)
 {
-    const QString name = pid == QByteArray::number(::getpid()) ? QStringLiteral("this program") : ProcessName(pid);
+    const QString name =
+        pid == QByteArray::number(::getpid()) ? QStringLiteral("this program") : ProcessName(pid);
     return QStringLiteral("%1 (process %2)").arg(name, QString::fromLatin1(pid));
 }
 
@@ -219,23 +220,26 @@ QString PermissionExplanation(const QString& subject, const struct stat& st)
             return QStringLiteral("Your account (%1) may not open %2 yet: it was added to the device's group "
                                   "\"%3\" after this session began. Log out and log in again.")
                 .arg(user, subject, group);
-        return QStringLiteral("Your account (%1) may not open %2: the device belongs to the group \"%3\", and "
-                              "your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and "
-                              "log in again.")
+        return QStringLiteral(
+                   "Your account (%1) may not open %2: the device belongs to the group \"%3\", and "
+                   "your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and "
+                   "log in again.")
             .arg(user, subject, group);
     }
-    return QStringLiteral("Your account (%1) may not open %2: its permissions (mode %3, owner %4, group \"%5\") "
-                          "do not allow it.")
-        .arg(user, subject, QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')),
-             [&st] {
-                 std::vector<char> buffer(4096);
-                 passwd entry{};
-                 passwd* found = nullptr;
-                 if (getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-                     return QString::fromLocal8Bit(found->pw_name);
-                 return QString::number(st.st_uid);
-             }(),
-             group);
+    return QStringLiteral(
+               "Your account (%1) may not open %2: its permissions (mode %3, owner %4, group \"%5\") "
+               "do not allow it.")
+        .arg(
+            user, subject, QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')),
+            [&st] {
+                std::vector<char> buffer(4096);
+                passwd entry{};
+                passwd* found = nullptr;
+                if (getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+                    return QString::fromLocal8Bit(found->pw_name);
+                return QString::number(st.st_uid);
+            }(),
+            group);
 }
 
 PortDiagnosis Diagnosis(PortState state, const QString& path, const QString& explanation)
@@ -249,7 +253,8 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
 {
     const QString subject = given.isEmpty() ? path : given;
     if (path.isEmpty())
-        return Diagnosis(PortState::Unassigned, path, QStringLiteral("%1 stands for no device.").arg(subject));
+        return Diagnosis(PortState::Unassigned, path,
+                         QStringLiteral("%1 stands for no device.").arg(subject));
     const QByteArray name = path.toLocal8Bit();
 
     struct stat st {};
@@ -262,10 +267,11 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
                                      .arg(subject) +
                                  PresentDevices(folders));
         if (error == EACCES)
-            return Diagnosis(PortState::PermissionDenied, path,
-                             QStringLiteral("Your account (%1) may not reach %2: a folder on its path is closed "
-                                            "to it.")
-                                 .arg(UserName(), subject));
+            return Diagnosis(
+                PortState::PermissionDenied, path,
+                QStringLiteral("Your account (%1) may not reach %2: a folder on its path is closed "
+                               "to it.")
+                    .arg(UserName(), subject));
         return Diagnosis(PortState::Failed, path,
                          QStringLiteral("%1 cannot be opened: %2.").arg(subject, SystemText(error)));
     }
@@ -278,18 +284,17 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
         const int error = errno;
         switch (error) {
         case EACCES:
-        case EPERM:
-            return Diagnosis(PortState::PermissionDenied, path, PermissionExplanation(subject, st));
-        case EBUSY:
-            break;  // held exclusively by another: below
+        case EPERM: return Diagnosis(PortState::PermissionDenied, path, PermissionExplanation(subject, st));
+        case EBUSY: break;  // held exclusively by another: below
         case ENXIO:
         case ENODEV:
         case EIO:
-            return Diagnosis(PortState::Missing, path,
-                             QStringLiteral("%1 is there, but no serial hardware answers behind it: the adapter "
-                                            "may be unplugged.")
-                                     .arg(subject) +
-                                 PresentDevices(folders));
+            return Diagnosis(
+                PortState::Missing, path,
+                QStringLiteral("%1 is there, but no serial hardware answers behind it: the adapter "
+                               "may be unplugged.")
+                        .arg(subject) +
+                    PresentDevices(folders));
         default:
             return Diagnosis(PortState::Failed, path,
                              QStringLiteral("%1 cannot be opened: %2.").arg(subject, SystemText(error)));

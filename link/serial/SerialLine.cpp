@@ -9,10 +9,12 @@ namespace larkspur {
 
 int OpenDeviceExclusive(const QString& path)
 {
-    if (path.isEmpty()) return -1;
+    if (path.isEmpty())
+        return -1;
     const QByteArray name = path.toLocal8Bit();
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     // flock keeps out every other holder, root included; TIOCEXCL keeps out plain opens as well.
     if (!isatty(fd) || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
@@ -24,7 +26,8 @@ int OpenDeviceExclusive(const QString& path)
 
 void CloseDevice(int fd)
 {
-    if (fd < 0) return;
+    if (fd < 0)
+        return;
     // The exclusive mode belongs to the terminal, not to this descriptor: take it off, or a peer
     // that keeps the device open would lock everyone out after we are gone.
     ioctl(fd, TIOCNXCL);
@@ -34,7 +37,8 @@ void CloseDevice(int fd)
 void MakeRaw(int fd)
 {
     termios t{};
-    if (tcgetattr(fd, &t) != 0) return;
+    if (tcgetattr(fd, &t) != 0)
+        return;
     cfmakeraw(&t);
     t.c_cflag |= CLOCAL | CREAD;
     t.c_cc[VMIN] = 0;
@@ -98,8 +102,10 @@ void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff)
 {
     t.c_cflag &= ~CRTSCTS;
     t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    if (flow == FlowControl::RtsCts) t.c_cflag |= CRTSCTS;
-    if (flow == FlowControl::XonXoff) t.c_iflag |= IXON | IXOFF;
+    if (flow == FlowControl::RtsCts)
+        t.c_cflag |= CRTSCTS;
+    if (flow == FlowControl::XonXoff)
+        t.c_iflag |= IXON | IXOFF;
     t.c_cc[VSTART] = static_cast<cc_t>(xon);
     t.c_cc[VSTOP] = static_cast<cc_t>(xoff);
 }
@@ -107,14 +113,16 @@ void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff)
 void HoldModemLines(int fd, FlowControl flow)
 {
     int lines = TIOCM_DTR;
-    if (flow != FlowControl::RtsCts) lines |= TIOCM_RTS;
+    if (flow != FlowControl::RtsCts)
+        lines |= TIOCM_RTS;
     ioctl(fd, TIOCMBIS, &lines);  // a device without modem lines refuses; nothing to hold then
 }
 
 int OutputQueued(int fd)
 {
     int queued = 0;
-    if (ioctl(fd, TIOCOUTQ, &queued) != 0) return -1;
+    if (ioctl(fd, TIOCOUTQ, &queued) != 0)
+        return -1;
     return queued;
 }
 

@@ -55,14 +55,15 @@ milliseconds TotalTimeout(std::uint32_t count)
 
 // What the port and its receive thread share while the port is open.
 struct SerialPortLine {
-    SerialPortLine(int fd, int eventFd, std::uint32_t capacity, std::uint16_t eventChar, std::uint64_t generation)
+    SerialPortLine(int fd, int eventFd, std::uint32_t capacity, std::uint16_t eventChar,
+                   std::uint64_t generation)
         : fd(fd), wakeFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), eventFd(eventFd), capacity(capacity),
           generation(generation), eventChar(eventChar)
-    {
-    }
+    {}
     ~SerialPortLine()
     {
-        if (wakeFd >= 0) ::close(wakeFd);
+        if (wakeFd >= 0)
+            ::close(wakeFd);
     }
     SerialPortLine(const SerialPortLine&) = delete;
     SerialPortLine& operator=(const SerialPortLine&) = delete;
@@ -75,7 +76,8 @@ struct SerialPortLine {
     static void signal(int efd)
     {
         const std::uint64_t one = 1;
-        if (efd >= 0) [[maybe_unused]] auto written = ::write(efd, &one, sizeof one);
+        if (efd >= 0) [[maybe_unused]]
+            auto written = ::write(efd, &one, sizeof one);
     }
 
     const int fd;
@@ -99,22 +101,18 @@ struct SerialPortLine {
 // Receive thread
 
 SerialReaderThread::SerialReaderThread(std::shared_ptr<SerialPortLine> line, EventType eventType)
-    : line_(std::move(line)),
-      eventMask_(eventType == EventType::RxEvent     ? kCharReceived
-                 : eventType == EventType::CharEvent ? kEventCharReceived
-                                                      : 0),
+    : line_(std::move(line)), eventMask_(eventType == EventType::RxEvent     ? kCharReceived
+                                         : eventType == EventType::CharEvent ? kEventCharReceived
+                                                                             : 0),
       thread_([this] { run(); })
-{
-}
+{}
 
-SerialReaderThread::~SerialReaderThread()
-{
-    wait();
-}
+SerialReaderThread::~SerialReaderThread() { wait(); }
 
 void SerialReaderThread::wait()
 {
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }
 
 void SerialReaderThread::run()
@@ -136,14 +134,16 @@ void SerialReaderThread::run()
                     continue;
                 }
             }
-            if (!line.awaitingHandler) pending &= eventMask_;
+            if (!line.awaitingHandler)
+                pending &= eventMask_;
             canRead = !line.failed && line.queue.size() < line.capacity;
         }
 
         std::array<pollfd, 2> fds{pollfd{line.wakeFd, POLLIN, 0}, pollfd{line.fd, POLLIN, 0}};
         const int ready = ::poll(fds.data(), canRead ? 2 : 1, -1);
         if (ready < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             std::lock_guard lock(line.mutex);
             line.failed = true;
             line.failure = errno;
@@ -154,7 +154,8 @@ void SerialReaderThread::run()
             std::uint64_t count = 0;
             [[maybe_unused]] auto got = ::read(line.wakeFd, &count, sizeof count);
         }
-        if (!canRead || fds[1].revents == 0) continue;
+        if (!canRead || fds[1].revents == 0)
+            continue;
 
         std::size_t room = 0;
         {
@@ -170,8 +171,8 @@ void SerialReaderThread::run()
             const char eventChar = static_cast<char>(line.eventChar.load() & 0xFF);
             if (std::find(chunk.begin(), chunk.begin() + n, eventChar) != chunk.begin() + n)
                 pending |= kEventCharReceived;
-        } else if ((n == 0 && (fds[1].revents & (POLLHUP | POLLERR)) != 0)
-                   || (n < 0 && readError != EAGAIN && readError != EINTR)) {
+        } else if ((n == 0 && (fds[1].revents & (POLLHUP | POLLERR)) != 0) ||
+                   (n < 0 && readError != EAGAIN && readError != EINTR)) {
             // Hung up or broken: the line delivers nothing more; wait only for the owner now.
             line.failed = true;
             line.failure = n == 0 ? EIO : readError;
@@ -191,7 +192,8 @@ SerialPort::~SerialPort()
 {
     close();
     eventNotifier_.reset();
-    if (eventFd_ >= 0) ::close(eventFd_);
+    if (eventFd_ >= 0)
+        ::close(eventFd_);
 }
 
 void SerialPort::setExceptionReport(std::function<void(const std::exception&)> report)
@@ -201,16 +203,19 @@ void SerialPort::setExceptionReport(std::function<void(const std::exception&)> r
 
 void SerialPort::applyLine(const std::function<void(termios&)>& change) const
 {
-    if (!hasHandle()) return;
+    if (!hasHandle())
+        return;
     termios settings{};
-    if (tcgetattr(fd_, &settings) != 0) return;  // the line's calls may fail; the port stays usable
+    if (tcgetattr(fd_, &settings) != 0)
+        return;  // the line's calls may fail; the port stays usable
     change(settings);
     tcsetattr(fd_, TCSANOW, &settings);
 }
 
 void SerialPort::setCommPort(ComPort value)
 {
-    if (value == commPort_) return;
+    if (value == commPort_)
+        return;
     commPort_ = value;
     deviceName_ = larkspur::ComDeviceName(static_cast<int>(value) + 1);
 }
@@ -242,7 +247,8 @@ void SerialPort::setStopBits(StopBits value)
 void SerialPort::setFlowControl(FlowControl value)
 {
     flowControl_ = value;
-    if (!hasHandle()) return;
+    if (!hasHandle())
+        return;
     xonLimit_ = rxStartSize_;
     xoffLimit_ = larkspur::XoffLimit(inBuffSize_, rxStopSize_);
     applyLine([value](termios& t) { larkspur::ApplyFlowControl(t, value, kXonChar, kXoffChar); });
@@ -259,23 +265,28 @@ void SerialPort::setXoffSendSize(std::uint16_t value) { rxStopSize_ = value; }
 void SerialPort::setEventChar(std::uint16_t value)
 {
     eventChar_ = value;
-    if (line_) line_->eventChar.store(value);
+    if (line_)
+        line_->eventChar.store(value);
 }
 
 bool SerialPort::canOpen(const QString& deviceName) const
 {
-    if (open_ && deviceName == deviceName_) return true;
+    if (open_ && deviceName == deviceName_)
+        return true;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName));
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     larkspur::CloseDevice(fd);
     return true;
 }
 
 void SerialPort::open()
 {
-    if (open_) return;
+    if (open_)
+        return;
     const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName_));
-    if (fd < 0) throw SerialError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
+    if (fd < 0)
+        throw SerialError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     fd_ = fd;
     larkspur::MakeRaw(fd_);
 
@@ -292,7 +303,8 @@ void SerialPort::open()
         eventFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         if (eventFd_ >= 0) {
             eventNotifier_ = std::make_unique<QSocketNotifier>(eventFd_, QSocketNotifier::Read);
-            QObject::connect(eventNotifier_.get(), &QSocketNotifier::activated, this, [this] { deliverLineEvent(); });
+            QObject::connect(eventNotifier_.get(), &QSocketNotifier::activated, this,
+                             [this] { deliverLineEvent(); });
         }
     }
     line_ = std::make_shared<SerialPortLine>(fd_, eventFd_, inBuffSize_, eventChar_, ++generation_);
@@ -308,7 +320,8 @@ void SerialPort::open()
 
 void SerialPort::close()
 {
-    if (!open_) return;
+    if (!open_)
+        return;
     line_->terminate.store(true);
     line_->wake();
     // The thread waits only on the line and on its wake-up, never on this thread, so this returns
@@ -324,7 +337,8 @@ void SerialPort::close()
 
 std::size_t SerialPort::readData(void* buffer, std::uint32_t count)
 {
-    if (!open_) throw SerialError("Have not started communications");
+    if (!open_)
+        throw SerialError("Have not started communications");
     auto* out = static_cast<char*>(buffer);
     const auto start = Clock::now();
     const auto total = start + TotalTimeout(count);
@@ -336,11 +350,13 @@ std::size_t SerialPort::readData(void* buffer, std::uint32_t count)
         const std::size_t take = std::min<std::size_t>(line_->queue.size(), count - got);
         if (take > 0) {
             std::copy_n(line_->queue.begin(), take, out + got);
-            line_->queue.erase(line_->queue.begin(), line_->queue.begin() + static_cast<std::ptrdiff_t>(take));
+            line_->queue.erase(line_->queue.begin(),
+                               line_->queue.begin() + static_cast<std::ptrdiff_t>(take));
             got += take;
             tookAny = true;
             line_->wake();  // room again in the queue
-            if (got == count) break;
+            if (got == count)
+                break;
         }
         if (line_->failed) {
             if (Clock::now() > start + milliseconds(std::int64_t{kDeadlinePerByteMs} * count))
@@ -348,7 +364,8 @@ std::size_t SerialPort::readData(void* buffer, std::uint32_t count)
             throw SerialError("Communication Read Error  ErrorMask=%d", line_->failure);
         }
         // Once bytes have come, a gap longer than the interval time-out ends the read too.
-        const auto deadline = tookAny ? std::min(total, Clock::now() + milliseconds(kIntervalTimeoutMs)) : total;
+        const auto deadline =
+            tookAny ? std::min(total, Clock::now() + milliseconds(kIntervalTimeoutMs)) : total;
         if (line_->arrived.wait_until(lock, deadline) == std::cv_status::timeout && line_->queue.empty())
             break;  // the line's time-outs end the read with what has arrived
     }
@@ -357,7 +374,8 @@ std::size_t SerialPort::readData(void* buffer, std::uint32_t count)
 
 std::string SerialPort::readString(std::uint32_t count)
 {
-    if (count > kReadStringLimit) throw SerialError("Too much read data");
+    if (count > kReadStringLimit)
+        throw SerialError("Too much read data");
     std::array<char, kReadStringLimit> buffer{};
     const std::size_t got = readData(buffer.data(), count);
     return std::string(buffer.data(), got);
@@ -365,9 +383,11 @@ std::string SerialPort::readString(std::uint32_t count)
 
 void SerialPort::writeData(const void* buffer, std::uint32_t count)
 {
-    if (!open_) throw SerialError("Have not started communications");
+    if (!open_)
+        throw SerialError("Have not started communications");
     const auto waiting = static_cast<std::uint32_t>(std::max(0, larkspur::OutputQueued(fd_)));
-    if (!larkspur::WriteFits(outBuffSize_, waiting, count)) throw SerialError("Too much write data");
+    if (!larkspur::WriteFits(outBuffSize_, waiting, count))
+        throw SerialError("Too much write data");
 
     const auto* data = static_cast<const char*>(buffer);
     const auto start = Clock::now();
@@ -379,10 +399,13 @@ void SerialPort::writeData(const void* buffer, std::uint32_t count)
             sent += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) throw SerialError("Communication Write Error  ErrorMask=%d", errno);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            throw SerialError("Communication Write Error  ErrorMask=%d", errno);
         const auto left = std::chrono::duration_cast<milliseconds>(total - Clock::now()).count();
-        if (left <= 0) throw SerialError("Write data Timeout");
+        if (left <= 0)
+            throw SerialError("Write data Timeout");
         pollfd writable{fd_, POLLOUT, 0};
         ::poll(&writable, 1, static_cast<int>(left));
     }
@@ -395,17 +418,20 @@ void SerialPort::writeString(const std::string& text)
 
 void SerialPort::startBreak()
 {
-    if (open_) ioctl(fd_, TIOCSBRK);
+    if (open_)
+        ioctl(fd_, TIOCSBRK);
 }
 
 void SerialPort::endBreak()
 {
-    if (open_) ioctl(fd_, TIOCCBRK);
+    if (open_)
+        ioctl(fd_, TIOCCBRK);
 }
 
 void SerialPort::clearInput()
 {
-    if (!open_) return;
+    if (!open_)
+        return;
     tcflush(fd_, TCIFLUSH);
     std::lock_guard lock(line_->mutex);
     line_->queue.clear();
@@ -414,42 +440,49 @@ void SerialPort::clearInput()
 
 void SerialPort::clearOutput()
 {
-    if (open_) tcflush(fd_, TCOFLUSH);
+    if (open_)
+        tcflush(fd_, TCOFLUSH);
 }
 
 std::int32_t SerialPort::inputWaiting() const
 {
-    if (!open_) return -1;
+    if (!open_)
+        return -1;
     std::lock_guard lock(line_->mutex);
     return static_cast<std::int32_t>(line_->queue.size());
 }
 
 std::int32_t SerialPort::outputWaiting() const
 {
-    if (!open_) return -1;
+    if (!open_)
+        return -1;
     return std::max(0, larkspur::OutputQueued(fd_));
 }
 
 void SerialPort::raiseLineEvent()
 {
-    if (!open_) return;
+    if (!open_)
+        return;
     std::uint32_t size = static_cast<std::uint32_t>(std::max(0, inputWaiting()));
     bool raise = false;
     switch (eventType_) {
     case EventType::RxEvent: raise = size >= rxThreshold_; break;
     case EventType::CharEvent: raise = true; break;
     }
-    if (raise && onLineEvent) onLineEvent(this, size);
+    if (raise && onLineEvent)
+        onLineEvent(this, size);
 }
 
 void SerialPort::deliverLineEvent()
 {
     std::uint64_t posted = 0;
     [[maybe_unused]] auto got = ::read(eventFd_, &posted, sizeof posted);
-    if (!open_) return;  // posted by a session already closed
+    if (!open_)
+        return;  // posted by a session already closed
     {
         std::lock_guard lock(line_->mutex);
-        if (!line_->eventPosted) return;
+        if (!line_->eventPosted)
+            return;
         line_->eventPosted = false;
     }
     const std::uint64_t generation = generation_;
@@ -459,7 +492,8 @@ void SerialPort::deliverLineEvent()
         ExceptionReport()(e);
     }
     // The handler may have closed the port, or closed and opened it again.
-    if (!open_ || generation != generation_) return;
+    if (!open_ || generation != generation_)
+        return;
     std::lock_guard lock(line_->mutex);
     line_->awaitingHandler = false;
     line_->wake();

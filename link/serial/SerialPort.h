@@ -18,12 +18,40 @@
 
 // The line settings of a port; a member's ordinal is its position in the list.
 enum class ComPort {
-    Com1, Com2, Com3, Com4, Com5, Com6, Com7, Com8, Com9, Com10,
-    Com11, Com12, Com13, Com14, Com15, Com16, Com17, Com18, Com19, Com20
+    Com1,
+    Com2,
+    Com3,
+    Com4,
+    Com5,
+    Com6,
+    Com7,
+    Com8,
+    Com9,
+    Com10,
+    Com11,
+    Com12,
+    Com13,
+    Com14,
+    Com15,
+    Com16,
+    Com17,
+    Com18,
+    Com19,
+    Com20
 };
 enum class BaudRate {
-    Bps600, Bps1200, Bps2400, Bps4800, Bps9600, Bps14400,
-    Bps19200, Bps38400, Bps56000, Bps57600, Bps115200, Bps128000
+    Bps600,
+    Bps1200,
+    Bps2400,
+    Bps4800,
+    Bps9600,
+    Bps14400,
+    Bps19200,
+    Bps38400,
+    Bps56000,
+    Bps57600,
+    Bps115200,
+    Bps128000
 };
 enum class Parity { None, Odd, Even, Mark, Space };
 enum class ByteSize { Bits5, Bits6, Bits7, Bits8 };
@@ -38,10 +66,9 @@ public:
     explicit SerialError(const std::string& message) : std::runtime_error(message) {}
     // printf-style: SerialError("Communication Read Error  ErrorMask=%d", mask)
     template <typename... Args>
-        requires(sizeof...(Args) > 0)
-    SerialError(const char* format, Args... args) : std::runtime_error(formatted(format, args...))
-    {
-    }
+    requires(sizeof...(Args) > 0) SerialError(const char* format, Args... args)
+        : std::runtime_error(formatted(format, args...))
+    {}
 
 private:
     template <typename... Args>

@@ -55,15 +55,9 @@ int CommSpeedNumber(const QString& speedName)
     return 1;
 }
 
-QString ReadSetting(const QString& name)
-{
-    return SettingsStore().value(name).toString();
-}
+QString ReadSetting(const QString& name) { return SettingsStore().value(name).toString(); }
 
-void WriteSetting(const QString& name, const QString& value)
-{
-    SettingsStore().setValue(name, value);
-}
+void WriteSetting(const QString& name, const QString& value) { SettingsStore().setValue(name, value); }
 
 UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion)
 {
@@ -91,10 +85,7 @@ UserSettings LoadSettings(const std::function<RegionChoice()>& askRegion)
 
 void SavePortSetting(const QString& portName) { WriteSetting(kCommPort, portName); }
 void SaveSpeedSetting(const QString& speedName) { WriteSetting(kCommSpeed, speedName); }
-void SaveTypeSetting(const std::string& radioType)
-{
-    WriteSetting(kType, QString::fromStdString(radioType));
-}
+void SaveTypeSetting(const std::string& radioType) { WriteSetting(kType, QString::fromStdString(radioType)); }
 void SaveUnitSetting(bool unit1200)
 {
     WriteSetting(kUnit, unit1200 ? QStringLiteral("1") : QStringLiteral("0"));

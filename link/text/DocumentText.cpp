@@ -25,14 +25,13 @@ int SingleByteCode(QChar character, const char* encoding)
 
 DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)
     : decoder_(DocumentTextEncoding(marketCode), QStringDecoder::Flag::Stateless)
-{
-}
+{}
 
 QString DocumentTextDecoder::Decode(std::string_view bytes)
 {
     const auto size = static_cast<qsizetype>(bytes.size());
-    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii || !decoder_.isValid())
         return QString::fromLatin1(bytes.data(), size);
     decoder_.resetState();

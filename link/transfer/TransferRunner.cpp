@@ -44,12 +44,14 @@ void TransferRunner::start(TransferEngine& engine)
 void TransferRunner::cancel()
 {
     // Cancel is the user's: it is taken even while a message is up.
-    if (engine_) engine_->cancel();
+    if (engine_)
+        engine_->cancel();
 }
 
 void TransferRunner::forward(void (TransferEngine::*handler)())
 {
-    if (!engine_ || inMessage_) return;
+    if (!engine_ || inMessage_)
+        return;
     TransferEngine* engine = engine_;
     (engine->*handler)();
     if (engine_ == engine && engine->awaitingCancel() && !stallReported_) {
@@ -58,10 +60,7 @@ void TransferRunner::forward(void (TransferEngine::*handler)())
     }
 }
 
-bool TransferRunner::portAvailable()
-{
-    return port_.canOpen(port_.deviceName());
-}
+bool TransferRunner::portAvailable() { return port_.canOpen(port_.deviceName()); }
 
 std::optional<std::string> TransferRunner::openPort()
 {
@@ -97,9 +96,11 @@ std::string TransferRunner::inputQueue()
     try {
         for (std::int32_t waiting = port_.inputWaiting(); waiting > 0 && received_.size() < limit;
              waiting = port_.inputWaiting()) {
-            std::vector<char> bytes(std::min<std::size_t>(static_cast<std::size_t>(waiting), limit - received_.size()));
+            std::vector<char> bytes(
+                std::min<std::size_t>(static_cast<std::size_t>(waiting), limit - received_.size()));
             const std::size_t got = port_.readData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
-            if (got == 0) break;
+            if (got == 0)
+                break;
             received_.append(bytes.data(), got);
         }
     } catch (const SerialError&) {
@@ -152,7 +153,8 @@ void TransferRunner::showError(std::string_view text)
 
 void TransferRunner::refreshAfterCancel()
 {
-    if (onReadCancelled) onReadCancelled();
+    if (onReadCancelled)
+        onReadCancelled();
 }
 
 void TransferRunner::closeWindow(TransferResult result)

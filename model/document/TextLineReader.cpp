@@ -6,8 +6,7 @@ namespace larkspur {
 
 TextLineReader::TextLineReader(std::istream& in, std::size_t keep, std::size_t limit)
     : in_(in), keep_(keep), left_(limit)
-{
-}
+{}
 
 bool TextLineReader::Next(std::string& line)
 {

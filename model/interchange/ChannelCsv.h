@@ -21,13 +21,37 @@ class ChannelStore;
 
 // The columns in the order they are written: the common set, then the program's own.
 inline constexpr std::array<const char*, 28> kChannelCsvColumns{
-    "Location",  "Name",     "Frequency",  "Duplex",    "Offset",   "Tone",     "rToneFreq",
-    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",  "TStep",
-    "Skip",      "Power",    "Comment",    "URCALL",    "RPT1CALL", "RPT2CALL", "DVCODE",
+    "Location",
+    "Name",
+    "Frequency",
+    "Duplex",
+    "Offset",
+    "Tone",
+    "rToneFreq",
+    "cToneFreq",
+    "DtcsCode",
+    "DtcsPolarity",
+    "RxDtcsCode",
+    "CrossMode",
+    "Mode",
+    "TStep",
+    "Skip",
+    "Power",
+    "Comment",
+    "URCALL",
+    "RPT1CALL",
+    "RPT2CALL",
+    "DVCODE",
     // The program's own: memory group 0-9, Reverse "Y", the E markets' special minus shift "Y" (with
     // Duplex "-" and the shift in Offset), the offset a split or special-shift channel keeps (MHz),
     // the transmit mode and step of a split channel, the close edge of a program-scan channel (MHz).
-    "Group",     "Reverse",  "SpecialShift", "ShiftOffset", "TxMode", "TxStep",   "ScanEnd",
+    "Group",
+    "Reverse",
+    "SpecialShift",
+    "ShiftOffset",
+    "TxMode",
+    "TxStep",
+    "ScanEnd",
 };
 
 // Reading limits: a channel list holds at most 300 rows; blank rows and a header leave room, and a

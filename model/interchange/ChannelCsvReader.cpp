@@ -42,8 +42,8 @@ std::string MHz(std::int64_t hz) { return FormatMHz(Hz11(hz)); }
 // Tenths of a hertz of a ToneTable entry ("88.5Hz" -> 885, "1750Hz" -> 17500).
 int ToneTenths(int index)
 {
-    const std::optional<DecimalValue> value = ParseDecimal(ToneName(index).substr(0, ToneName(index).size() - 2), 1,
-                                                           100'000);
+    const std::optional<DecimalValue> value =
+        ParseDecimal(ToneName(index).substr(0, ToneName(index).size() - 2), 1, 100'000);
     return value ? static_cast<int>(value->scaled) : 0;
 }
 
@@ -76,8 +76,7 @@ class RowImport {
 public:
     RowImport(const Header& header, const CsvRecord& record, const FrequencyRuleInputs& inputs)
         : header_(header), record_(record), inputs_(inputs)
-    {
-    }
+    {}
 
     // The channel, or nullopt with `Refusal()` set.
     std::optional<ImportedChannel> Run(const std::map<int, int>& taken);
@@ -115,7 +114,7 @@ private:
     EditorState state_;
     std::int64_t rxHz_ = 0;
     std::int64_t txHz_ = 0;
-    bool hasTx_ = false;       // split or program scan
+    bool hasTx_ = false;  // split or program scan
     ShiftChoice wanted_ = ShiftChoice::Simplex;
     bool reverseWanted_ = false;
 };
@@ -162,7 +161,8 @@ std::optional<std::int64_t> RowImport::ReadFrequency(std::string_view column)
 
 // The step of `column` in the mode's list; an empty column takes the first step whose raster holds
 // the frequency, a size the list lacks the nearest one.
-bool RowImport::ReadStep(std::string_view column, int modeIndex, std::int64_t hz, StepListKind& list, int& position)
+bool RowImport::ReadStep(std::string_view column, int modeIndex, std::int64_t hz, StepListKind& list,
+                         int& position)
 {
     list = StepListKindFor(modeIndex);
     const std::vector<int> sizes = StepSizesHz(list);
@@ -288,7 +288,8 @@ std::optional<int> RowImport::ReadTone(std::string_view column, std::string_view
         Refuse(std::string(column) + " 1750 Hz: the radio's tone squelch has no 1750 Hz");
         return std::nullopt;
     }
-    if (tenths < ToneTenths(0) - kToneSlackTenths || tenths > ToneTenths(kCtcssCount - 1) + kToneSlackTenths) {
+    if (tenths < ToneTenths(0) - kToneSlackTenths ||
+        tenths > ToneTenths(kCtcssCount - 1) + kToneSlackTenths) {
         Refuse(std::string(column) + " " + std::string(text) + " Hz is no tone of the radio");
         return std::nullopt;
     }
@@ -298,8 +299,8 @@ std::optional<int> RowImport::ReadTone(std::string_view column, std::string_view
             nearest = i;
     if (ToneTenths(nearest) != tenths || value->cut) {
         std::string name = ToneName(nearest);
-        Warn(std::string(column) + " " + std::string(text) + " Hz is no tone of the radio: " +
-             name.substr(0, name.size() - 2) + " Hz taken");
+        Warn(std::string(column) + " " + std::string(text) +
+             " Hz is no tone of the radio: " + name.substr(0, name.size() - 2) + " Hz taken");
     }
     return nearest;
 }
@@ -318,7 +319,8 @@ bool RowImport::ReadTones()
     else if (tone == "tsql-r" || tone == "dtcs-r" || tone == "cross")
         return Refuse("the radio has no tone mode " + Quoted(Trimmed(Field("Tone"))));
     else
-        return Refuse("Tone " + Quoted(Trimmed(Field("Tone"))) + " is none of \"\", \"Tone\", \"TSQL\", \"DTCS\"");
+        return Refuse("Tone " + Quoted(Trimmed(Field("Tone"))) +
+                      " is none of \"\", \"Tone\", \"TSQL\", \"DTCS\"");
 
     // A list with only one of the two tone columns uses it for both.
     const bool hasR = header_.Has("rToneFreq"), hasC = header_.Has("cToneFreq");
@@ -386,7 +388,8 @@ bool RowImport::ReadName()
             return Refuse("Name " + Quoted(text) + " holds \";\", which the radio takes as a command end");
         if (cp < 32 || cp == 127 || (cp >= 0x80 && cp < 0xA0))
             return Refuse("Name holds a control character");
-        return Refuse("Name " + Quoted(text) + " holds " + Utf8Of(cp) + ", which the radio's names cannot show" +
+        return Refuse("Name " + Quoted(text) + " holds " + Utf8Of(cp) +
+                      ", which the radio's names cannot show" +
                       (eMarket ? "" : " (its market version takes ASCII only)"));
     }
     if (!plainNote.empty())
@@ -442,8 +445,10 @@ bool RowImport::CheckArrangement()
     case ShiftChoice::SpecialMinus:
         if (!fm)
             return Refuse("a repeater shift needs mode FM");
-        if (state_.shift != wanted_ || !shown.Shown(EditorControl::SpecialShift) || !shown.specialShiftEnabled)
-            return Refuse("the special shift is only for the E market versions in the 430 and 1200 MHz bands");
+        if (state_.shift != wanted_ || !shown.Shown(EditorControl::SpecialShift) ||
+            !shown.specialShiftEnabled)
+            return Refuse(
+                "the special shift is only for the E market versions in the 430 and 1200 MHz bands");
         break;
     case ShiftChoice::Simplex: break;
     }
@@ -461,7 +466,8 @@ std::optional<ImportedChannel> RowImport::Save()
         return std::nullopt;
     }
     if (saved->rxClamped) {
-        Refuse("Frequency " + MHz(rxHz_) + " MHz lies outside what the radio covers in " + CsvModeName(state_.rxMode));
+        Refuse("Frequency " + MHz(rxHz_) + " MHz lies outside what the radio covers in " +
+               CsvModeName(state_.rxMode));
         return std::nullopt;
     }
     if (saved->txClamped) {

@@ -41,7 +41,8 @@ const char* ToneModeName(ToneKind tone)
     return "";
 }
 
-std::vector<std::string> ChannelRow(const ChannelStore& channels, int channel, const FrequencyRuleInputs& inputs)
+std::vector<std::string> ChannelRow(const ChannelStore& channels, int channel,
+                                    const FrequencyRuleInputs& inputs)
 {
     EditorState state;
     LoadChannel(state, channels, channel, inputs);
@@ -49,7 +50,8 @@ std::vector<std::string> ChannelRow(const ChannelStore& channels, int channel, c
     if (rxHz.size() < 11)
         rxHz = kDefaultFrequency;
 
-    std::string duplex, offset = OffsetMHzText(state.offset), specialShift, shiftOffset, txMode, txStep, scanEnd;
+    std::string duplex, offset = OffsetMHzText(state.offset), specialShift, shiftOffset, txMode, txStep,
+                        scanEnd;
     switch (state.shift) {
     case ShiftChoice::Plus: duplex = "+"; break;
     case ShiftChoice::Minus: duplex = "-"; break;

@@ -11,9 +11,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 CsvRecordReader::CsvRecordReader(std::istream& in, std::size_t maxRecordBytes, std::size_t maxRecords)
-    : in_(in), maxRecordBytes_(maxRecordBytes), recordsLeft_(maxRecords), bytesLeft_(maxRecordBytes * (maxRecords + 1))
-{
-}
+    : in_(in), maxRecordBytes_(maxRecordBytes), recordsLeft_(maxRecords),
+      bytesLeft_(maxRecordBytes * (maxRecords + 1))
+{}
 
 bool CsvRecordReader::Next(CsvRecord& record)
 {
@@ -37,8 +37,8 @@ bool CsvRecordReader::Next(CsvRecord& record)
 
     std::string field;
     std::size_t bytes = 0;
-    bool quoted = false;     // inside a quoted part of the field
-    bool afterQuote = false; // the previous byte was a quote inside a quoted field
+    bool quoted = false;      // inside a quoted part of the field
+    bool afterQuote = false;  // the previous byte was a quote inside a quoted field
     const auto keep = [&](char c) {
         if (bytes < maxRecordBytes_) {
             field += c;

@@ -13,8 +13,8 @@ namespace larkspur {
 
 struct CsvRecord {
     std::vector<std::string> fields;
-    int line = 0;              // the line the record starts on, from 1
-    bool tooLong = false;      // the record passed the length limit; the rest of it was skipped
+    int line = 0;                // the line the record starts on, from 1
+    bool tooLong = false;        // the record passed the length limit; the rest of it was skipped
     bool unclosedQuote = false;  // the input ended inside a quoted field
 };
 

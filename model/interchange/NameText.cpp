@@ -15,7 +15,8 @@ constexpr std::array<std::uint16_t, 32> kHighControls{
 
 // The unaccented letters of U+00C0..U+00FF ('\0' for the signs among them).
 using std::string_view_literals::operator""sv;
-constexpr std::string_view kPlainLatin1 = "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTsaaaaaaaceeeeiiiidnooooo\0ouuuuyty"sv;
+constexpr std::string_view kPlainLatin1 =
+    "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTsaaaaaaaceeeeiiiidnooooo\0ouuuuyty"sv;
 static_assert(kPlainLatin1.size() == 64);
 
 std::uint32_t CodePointOfByte(unsigned char byte)

@@ -38,8 +38,7 @@ std::optional<int> ChannelNumberValue(std::string_view text)
 
 ChannelEditorModel::ChannelEditorModel(Document& doc, std::function<int()> selectedMenuBank, Dialogs dialogs)
     : doc_(doc), selectedMenuBank_(std::move(selectedMenuBank)), dialogs_(std::move(dialogs))
-{
-}
+{}
 
 FrequencyRuleInputs ChannelEditorModel::RuleInputs() const
 {

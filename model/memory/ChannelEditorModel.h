@@ -43,7 +43,7 @@ public:
     void EditTxFrequency(std::string_view text);
     void EditOffset(std::string_view text);
     void EditName(std::string_view bytes);
-    void ChooseRxMode(int modeIndex);   // re-rounds the receive frequency for the new mode
+    void ChooseRxMode(int modeIndex);  // re-rounds the receive frequency for the new mode
     void ChooseTxMode(int modeIndex);
     void ChooseRxStep(int position);
     void ChooseTxStep(int position);

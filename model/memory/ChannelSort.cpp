@@ -115,7 +115,8 @@ void RenumberChannels(ChannelStore& channels)
         channels.SetRecord(i, ChannelSide::Receive, RenumberedRecord(ChannelSide::Receive, i, receive));
         const std::string transmit = channels.GetField(i, ChannelField::TxRecord);
         if (!transmit.empty())
-            channels.SetRecord(i, ChannelSide::Transmit, RenumberedRecord(ChannelSide::Transmit, i, transmit));
+            channels.SetRecord(i, ChannelSide::Transmit,
+                               RenumberedRecord(ChannelSide::Transmit, i, transmit));
     }
 }
 

@@ -5,24 +5,24 @@ namespace larkspur {
 namespace {
 
 constexpr FieldLayout kFieldLayouts[] = {
-    {ChannelSide::Receive, 0, 1},     // Kind
-    {ChannelSide::Receive, 1, 3},     // Number
-    {ChannelSide::Receive, 4, 11},    // Frequency
-    {ChannelSide::Receive, 15, 1},    // Mode
-    {ChannelSide::Receive, 16, 1},    // LockOut
-    {ChannelSide::Receive, 17, 1},    // ToneType
-    {ChannelSide::Receive, 18, 2},    // ToneNumber
-    {ChannelSide::Receive, 20, 2},    // CtcssNumber
-    {ChannelSide::Receive, 22, 3},    // DcsCode
-    {ChannelSide::Receive, 25, 1},    // Reverse
-    {ChannelSide::Receive, 26, 1},    // Shift
-    {ChannelSide::Receive, 27, 9},    // Offset
-    {ChannelSide::Receive, 36, 2},    // Step
-    {ChannelSide::Receive, 38, 1},    // Group
-    {ChannelSide::Receive, 39, 7},    // Name
-    {ChannelSide::Transmit, 4, 11},   // TxFrequency
-    {ChannelSide::Transmit, 15, 1},   // TxMode
-    {ChannelSide::Transmit, 36, 2},   // TxStep
+    {ChannelSide::Receive, 0, 1},                    // Kind
+    {ChannelSide::Receive, 1, 3},                    // Number
+    {ChannelSide::Receive, 4, 11},                   // Frequency
+    {ChannelSide::Receive, 15, 1},                   // Mode
+    {ChannelSide::Receive, 16, 1},                   // LockOut
+    {ChannelSide::Receive, 17, 1},                   // ToneType
+    {ChannelSide::Receive, 18, 2},                   // ToneNumber
+    {ChannelSide::Receive, 20, 2},                   // CtcssNumber
+    {ChannelSide::Receive, 22, 3},                   // DcsCode
+    {ChannelSide::Receive, 25, 1},                   // Reverse
+    {ChannelSide::Receive, 26, 1},                   // Shift
+    {ChannelSide::Receive, 27, 9},                   // Offset
+    {ChannelSide::Receive, 36, 2},                   // Step
+    {ChannelSide::Receive, 38, 1},                   // Group
+    {ChannelSide::Receive, 39, 7},                   // Name
+    {ChannelSide::Transmit, 4, 11},                  // TxFrequency
+    {ChannelSide::Transmit, 15, 1},                  // TxMode
+    {ChannelSide::Transmit, 36, 2},                  // TxStep
     {ChannelSide::Receive, 0, kWholeRecordLength},   // RxRecord
     {ChannelSide::Transmit, 0, kWholeRecordLength},  // TxRecord
 };

@@ -8,8 +8,8 @@
 
 namespace larkspur {
 
-inline constexpr int kChannelCount = 300;            // channels 000..299
-inline constexpr int kFirstProgramScanChannel = 290; // 290..299 hold program-scan edges
+inline constexpr int kChannelCount = 300;              // channels 000..299
+inline constexpr int kFirstProgramScanChannel = 290;   // 290..299 hold program-scan edges
 inline constexpr std::size_t kSlotCapacity = 49;       // characters a slot keeps
 inline constexpr std::size_t kWholeRecordLength = 46;  // whole-record copies (RxRecord, TxRecord)
 
@@ -17,8 +17,26 @@ enum class ChannelSide { Receive = 0, Transmit = 1 };
 
 // The field selectors, numbered in the order of the fields of a channel record (Kind = 0 ... TxRecord = 19).
 enum class ChannelField {
-    Kind, Number, Frequency, Mode, LockOut, ToneType, ToneNumber, CtcssNumber, DcsCode, Reverse,
-    Shift, Offset, Step, Group, Name, TxFrequency, TxMode, TxStep, RxRecord, TxRecord
+    Kind,
+    Number,
+    Frequency,
+    Mode,
+    LockOut,
+    ToneType,
+    ToneNumber,
+    CtcssNumber,
+    DcsCode,
+    Reverse,
+    Shift,
+    Offset,
+    Step,
+    Group,
+    Name,
+    TxFrequency,
+    TxMode,
+    TxStep,
+    RxRecord,
+    TxRecord
 };
 
 struct FieldLayout {

@@ -8,8 +8,8 @@ namespace larkspur {
 
 namespace {
 
-constexpr std::size_t kDotBefore = 5;       // the 100 kHz digit of an 11-digit Hz text
-constexpr std::size_t kMaxSkippedZeros = 4; // the 1 MHz digit at position 4 always shows
+constexpr std::size_t kDotBefore = 5;        // the 100 kHz digit of an 11-digit Hz text
+constexpr std::size_t kMaxSkippedZeros = 4;  // the 1 MHz digit at position 4 always shows
 
 char FirstChar(std::string_view text) { return text.empty() ? '\0' : text[0]; }
 
@@ -78,9 +78,8 @@ bool UsesFmAmSteps(char modeDigit) { return modeDigit == '4' || modeDigit == '5'
 
 std::string StepName(char modeDigit, std::string_view stepField)
 {
-    const int index = stepField.size() >= 2 && stepField[1] >= '0' && stepField[1] <= '9'
-                          ? stepField[1] - '0'
-                          : -1;
+    const int index =
+        stepField.size() >= 2 && stepField[1] >= '0' && stepField[1] <= '9' ? stepField[1] - '0' : -1;
     if (UsesFmAmSteps(modeDigit)) {
         if (index < 0 || static_cast<std::size_t>(index) >= FmAmStepTable.size())
             return FmAmStepTable[0].name;

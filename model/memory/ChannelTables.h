@@ -9,14 +9,20 @@
 namespace larkspur {
 
 struct ModeEntry {
-    char digit;          // the record's Mode character
-    const char* name;    // grid and editor
+    char digit;             // the record's Mode character
+    const char* name;       // grid and editor
     const char* shortName;  // print-out
 };
 // In editor list order: list position n is ModeTable[n]. There is no mode '8'.
 inline constexpr std::array<ModeEntry, 8> ModeTable{{
-    {'1', "LSB", "LSB"}, {'2', "USB", "USB"}, {'3', "CW", "CW"},    {'4', "FM", "FM"},
-    {'5', "AM", "AM"},   {'6', "FSK", "FSK"}, {'7', "CW-R", "CWR"}, {'9', "FSK-R", "FSR"},
+    {'1', "LSB", "LSB"},
+    {'2', "USB", "USB"},
+    {'3', "CW", "CW"},
+    {'4', "FM", "FM"},
+    {'5', "AM", "AM"},
+    {'6', "FSK", "FSK"},
+    {'7', "CW-R", "CWR"},
+    {'9', "FSK-R", "FSR"},
 }};
 
 struct StepEntry {
@@ -25,8 +31,16 @@ struct StepEntry {
 };
 // Step index of an FM or AM record; only these sizes take part in frequency rounding.
 inline constexpr std::array<StepEntry, 10> FmAmStepTable{{
-    {"5kHz", 5000},   {"6.25kHz", 6250}, {"10kHz", 10000}, {"12.5kHz", 12500}, {"15kHz", 15000},
-    {"20kHz", 20000}, {"25kHz", 25000},  {"30kHz", 30000}, {"50kHz", 50000},   {"100kHz", 100000},
+    {"5kHz", 5000},
+    {"6.25kHz", 6250},
+    {"10kHz", 10000},
+    {"12.5kHz", 12500},
+    {"15kHz", 15000},
+    {"20kHz", 20000},
+    {"25kHz", 25000},
+    {"30kHz", 30000},
+    {"50kHz", 50000},
+    {"100kHz", 100000},
 }};
 // Step index of a record in any other mode (labels only).
 inline constexpr std::array<const char*, 4> SsbStepTable{{"1kHz", "2.5kHz", "5kHz", "10kHz"}};
@@ -43,14 +57,13 @@ inline constexpr int kCtcssCount = 38;
 
 // DcsCode n (0-based) names entry n.
 inline constexpr std::array<const char*, 104> DcsCodeTable{{
-    "023", "025", "026", "031", "032", "036", "043", "047", "051", "053", "054", "065", "071",
-    "072", "073", "074", "114", "115", "116", "122", "125", "131", "132", "134", "143", "145",
-    "152", "155", "156", "162", "165", "172", "174", "205", "212", "223", "225", "226", "243",
-    "244", "245", "246", "251", "252", "255", "261", "263", "265", "266", "271", "274", "306",
-    "311", "315", "325", "331", "332", "343", "346", "351", "356", "364", "365", "371", "411",
-    "412", "413", "423", "431", "432", "445", "446", "452", "454", "455", "462", "464", "465",
-    "466", "503", "506", "516", "523", "526", "532", "546", "565", "606", "612", "624", "627",
-    "631", "632", "654", "662", "664", "703", "712", "723", "731", "732", "734", "743", "754",
+    "023", "025", "026", "031", "032", "036", "043", "047", "051", "053", "054", "065", "071", "072", "073",
+    "074", "114", "115", "116", "122", "125", "131", "132", "134", "143", "145", "152", "155", "156", "162",
+    "165", "172", "174", "205", "212", "223", "225", "226", "243", "244", "245", "246", "251", "252", "255",
+    "261", "263", "265", "266", "271", "274", "306", "311", "315", "325", "331", "332", "343", "346", "351",
+    "356", "364", "365", "371", "411", "412", "413", "423", "431", "432", "445", "446", "452", "454", "455",
+    "462", "464", "465", "466", "503", "506", "516", "523", "526", "532", "546", "565", "606", "612", "624",
+    "627", "631", "632", "654", "662", "664", "703", "712", "723", "731", "732", "734", "743", "754",
 }};
 
 // What the channel editor puts in place of a field that is missing or out of range.
@@ -58,10 +71,10 @@ inline constexpr char kDefaultFrequency[] = "00014000000";  // 14.000000 MHz
 inline constexpr char kDefaultMode[] = "1";                 // LSB
 inline constexpr char kDefaultStep[] = "00";
 inline constexpr char kDefaultTxStep[] = "00";
-inline constexpr char kDefaultOffset[] = "000600000";       // 600 kHz
-inline constexpr char kDefaultToneNumber[] = "08";          // 88.5 Hz
-inline constexpr char kDefaultCtcssNumber[] = "08";         // 88.5 Hz
-inline constexpr char kDefaultDcsCode[] = "000";            // 023
+inline constexpr char kDefaultOffset[] = "000600000";  // 600 kHz
+inline constexpr char kDefaultToneNumber[] = "08";     // 88.5 Hz
+inline constexpr char kDefaultCtcssNumber[] = "08";    // 88.5 Hz
+inline constexpr char kDefaultDcsCode[] = "000";       // 023
 inline constexpr char kDefaultGroup[] = "0";
 
 // An 11-digit Hz text as MHz with six decimals and no leading zeros ("00014195000" -> "14.195000").

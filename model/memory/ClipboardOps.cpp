@@ -64,7 +64,8 @@ bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer)
 
     ChannelStore& channels = doc.channels;
     channels.ClearChannel(channel);
-    channels.SetRecord(channel, ChannelSide::Receive, RenumberedRecord(ChannelSide::Receive, channel, receive));
+    channels.SetRecord(channel, ChannelSide::Receive,
+                       RenumberedRecord(ChannelSide::Receive, channel, receive));
 
     const std::string transmit = buffer.Field(ChannelField::TxRecord);
     if (transmit.empty())
@@ -84,7 +85,8 @@ bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer)
 void DeleteChannels(Document& doc, int firstChannel, int lastChannel)
 {
     doc.changed = true;
-    for (int channel = std::max(firstChannel, 0); channel <= std::min(lastChannel, kChannelCount - 1); ++channel)
+    for (int channel = std::max(firstChannel, 0); channel <= std::min(lastChannel, kChannelCount - 1);
+         ++channel)
         doc.channels.ClearChannel(channel);
 }
 

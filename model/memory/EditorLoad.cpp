@@ -34,7 +34,10 @@ std::string BoxText(std::string text, std::size_t length)
     return text;
 }
 
-int ModePosition(std::string_view field) { return ModeListPosition(field.empty() ? kDefaultMode[0] : field[0]); }
+int ModePosition(std::string_view field)
+{
+    return ModeListPosition(field.empty() ? kDefaultMode[0] : field[0]);
+}
 
 // A step list shows the stored position when it has one; otherwise nothing is selected.
 int StepPosition(StepListKind list, int stored)
@@ -72,7 +75,8 @@ int DcsPosition(std::string_view field)
 
 }  // namespace
 
-void LoadChannel(EditorState& state, const ChannelStore& store, int channel, const FrequencyRuleInputs& inputs)
+void LoadChannel(EditorState& state, const ChannelStore& store, int channel,
+                 const FrequencyRuleInputs& inputs)
 {
     const auto field = [&store, channel](ChannelField f) { return store.GetField(channel, f); };
 
@@ -87,7 +91,8 @@ void LoadChannel(EditorState& state, const ChannelStore& store, int channel, con
         offset = kDefaultOffset;
     state.offset = BoxText(OffsetKHz(offset), kOffsetBoxLength);
 
-    state.txFrequency = BoxText(FormatMHz(FrequencyOrDefault(field(ChannelField::TxFrequency))), kFrequencyBoxLength);
+    state.txFrequency =
+        BoxText(FormatMHz(FrequencyOrDefault(field(ChannelField::TxFrequency))), kFrequencyBoxLength);
     state.txMode = ModePosition(field(ChannelField::TxMode));
 
     RebuildStepList(state.rxSteps, state.rxStep, state.rxMode);
@@ -95,15 +100,17 @@ void LoadChannel(EditorState& state, const ChannelStore& store, int channel, con
     state.rxStep = StepPosition(state.rxSteps, ValueOr(field(ChannelField::Step), 0, 9, kDefaultStep));
     state.txStep = StepPosition(state.txSteps, ValueOr(field(ChannelField::TxStep), 0, 9, kDefaultTxStep));
 
-    const bool split = !store.Record(channel, ChannelSide::Transmit).empty() && !IsProgramScanChannel(channel);
+    const bool split =
+        !store.Record(channel, ChannelSide::Transmit).empty() && !IsProgramScanChannel(channel);
     state.shift = split ? ShiftChoice::Split : StoredShift(field(ChannelField::Shift));
 
     ArrangeControls(state, rxHz, inputs);
 
     state.reverse = field(ChannelField::Reverse) == "1";
     state.tone = StoredTone(field(ChannelField::ToneType));
-    state.toneIndex = ValueOr(field(ChannelField::ToneNumber), 1, static_cast<int>(ToneTable.size()),
-                              kDefaultToneNumber) - 1;
+    state.toneIndex =
+        ValueOr(field(ChannelField::ToneNumber), 1, static_cast<int>(ToneTable.size()), kDefaultToneNumber) -
+        1;
     state.ctcssIndex = ValueOr(field(ChannelField::CtcssNumber), 1, kCtcssCount, kDefaultCtcssNumber) - 1;
     state.dcsIndex = DcsPosition(field(ChannelField::DcsCode));
     const std::string group = field(ChannelField::Group);

@@ -10,6 +10,7 @@ namespace larkspur {
 
 // Shows channel `channel` of `store` in `state` and arranges the controls for it. The arrangement
 // starts from what `state` holds, as the dialog keeps its controls between channels.
-void LoadChannel(EditorState& state, const ChannelStore& store, int channel, const FrequencyRuleInputs& inputs);
+void LoadChannel(EditorState& state, const ChannelStore& store, int channel,
+                 const FrequencyRuleInputs& inputs);
 
 }  // namespace larkspur

@@ -79,8 +79,8 @@ std::string BuildReceiveRecord(const ReceiveRecordFields& fields)
     return record;
 }
 
-std::string BuildSplitTransmitRecord(std::string_view receiveRecord, std::string_view txFrequencyHz, int txModeIndex,
-                                     int txStep)
+std::string BuildSplitTransmitRecord(std::string_view receiveRecord, std::string_view txFrequencyHz,
+                                     int txModeIndex, int txStep)
 {
     std::string record = BuildCloseEdgeRecord(receiveRecord, txFrequencyHz);
     Overwrite(record, ChannelField::Mode, std::string(1, ModeDigitAt(txModeIndex)));

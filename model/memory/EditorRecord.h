@@ -22,7 +22,7 @@ struct ReceiveRecordFields {
     std::string offsetKHz;                     // as the offset box holds it
     int step = 0;                              // -1 (no step selected) stores as 0
     int group = 0;
-    std::string name;                          // bytes; more than seven are cut
+    std::string name;  // bytes; more than seven are cut
 };
 
 // Kind '0', number, frequency, mode, lock-out, tone type, tone, CTCSS, DCS, reverse, shift, offset,
@@ -31,8 +31,8 @@ std::string BuildReceiveRecord(const ReceiveRecordFields& fields);
 
 // A split channel's transmit side: the receive record with the transmit kind, frequency, mode and
 // step; nothing else differs.
-std::string BuildSplitTransmitRecord(std::string_view receiveRecord, std::string_view txFrequencyHz, int txModeIndex,
-                                     int txStep);
+std::string BuildSplitTransmitRecord(std::string_view receiveRecord, std::string_view txFrequencyHz,
+                                     int txModeIndex, int txStep);
 
 // A program-scan channel's close edge: the receive record with the transmit kind and the close
 // frequency.

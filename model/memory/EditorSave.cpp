@@ -23,7 +23,8 @@ std::optional<SavedChannel> SaveChannelState(const EditorState& state, const Fre
     saved.rxClamped = limitedRx.clamped;
     saved.rxFrequency = FormatMHz(limitedRx.frequency);
     saved.reverse = state.reverse;
-    if (!CheckReverse(limitedRx.frequency, band, state.rxMode, state.shift, state.reverse, saved.offset, inputs)) {
+    if (!CheckReverse(limitedRx.frequency, band, state.rxMode, state.shift, state.reverse, saved.offset,
+                      inputs)) {
         saved.reverse = false;
         saved.reverseInvalid = true;
     }
@@ -54,8 +55,8 @@ std::optional<SavedChannel> SaveChannelState(const EditorState& state, const Fre
         }
     } else {
         // The close edge is limited in the open edge's band, mode and step.
-        limitedTx = LimitReceiveFrequency(*tx, BandOf(limitedRx.frequency, inputs), state.rxMode, state.rxStep,
-                                          inputs);
+        limitedTx = LimitReceiveFrequency(*tx, BandOf(limitedRx.frequency, inputs), state.rxMode,
+                                          state.rxStep, inputs);
         saved.transmit = BuildCloseEdgeRecord(saved.receive, limitedTx->frequency);
     }
     if (limitedTx) {

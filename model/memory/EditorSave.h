@@ -20,9 +20,9 @@ struct SavedChannel {
     std::string offset;       // kHz, normalised
     bool reverse = false;     // false when Reverse would leave the band
     bool reverseInvalid = false;
-    bool rounded = false;     // some frequency was moved into its band or onto the step raster
-    bool rxClamped = false;   // the receive (open) frequency lay outside the band
-    bool txClamped = false;   // the transmit (close) frequency lay outside the band
+    bool rounded = false;    // some frequency was moved into its band or onto the step raster
+    bool rxClamped = false;  // the receive (open) frequency lay outside the band
+    bool txClamped = false;  // the transmit (close) frequency lay outside the band
 };
 
 // Nullopt when a frequency box does not read as a frequency (nothing can be stored then).

@@ -18,8 +18,8 @@ enum class StepListKind { Ssb, FmAm };
 
 // The controls whose visibility follows the channel number, the receive frequency and the mode.
 enum class EditorControl {
-    TxFrequency,   // the transmit (close) frequency label, box and unit
-    TxModeAndStep, // the transmit mode and step labels and lists
+    TxFrequency,    // the transmit (close) frequency label, box and unit
+    TxModeAndStep,  // the transmit mode and step labels and lists
     Split,
     Simplex,
     PlusShift,
@@ -62,9 +62,9 @@ inline constexpr std::size_t kOffsetBoxLength = 5;
 inline constexpr std::size_t kNameBoxLength = 7;
 
 struct EditorState {
-    int channel = 0;                      // the loaded channel (the up-down's position)
-    std::string numberText = "0";         // the channel number box
-    std::string lastAcceptedNumber = "0"; // what the number box returns to after a wrong entry
+    int channel = 0;                       // the loaded channel (the up-down's position)
+    std::string numberText = "0";          // the channel number box
+    std::string lastAcceptedNumber = "0";  // what the number box returns to after a wrong entry
 
     std::string rxFrequency = "14.000000";  // MHz, as the receive (open) box shows it
     int rxMode = 0;                         // list position: 0 LSB ... 7 FSK-R

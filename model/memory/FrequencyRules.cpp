@@ -98,7 +98,8 @@ std::optional<BandLimit> TransmitLimit(int band, const FrequencyRuleInputs& inpu
 }
 
 // The raster an FM or AM frequency is rounded to; 1 (no rounding) for every other mode.
-std::int64_t RasterOf(std::int64_t f, int band, int modeIndex, int stepIndex, const FrequencyRuleInputs& inputs)
+std::int64_t RasterOf(std::int64_t f, int band, int modeIndex, int stepIndex,
+                      const FrequencyRuleInputs& inputs)
 {
     if (!IsFmOrAm(modeIndex))
         return 1;
@@ -261,11 +262,14 @@ bool CheckReverse(std::string_view rxHzText, int band, int modeIndex, ShiftChoic
         return false;
 
     // With Reverse on the radio transmits on t, which has to stay in the receive frequency's band.
-    const auto within = [t](std::int64_t low, std::int64_t highExcluded) { return t >= low && t < highExcluded; };
+    const auto within = [t](std::int64_t low, std::int64_t highExcluded) {
+        return t >= low && t < highExcluded;
+    };
     switch (band) {
     case kBandHf: return within(30'000, 30'000'000);
     case kBand50: return t >= 30'000'000 && t <= 60'000'000;
-    case kBand144: return WideDestination(inputs) ? within(142'000'000, 174'000'000) : within(144'000'000, 146'000'000);
+    case kBand144:
+        return WideDestination(inputs) ? within(142'000'000, 174'000'000) : within(144'000'000, 146'000'000);
     case kBand220:
     case kBand430:
         if (WideDestination(inputs))

@@ -144,7 +144,8 @@ std::string DescribeChannelRow(const ChannelStore& store, int channel)
         sentence += ", tone " + SpokenHz(ToneLabel(store.GetField(channel, ChannelField::ToneNumber),
                                                    static_cast<int>(ToneTable.size())));
     else if (toneType == "2")
-        sentence += ", CTCSS " + SpokenHz(ToneLabel(store.GetField(channel, ChannelField::CtcssNumber), kCtcssCount));
+        sentence +=
+            ", CTCSS " + SpokenHz(ToneLabel(store.GetField(channel, ChannelField::CtcssNumber), kCtcssCount));
     else if (toneType == "3")
         sentence += ", DCS " + SpokenHz(DcsLabel(store.GetField(channel, ChannelField::DcsCode)));
 

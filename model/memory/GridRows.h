@@ -14,8 +14,14 @@ inline constexpr int kChannelGridColumns = 8;
 // Grid columns: lock-out marker, number, group, receive (open) frequency and mode, transmit
 // (close) frequency and mode, name.
 enum ChannelGridColumn {
-    kMarkerColumn = 0, kNumberColumn, kGroupColumn, kRxFrequencyColumn, kRxModeColumn,
-    kTxFrequencyColumn, kTxModeColumn, kNameColumn
+    kMarkerColumn = 0,
+    kNumberColumn,
+    kGroupColumn,
+    kRxFrequencyColumn,
+    kRxModeColumn,
+    kTxFrequencyColumn,
+    kTxModeColumn,
+    kNameColumn
 };
 
 using ChannelGridRow = std::array<std::string, kChannelGridColumns>;

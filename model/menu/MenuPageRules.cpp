@@ -32,7 +32,10 @@ char OneDigitResetCode(int row)
     switch (row) {
     case 0: return '3';
     case 12: return '1';
-    case 13: case 14: case 15: case 16: return '4';
+    case 13:
+    case 14:
+    case 15:
+    case 16: return '4';
     case 24: return '2';
     case 39: return '3';
     default: return '0';
@@ -172,14 +175,9 @@ ShownMenuValue ShowMenuValue(int row, std::string_view stored, std::string_view 
 {
     ShownMenuValue shown;
     switch (MenuRowInfoOf(row).kind) {
-    case MenuRowKind::TwoChoices:
-        shown.choice = stored == "1" ? 1 : 0;
-        return shown;
-    case MenuRowKind::ThreeChoices:
-        shown.choice = stored == "1" ? 1 : (stored == "2" ? 2 : 0);
-        return shown;
-    case MenuRowKind::PfKeyList:
-        return ShowPfKey(row, stored, radioTypeCode);
+    case MenuRowKind::TwoChoices: shown.choice = stored == "1" ? 1 : 0; return shown;
+    case MenuRowKind::ThreeChoices: shown.choice = stored == "1" ? 1 : (stored == "2" ? 2 : 0); return shown;
+    case MenuRowKind::PfKeyList: return ShowPfKey(row, stored, radioTypeCode);
     case MenuRowKind::OneDigitList:
     case MenuRowKind::TwoDigitList:
     case MenuRowKind::ToneList: {
@@ -190,8 +188,7 @@ ShownMenuValue ShowMenuValue(int row, std::string_view stored, std::string_view 
         shown.choice = line >= 0 && line < lines ? line : -1;
         return shown;
     }
-    default:
-        return shown;
+    default: return shown;
     }
 }
 
@@ -220,8 +217,7 @@ std::optional<std::string> StoredMenuCode(int row, int choice, std::string_view 
             return std::nullopt;
         return TwoDigits(*code);
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -31,9 +31,9 @@ int ValueIndex(const MenuAddress& at)
 bool ValidBank(int bank) { return bank >= 0 && bank < kMenuBanks; }
 
 constexpr std::string_view kPfFunctions[] = {
-    "VOICE1", "VOICE2", "RX MONI", "DSP MONI", "Q MR", "QM.IN", "SPLIT", "TF-SET", "A/B", "VFO/M",
-    "A=B", "SCAN", "M>VFO", "M.IN", "CW TUNE", "CH1", "CH2", "CH3", "FINE", "CLR", "CALL", "CTRL",
-    "1MHz", "ANT 1/2", "NB", "N.R.", "B.C.", "A.N."};
+    "VOICE1", "VOICE2", "RX MONI", "DSP MONI", "Q MR",    "QM.IN", "SPLIT", "TF-SET", "A/B",  "VFO/M",
+    "A=B",    "SCAN",   "M>VFO",   "M.IN",     "CW TUNE", "CH1",   "CH2",   "CH3",    "FINE", "CLR",
+    "CALL",   "CTRL",   "1MHz",    "ANT 1/2",  "NB",      "N.R.",  "B.C.",  "A.N."};
 constexpr int kFirstPfFunction = 63;  // codes 0..62 call up that menu directly
 static_assert(kFirstPfFunction + std::size(kPfFunctions) == kPfKeyOffCode);
 
@@ -45,7 +45,7 @@ std::size_t MenuValueCapacity(const MenuAddress& at)
     if (!NormalizeMenuAddress(a))
         return 0;
     switch (a.menu) {
-    case 29: return a.sub == 1 ? 2 : 1;          // 29B playback interval
+    case 29: return a.sub == 1 ? 2 : 1;  // 29B playback interval
     case 31:
     case 33:
     case 34:
@@ -56,8 +56,8 @@ std::size_t MenuValueCapacity(const MenuAddress& at)
     case kDtmfMenu:
         if (a.sub != 0)
             return 1;
-        return a.entry < kDtmfChannels ? 9 : 17;    // name, code
-    case 61: return a.sub == 2 ? 3 : 1;          // 61C remote control ID code
+        return a.entry < kDtmfChannels ? 9 : 17;            // name, code
+    case 61: return a.sub == 2 ? 3 : 1;                     // 61C remote control ID code
     case 62: return a.sub <= 1 ? 9 : (a.sub == 2 ? 2 : 1);  // call signs, 62C tone
     default: return 1;
     }
@@ -108,7 +108,10 @@ void MenuStore::LoadMenuDefaults(std::string_view marketCode)
     }
 }
 
-bool MenuStore::NineKhzStepEnabled(int bank) const { return GetMenuValue(bank, MenuAddress{.menu = 5}) == "1"; }
+bool MenuStore::NineKhzStepEnabled(int bank) const
+{
+    return GetMenuValue(bank, MenuAddress{.menu = 5}) == "1";
+}
 
 std::string MenuRowLabel(int row) { return std::string(MenuRowInfoOf(row).label); }
 

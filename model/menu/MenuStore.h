@@ -14,21 +14,21 @@ inline constexpr int kMenuBanks = 2, kMenuCount = 63, kMenuRowCount = 91, kMenuV
 
 class MenuStore {
 public:
-  MenuStore();
+    MenuStore();
 
-  // The value at a bank and an address; false (and `text` untouched) for an address outside the
-  // structure. Addresses are normalized first (see NormalizeMenuAddress).
-  bool GetMenuValue(int bank, const MenuAddress& at, std::string& text) const;
-  std::string GetMenuValue(int bank, const MenuAddress& at) const;  // "" outside
-  // A text longer than the value's capacity is cut to it; an address outside stores nothing.
-  void SetMenuValue(int bank, const MenuAddress& at, std::string_view text);
-  // Both banks to their defaults; menus 05 and 42 follow the market code.
-  void LoadMenuDefaults(std::string_view marketCode);
-  bool NineKhzStepEnabled(int bank) const;  // menu 05 of that bank is "1"
+    // The value at a bank and an address; false (and `text` untouched) for an address outside the
+    // structure. Addresses are normalized first (see NormalizeMenuAddress).
+    bool GetMenuValue(int bank, const MenuAddress& at, std::string& text) const;
+    std::string GetMenuValue(int bank, const MenuAddress& at) const;  // "" outside
+    // A text longer than the value's capacity is cut to it; an address outside stores nothing.
+    void SetMenuValue(int bank, const MenuAddress& at, std::string_view text);
+    // Both banks to their defaults; menus 05 and 42 follow the market code.
+    void LoadMenuDefaults(std::string_view marketCode);
+    bool NineKhzStepEnabled(int bank) const;  // menu 05 of that bank is "1"
 
 private:
-  // Each value is independent of every other; the index is the value's place in the radio walk.
-  std::array<std::array<std::string, kMenuValuesPerBank>, kMenuBanks> values_;
+    // Each value is independent of every other; the index is the value's place in the radio walk.
+    std::array<std::array<std::string, kMenuValuesPerBank>, kMenuBanks> values_;
 };
 
 // Characters the value at a (normalized) address keeps; 0 outside the structure.
@@ -38,8 +38,8 @@ std::string MenuRowLabel(int row);        // rows 0..90; "" outside
 std::string PfKeyFunctionName(int code);  // 0..91 ("OFF" from 91 up and for negative codes)
 
 struct MenuRowAddress {
-  int menu;
-  int sub;
+    int menu;
+    int sub;
 };
 MenuRowAddress MenuRowAt(int row);  // {-1, 0} outside 0..90
 

@@ -13,24 +13,24 @@ inline constexpr int kPfKeyOffCode = 91;  // the first code shown as "OFF"; the 
 
 // How a row's value is shown and chosen on the menu page.
 enum class MenuRowKind {
-  TwoChoices,    // codes 0, 1: Words()
-  ThreeChoices,  // codes 0, 1, 2: Words()
-  OneDigitList,  // codes 0..n-1: Words()
-  TwoDigitList,  // two-digit codes: MenuRowCodeWord (29B seconds, 31 Hz, 33 weighting, 59 contrast)
-  PfKeyList,     // 51A..51E: PfKeyFunctionName
-  ToneList,      // 62C: code n is ToneTable entry n - 1 (the first 38 entries are offered)
-  DtmfMemory,    // 45A: names and codes of DTMF memories 0..9
-  IdCode,        // 61C: three digits, shown as stored
-  CallSign,      // 62A, 62B: shown as stored
+    TwoChoices,    // codes 0, 1: Words()
+    ThreeChoices,  // codes 0, 1, 2: Words()
+    OneDigitList,  // codes 0..n-1: Words()
+    TwoDigitList,  // two-digit codes: MenuRowCodeWord (29B seconds, 31 Hz, 33 weighting, 59 contrast)
+    PfKeyList,     // 51A..51E: PfKeyFunctionName
+    ToneList,      // 62C: code n is ToneTable entry n - 1 (the first 38 entries are offered)
+    DtmfMemory,    // 45A: names and codes of DTMF memories 0..9
+    IdCode,        // 61C: three digits, shown as stored
+    CallSign,      // 62A, 62B: shown as stored
 };
 
 struct MenuRowInfo {
-  std::string_view label;
-  int menu;
-  int sub;
-  MenuRowKind kind;
-  std::string_view defaultValue;          // the default of LoadMenuDefaults (05, 42: market "")
-  std::span<const std::string_view> words;  // the shown word of code 0, 1, ... (choice and list rows)
+    std::string_view label;
+    int menu;
+    int sub;
+    MenuRowKind kind;
+    std::string_view defaultValue;            // the default of LoadMenuDefaults (05, 42: market "")
+    std::span<const std::string_view> words;  // the shown word of code 0, 1, ... (choice and list rows)
 };
 
 // The row's description; rows outside 0..90 give an empty row (label "", menu -1, no words).

@@ -9,13 +9,13 @@ namespace larkspur {
 
 inline constexpr int kLastMenu = 62;
 inline constexpr int kDtmfMenu = 45;
-inline constexpr int kDtmfChannels = 10;  // DTMF memories 0..9
+inline constexpr int kDtmfChannels = 10;                // DTMF memories 0..9
 inline constexpr int kDtmfEntries = 2 * kDtmfChannels;  // entries 0..9 their names, 10..19 their codes
 
 struct MenuAddress {
-  int menu = 0;
-  int sub = 0;
-  int entry = 0;
+    int menu = 0;
+    int sub = 0;
+    int entry = 0;
 };
 
 // Single: no sub-items. TwoSubItems: 06, 19, 29, 49. FiveSubItems: 28, 51, 61, 62. SixSubItems: 50.

@@ -43,7 +43,13 @@ std::string ToneSuffix(const ChannelStore& channels, int channel)
 bool PrintsValueAsStored(int row)
 {
     switch (row) {
-    case 17: case 62: case 63: case 64: case 83: case 86: case 87: return true;
+    case 17:
+    case 62:
+    case 63:
+    case 64:
+    case 83:
+    case 86:
+    case 87: return true;
     default: return false;
     }
 }
@@ -86,9 +92,12 @@ std::string WeightingText(std::string_view value)
 std::string DtmfText(const MenuStore& menus, int bank, int dtmfChannel)
 {
     std::string text = " : " + std::to_string(dtmfChannel) + "ch ";
-    const std::string code = menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfCodeEntry + dtmfChannel});
+    const std::string code =
+        menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfCodeEntry + dtmfChannel});
     if (!code.empty())
-        text += code + " Name:" + menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfNameEntry + dtmfChannel});
+        text +=
+            code + " Name:" +
+            menus.GetMenuValue(bank, MenuAddress{.menu = kDtmfMenu, .entry = kDtmfNameEntry + dtmfChannel});
     return text;
 }
 

@@ -23,49 +23,56 @@ std::string ThreeDigits(int number)
 
 bool IsLineSafeText(std::string_view text)
 {
-    return std::none_of(text.begin(), text.end(), [](char c) {
-        return c == ';' || static_cast<unsigned char>(c) < 32;
-    });
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return c == ';' || static_cast<unsigned char>(c) < 32; });
 }
 
 std::optional<std::string> RestoreMenuBankCommand(std::string_view savedBank)
 {
-    if (!IsLineSafeText(savedBank)) return std::nullopt;
+    if (!IsLineSafeText(savedBank))
+        return std::nullopt;
     return std::string(savedBank) + ';';
 }
 
 std::string ReadChannelCommand(int side, int channel)
 {
-    if ((side != 0 && side != 1) || !IsRadioChannel(channel)) return {};
+    if ((side != 0 && side != 1) || !IsRadioChannel(channel))
+        return {};
     return std::string("MR") + static_cast<char>('0' + side) + ThreeDigits(channel) + ';';
 }
 
 std::optional<std::string> WriteChannelCommand(std::string_view record)
 {
     const std::string_view sent = record.substr(0, std::min(record.size(), kChannelTextLimit));
-    if (!IsLineSafeText(sent)) return std::nullopt;
-    if (sent.empty()) return std::string();
+    if (!IsLineSafeText(sent))
+        return std::nullopt;
+    if (sent.empty())
+        return std::string();
     return "MW" + std::string(sent) + ';';
 }
 
 std::string ClearChannelCommand(int channel)
 {
-    if (!IsRadioChannel(channel)) return {};
+    if (!IsRadioChannel(channel))
+        return {};
     return "MW0" + ThreeDigits(channel) + std::string(kEmptyChannelZeros, '0') + ';';
 }
 
 std::string MenuReadCommand(const MenuAddress& at)
 {
     const std::string address = MenuValueAddress(at);
-    if (address.empty()) return {};
+    if (address.empty())
+        return {};
     return "EX" + address + ';';
 }
 
 std::optional<std::string> MenuSetCommand(const MenuAddress& at, std::string_view value)
 {
-    if (!IsLineSafeText(value)) return std::nullopt;
+    if (!IsLineSafeText(value))
+        return std::nullopt;
     const std::string address = MenuValueAddress(at);
-    if (address.empty()) return std::string();
+    if (address.empty())
+        return std::string();
     std::string command = "EX" + address;
     if (value.empty() && MenuShapeOf(at.menu) != MenuShape::Single)
         command += ' ';
@@ -94,7 +101,8 @@ void AnswerAssembler::feed(char byte)
 
 void AnswerAssembler::feed(std::string_view bytes)
 {
-    for (char byte : bytes) feed(byte);
+    for (char byte : bytes)
+        feed(byte);
 }
 
 std::string AssembleAnswer(std::string_view bytes, std::size_t dropCount)
@@ -106,14 +114,18 @@ std::string AssembleAnswer(std::string_view bytes, std::size_t dropCount)
 
 bool IsEmptyChannel(std::string_view answer)
 {
-    if (answer.size() <= 4) return true;
+    if (answer.size() <= 4)
+        return true;
     return answer.find_first_not_of('0', 4) == std::string_view::npos;
 }
 
 bool IsSplitChannel(std::string_view transmitAnswer, std::string_view receiveRecord, int channel)
 {
-    if (channel >= kFirstScanEdgeChannel) return true;
-    const auto afterPrefix = [](std::string_view text) { return text.substr(std::min<std::size_t>(4, text.size())); };
+    if (channel >= kFirstScanEdgeChannel)
+        return true;
+    const auto afterPrefix = [](std::string_view text) {
+        return text.substr(std::min<std::size_t>(4, text.size()));
+    };
     return afterPrefix(transmitAnswer) != afterPrefix(receiveRecord);
 }
 

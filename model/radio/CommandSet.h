@@ -48,7 +48,6 @@ inline constexpr std::size_t kEmptyChannelZeros = 41;
 // early and let the rest pass as a command of its own) and no control byte below 32.
 bool IsLineSafeText(std::string_view text);
 
-
 // The saved answer to "MF;" ("MF0" or "MF1") sent back to restore the radio's bank selection.
 // Nothing when the saved text could not be sent safely.
 std::optional<std::string> RestoreMenuBankCommand(std::string_view savedBank);
@@ -73,9 +72,9 @@ std::string MenuReadCommand(const MenuAddress& at);
 std::optional<std::string> MenuSetCommand(const MenuAddress& at, std::string_view value);
 
 // Leading characters dropped from an answer before it is kept.
-inline constexpr std::size_t kDropNothing = 0;         // the "MF;" answer, kept whole
-inline constexpr std::size_t kDropCommandName = 2;     // "ID", "TY", "SC", "MR" ...
-inline constexpr std::size_t kDropMenuAddress = 9;     // "EX" and the seven address characters
+inline constexpr std::size_t kDropNothing = 0;      // the "MF;" answer, kept whole
+inline constexpr std::size_t kDropCommandName = 2;  // "ID", "TY", "SC", "MR" ...
+inline constexpr std::size_t kDropMenuAddress = 9;  // "EX" and the seven address characters
 // An assembled answer holds at most this many characters; the rest is dropped.
 inline constexpr std::size_t kAnswerCapacity = 49;
 

@@ -25,25 +25,13 @@ const ReadEngine::StepFacts ReadEngine::kSteps[] = {
 };
 // clang-format on
 
-std::span<const TransferEngine::StepFacts> ReadEngine::ownSteps() const
-{
-    return kSteps;
-}
+std::span<const TransferEngine::StepFacts> ReadEngine::ownSteps() const { return kSteps; }
 
-std::string ReadEngine::receiveSideCommand() const
-{
-    return ReadChannelCommand(0, state_.counter);
-}
+std::string ReadEngine::receiveSideCommand() const { return ReadChannelCommand(0, state_.counter); }
 
-std::string ReadEngine::transmitSideCommand() const
-{
-    return ReadChannelCommand(1, state_.counter);
-}
+std::string ReadEngine::transmitSideCommand() const { return ReadChannelCommand(1, state_.counter); }
 
-std::string ReadEngine::menuValueCommand() const
-{
-    return MenuReadCommand(currentMenuAddress());
-}
+std::string ReadEngine::menuValueCommand() const { return MenuReadCommand(currentMenuAddress()); }
 
 void ReadEngine::storeType(std::string_view answer)
 {
@@ -77,7 +65,8 @@ void ReadEngine::storeReceiveSide(std::string_view answer)
 
 void ReadEngine::storeTransmitSide(std::string_view answer)
 {
-    if (IsSplitChannel(answer, doc_.channels.GetField(state_.counter, ChannelField::RxRecord), state_.counter))
+    if (IsSplitChannel(answer, doc_.channels.GetField(state_.counter, ChannelField::RxRecord),
+                       state_.counter))
         doc_.channels.SetRecord(state_.counter, ChannelSide::Transmit, answer);
     io_.advanceProgress(1);
     nextChannel();
@@ -85,14 +74,13 @@ void ReadEngine::storeTransmitSide(std::string_view answer)
 
 void ReadEngine::storeMenuValue(std::string_view answer)
 {
-    doc_.menus.SetMenuValue(state_.bank, MenuAddress{.menu = state_.counter, .sub = state_.subItem, .entry = state_.entry}, answer);
+    doc_.menus.SetMenuValue(state_.bank,
+                            MenuAddress{.menu = state_.counter, .sub = state_.subItem, .entry = state_.entry},
+                            answer);
     menuValueDone();
 }
 
-void ReadEngine::onCancelTimer()
-{
-    io_.refreshAfterCancel();
-}
+void ReadEngine::onCancelTimer() { io_.refreshAfterCancel(); }
 
 void ReadEngine::startChannels()
 {

@@ -36,8 +36,7 @@ const TransferEngine::StepFacts TransferEngine::kSharedSteps[] = {
 
 TransferEngine::TransferEngine(Document& document, TransferIo& io)
     : doc_(document), io_(io), mode_(TransferMode::All)
-{
-}
+{}
 
 void TransferEngine::start()
 {
@@ -68,7 +67,8 @@ void TransferEngine::start()
 
 void TransferEngine::cancel()
 {
-    if (!active_) return;
+    if (!active_)
+        return;
     io_.stopAnswerTimer();
     state_.cancelRequested = true;
     io_.startCancelTimer();
@@ -76,7 +76,8 @@ void TransferEngine::cancel()
 
 void TransferEngine::answerTimedOut()
 {
-    if (!active_ || stalled_) return;
+    if (!active_ || stalled_)
+        return;
     io_.stopAnswerTimer();
     io_.showError(kTimeoutMessage);
     finish(TransferResult::TimedOut);
@@ -84,10 +85,12 @@ void TransferEngine::answerTimedOut()
 
 void TransferEngine::pauseEnded()
 {
-    if (!active_ || stalled_) return;
+    if (!active_ || stalled_)
+        return;
     io_.stopPauseTimer();
     io_.stopAnswerTimer();
-    if (state_.cancelRequested) state_.step = Step::kCancelled;
+    if (state_.cancelRequested)
+        state_.step = Step::kCancelled;
     // Whatever arrived during the pause is stray; it is dropped before the next command goes out,
     // never after, so an answer that comes back at once is not lost with it.
     io_.discardInput();
@@ -104,7 +107,8 @@ void TransferEngine::pauseEnded()
 
 void TransferEngine::cancelTimerFired()
 {
-    if (!active_) return;
+    if (!active_)
+        return;
     io_.stopCancelTimer();
     io_.closePort();
     onCancelTimer();
@@ -113,14 +117,18 @@ void TransferEngine::cancelTimerFired()
 
 void TransferEngine::answerArrived()
 {
-    if (!active_ || stalled_) return;
-    if (factsOf(state_.step).events == Events::Ignored) return;
+    if (!active_ || stalled_)
+        return;
+    if (factsOf(state_.step).events == Events::Ignored)
+        return;
     const std::string received = io_.inputQueue();
     // An event whose bytes a timer has discarded since (or that finds only the start of the next
     // answer) carries no answer: the next ';' raises another event.
-    if (received.find(';') == std::string::npos) return;
+    if (received.find(';') == std::string::npos)
+        return;
     io_.stopAnswerTimer();
-    if (state_.cancelRequested) state_.step = Step::kCancelled;
+    if (state_.cancelRequested)
+        state_.step = Step::kCancelled;
     const StepFacts& facts = factsOf(state_.step);
     AnswerAssembler answer(facts.wait == Wait::WholeAnswer       ? kDropNothing
                            : facts.wait == Wait::AddressedAnswer ? kDropMenuAddress
@@ -132,24 +140,29 @@ void TransferEngine::answerArrived()
         return;
     }
     // An answer during a pause is dropped; the pause goes on.
-    if (facts.wait != Wait::Pause) follow(facts, answer.text());
+    if (facts.wait != Wait::Pause)
+        follow(facts, answer.text());
 }
 
 const TransferEngine::StepFacts& TransferEngine::factsOf(Step step) const
 {
     const auto has = [step](const StepFacts& facts) { return facts.step == step; };
     const std::span<const StepFacts> own = ownSteps();
-    if (const auto it = std::find_if(own.begin(), own.end(), has); it != own.end()) return *it;
-    if (const auto it = std::find_if(std::begin(kSharedSteps), std::end(kSharedSteps), has); it != std::end(kSharedSteps))
+    if (const auto it = std::find_if(own.begin(), own.end(), has); it != own.end())
+        return *it;
+    if (const auto it = std::find_if(std::begin(kSharedSteps), std::end(kSharedSteps), has);
+        it != std::end(kSharedSteps))
         return *it;
     // Cancelled: no command, and its events are heard.
-    static constexpr StepFacts kNoStep{Step::kNone, {}, nullptr, Wait::Answer, Events::Heard, Step::kNone, nullptr};
+    static constexpr StepFacts kNoStep{Step::kNone,   {},          nullptr, Wait::Answer,
+                                       Events::Heard, Step::kNone, nullptr};
     return kNoStep;
 }
 
 void TransferEngine::follow(const StepFacts& facts, std::string_view answer)
 {
-    if (facts.action) (this->*facts.action)(answer);
+    if (facts.action)
+        (this->*facts.action)(answer);
     if (facts.next != Step::kNone)
         sendCommand(facts.next);
     else if (!facts.action)
@@ -161,15 +174,18 @@ TransferEngine::Sent TransferEngine::sendCommand(Step step)
     state_.step = step;
     const StepFacts& facts = factsOf(step);
     const std::string command = facts.build ? (this->*facts.build)() : std::string(facts.command);
-    if (command.empty()) return Sent::Nothing;
-    if (facts.pauseMs > 0) io_.setPauseInterval(facts.pauseMs);
+    if (command.empty())
+        return Sent::Nothing;
+    if (facts.pauseMs > 0)
+        io_.setPauseInterval(facts.pauseMs);
     if (const auto error = io_.writeData(command)) {
         // No timer runs after a failed write: the window waits for Cancel.
         io_.showError(*error);
         stall(TransferResult::CommError);
         return Sent::Failed;
     }
-    if (facts.wait == Wait::Pause) io_.startPauseTimer();
+    if (facts.wait == Wait::Pause)
+        io_.startPauseTimer();
     io_.startAnswerTimer();
     return Sent::Written;
 }
@@ -203,12 +219,8 @@ void TransferEngine::startDataPhase(std::string_view)
         io_.setProgressRange(kProgressMenu);
         sendCommand(Step::kBankQuery);
         return;
-    case TransferMode::Memory:
-        io_.setProgressRange(kProgressMemory);
-        break;
-    case TransferMode::All:
-        io_.setProgressRange(kProgressAll);
-        break;
+    case TransferMode::Memory: io_.setProgressRange(kProgressMemory); break;
+    case TransferMode::All: io_.setProgressRange(kProgressAll); break;
     }
     startChannels();
 }
@@ -246,7 +258,8 @@ void TransferEngine::menuValueDone(std::string_view)
         return;
     }
     // Without a saved selection to send back, the read or write is done.
-    if (sendCommand(Step::kRestoreBank) == Sent::Nothing) complete();
+    if (sendCommand(Step::kRestoreBank) == Sent::Nothing)
+        complete();
 }
 
 void TransferEngine::failInvalidRadio()
@@ -255,10 +268,7 @@ void TransferEngine::failInvalidRadio()
     finish(TransferResult::InvalidRadio);
 }
 
-void TransferEngine::complete(std::string_view)
-{
-    finish(TransferResult::Completed);
-}
+void TransferEngine::complete(std::string_view) { finish(TransferResult::Completed); }
 
 void TransferEngine::finish(TransferResult result)
 {

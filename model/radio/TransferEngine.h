@@ -28,34 +28,34 @@ enum class Step {
     kIdentityQuery,       // "ID;"
     kTypeQuery,           // "TY;"
     // Writing: the preparation of the radio.
-    kSubBand,             // "SB1;", followed by the long pause
-    kFirstBandGroupVu,    // "DC11;"
-    kScanStopVfoVu,       // "SC0;FR0;" in the VHF/UHF group
-    kFirstBandGroupHf,    // "DC00;"
-    kScanStopVfoHf,       // "SC0;FR0;" in the HF group
-    kTransmitVfo,         // "FT0;"
+    kSubBand,           // "SB1;", followed by the long pause
+    kFirstBandGroupVu,  // "DC11;"
+    kScanStopVfoVu,     // "SC0;FR0;" in the VHF/UHF group
+    kFirstBandGroupHf,  // "DC00;"
+    kScanStopVfoHf,     // "SC0;FR0;" in the HF group
+    kTransmitVfo,       // "FT0;"
     // Reading: the scan of each band group stopped; writing: the band group of a channel.
-    kBandGroupVu,         // "DC11;"
-    kScanQueryVu,         // "SC;"
-    kScanStopVu,          // "SC0;"
-    kBandGroupHf,         // "DC00;"
-    kScanQueryHf,         // "SC;"
-    kScanStopHf,          // "SC0;"
+    kBandGroupVu,  // "DC11;"
+    kScanQueryVu,  // "SC;"
+    kScanStopVu,   // "SC0;"
+    kBandGroupHf,  // "DC00;"
+    kScanQueryHf,  // "SC;"
+    kScanStopHf,   // "SC0;"
     // The channels, one side at a time.
-    kReceiveSide,         // "MR0nnn;" / "MW..." of the receive side
-    kTransmitSide,        // "MR1nnn;" / "MW..." of the transmit side
-    kChannelCleared,      // writing: "MW0nnn000...;" for a channel without a receive side
-    kLastBandGroupHf,     // writing: "DC00;" after channel 299
+    kReceiveSide,      // "MR0nnn;" / "MW..." of the receive side
+    kTransmitSide,     // "MR1nnn;" / "MW..." of the transmit side
+    kChannelCleared,   // writing: "MW0nnn000...;" for a channel without a receive side
+    kLastBandGroupHf,  // writing: "DC00;" after channel 299
     // The menu banks.
-    kBankQuery,               // "MF;"
-    kSelectBankA,             // "MF0;"
-    kBankATransceiverControl, // "TC 1;"
+    kBankQuery,                // "MF;"
+    kSelectBankA,              // "MF0;"
+    kBankATransceiverControl,  // "TC 1;"
     kBankAPresetBurst,
-    kSelectBankB,             // "MF1;"
+    kSelectBankB,  // "MF1;"
     kBankBTransceiverControl,
     kBankBPresetBurst,
-    kMenuValue,               // "EX..." of the value the menu counters point at
-    kRestoreBank,             // the saved selection sent back
+    kMenuValue,    // "EX..." of the value the menu counters point at
+    kRestoreBank,  // the saved selection sent back
     // Cancel was taken; the transfer ends with the next event.
     kCancelled,
 };
@@ -67,10 +67,10 @@ inline constexpr int kProgressMenu = 220;
 
 struct TransferState {
     Step step = Step::kNone;
-    int counter = 0;        // the channel in the memory phase, the menu number in the menu phase
-    int bank = 0;           // 0 Menu A, 1 Menu B
-    int subItem = 0;        // 0 = A
-    int entry = 0;          // entries of menu 45A
+    int counter = 0;  // the channel in the memory phase, the menu number in the menu phase
+    int bank = 0;     // 0 Menu A, 1 Menu B
+    int subItem = 0;  // 0 = A
+    int entry = 0;    // entries of menu 45A
     bool cancelRequested = false;
     std::string savedBank;  // the radio's "MF;" answer, restored at the end
     int bandGroup = 0;      // writing: 1 after "DC00;", 0 after "DC11;"
@@ -106,10 +106,10 @@ public:
 protected:
     // What a step waits for once its command is out.
     enum class Wait {
-        Answer,          // an answer, its command name dropped ("ID", "TY", "MR" ...)
-        WholeAnswer,     // an answer kept whole (the "MF;" answer)
-        AddressedAnswer, // an answer with the command name and the menu address dropped
-        Pause,           // the pause timer; the radio does not answer
+        Answer,           // an answer, its command name dropped ("ID", "TY", "MR" ...)
+        WholeAnswer,      // an answer kept whole (the "MF;" answer)
+        AddressedAnswer,  // an answer with the command name and the menu address dropped
+        Pause,            // the pause timer; the radio does not answer
     };
     // Whether a line event during the step is looked at. A looked-at event during a pause drops what
     // arrived and stops the answer timer; the pause goes on.

@@ -21,14 +21,14 @@ inline constexpr std::string_view kInvalidRadioMessage = "The radio is invalid.\
 
 // How a transfer ended, or why it stopped and waits for Cancel.
 enum class TransferResult {
-    Running,      // still going (or not started)
-    Completed,    // every step done
-    Cancelled,    // ended by Cancel
-    TimedOut,     // an answer did not come within kAnswerTimeoutMs
-    InvalidRadio, // wrong identity, or (writing) a radio of another type
-    PortInvalid,  // the port cannot be opened; the window waits for Cancel
-    CommError,    // the serial layer failed; its message has been shown
-    Refused,      // a write whose document holds text the radio cannot take; nothing was sent
+    Running,       // still going (or not started)
+    Completed,     // every step done
+    Cancelled,     // ended by Cancel
+    TimedOut,      // an answer did not come within kAnswerTimeoutMs
+    InvalidRadio,  // wrong identity, or (writing) a radio of another type
+    PortInvalid,   // the port cannot be opened; the window waits for Cancel
+    CommError,     // the serial layer failed; its message has been shown
+    Refused,       // a write whose document holds text the radio cannot take; nothing was sent
 };
 
 class TransferIo {

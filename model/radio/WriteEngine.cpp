@@ -41,7 +41,8 @@ std::string MenuRefusal(int bank, const MenuAddress& at)
     std::array<char, 8> number{};
     std::snprintf(number.data(), number.size(), "%02d", at.menu);
     name += number.data();
-    if (MenuShapeOf(at.menu) != MenuShape::Single) name += static_cast<char>('A' + at.sub);
+    if (MenuShapeOf(at.menu) != MenuShape::Single)
+        name += static_cast<char>('A' + at.sub);
     return name + " holds a character the radio cannot take.";
 }
 
@@ -51,7 +52,8 @@ bool NeedsBandGroupOne(std::string_view frequencyField)
 {
     const std::int64_t hz = LeadingDecimalValue(frequencyField);
     for (const HzRange& range : kBandGroupZeroRanges)
-        if (hz >= range.from && hz < range.to) return false;
+        if (hz >= range.from && hz < range.to)
+            return false;
     return true;
 }
 
@@ -60,7 +62,8 @@ std::optional<std::string> FindUnsendableText(const Document& document, Transfer
     if (mode != TransferMode::Menu) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
             const std::string receive = document.channels.GetField(channel, ChannelField::RxRecord);
-            if (receive.empty()) continue;  // sent as the clearing command, whatever the transmit side holds
+            if (receive.empty())
+                continue;  // sent as the clearing command, whatever the transmit side holds
             if (!WriteChannelCommand(receive) ||
                 !WriteChannelCommand(document.channels.GetField(channel, ChannelField::TxRecord)))
                 return ChannelRefusal(channel);
@@ -71,7 +74,8 @@ std::optional<std::string> FindUnsendableText(const Document& document, Transfer
             MenuAddress at;
             do {
                 const std::string value = document.menus.GetMenuValue(bank, at);
-                if (!MenuSetCommand(at, value)) return MenuRefusal(bank, at);
+                if (!MenuSetCommand(at, value))
+                    return MenuRefusal(bank, at);
             } while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
     }
@@ -104,29 +108,22 @@ const WriteEngine::StepFacts WriteEngine::kSteps[] = {
 };
 // clang-format on
 
-std::span<const TransferEngine::StepFacts> WriteEngine::ownSteps() const
-{
-    return kSteps;
-}
+std::span<const TransferEngine::StepFacts> WriteEngine::ownSteps() const { return kSteps; }
 
-std::optional<std::string> WriteEngine::refusalReason() const
-{
-    return FindUnsendableText(doc_, mode_);
-}
+std::optional<std::string> WriteEngine::refusalReason() const { return FindUnsendableText(doc_, mode_); }
 
 std::string WriteEngine::receiveSideCommand() const
 {
-    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::RxRecord)).value_or(std::string());
+    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::RxRecord))
+        .value_or(std::string());
 }
 
-std::string WriteEngine::clearChannelCommand() const
-{
-    return ClearChannelCommand(state_.counter);
-}
+std::string WriteEngine::clearChannelCommand() const { return ClearChannelCommand(state_.counter); }
 
 std::string WriteEngine::transmitSideCommand() const
 {
-    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::TxRecord)).value_or(std::string());
+    return WriteChannelCommand(doc_.channels.GetField(state_.counter, ChannelField::TxRecord))
+        .value_or(std::string());
 }
 
 std::string WriteEngine::menuValueCommand() const
@@ -145,10 +142,7 @@ void WriteEngine::checkType(std::string_view answer)
         failInvalidRadio();
 }
 
-void WriteEngine::noteBandGroupHf(std::string_view)
-{
-    state_.bandGroup = 1;
-}
+void WriteEngine::noteBandGroupHf(std::string_view) { state_.bandGroup = 1; }
 
 void WriteEngine::enterBandGroupHf(std::string_view)
 {
@@ -165,7 +159,8 @@ void WriteEngine::enterBandGroupVu(std::string_view)
 void WriteEngine::receiveSideDone(std::string_view)
 {
     io_.advanceProgress(1);
-    if (sendCommand(Step::kTransmitSide) != Sent::Nothing) return;
+    if (sendCommand(Step::kTransmitSide) != Sent::Nothing)
+        return;
     io_.advanceProgress(1);
     nextChannel();
 }
@@ -187,14 +182,12 @@ void WriteEngine::channelCleared(std::string_view)
         sendCommand(Step::kLastBandGroupHf);
 }
 
-void WriteEngine::startChannels()
-{
-    checkBandGroup();
-}
+void WriteEngine::startChannels() { checkBandGroup(); }
 
 void WriteEngine::checkBandGroup()
 {
-    const int needed = NeedsBandGroupOne(doc_.channels.GetField(state_.counter, ChannelField::Frequency)) ? 1 : 0;
+    const int needed =
+        NeedsBandGroupOne(doc_.channels.GetField(state_.counter, ChannelField::Frequency)) ? 1 : 0;
     if (needed == state_.bandGroup)
         sendChannel();
     else

@@ -68,20 +68,20 @@ TEST_F(CliCsv, ChannelFileGoesOutAsListAndComesBackToTheSameFile)
 
 TEST_F(CliCsv, RefusedRowsExitThreeAndTheOthersAreTaken)
 {
-    const fs::path csv = Write("list.csv",
-                               "Location,Name,Frequency,Duplex,Offset,Mode,TStep\r\n"
-                               "5,LOCAL,145.522500,,,FM,5.00\r\n"
-                               "6,DUPLEXOFF,145.500000,off,,FM,\r\n"
-                               "7,FAR,999.000000,,,FM,\r\n"
-                               "8,WIDE,433.500000,,,NFM,\r\n");
+    const fs::path csv = Write("list.csv", "Location,Name,Frequency,Duplex,Offset,Mode,TStep\r\n"
+                                           "5,LOCAL,145.522500,,,FM,5.00\r\n"
+                                           "6,DUPLEXOFF,145.500000,off,,FM,\r\n"
+                                           "7,FAR,999.000000,,,FM,\r\n"
+                                           "8,WIDE,433.500000,,,NFM,\r\n");
     const fs::path out = folder_ / "out.lkp";
     const RunResult run = Run({"csv-import", "--base", fixture_.string(), csv.string(), out.string()});
     EXPECT_EQ(run.exitCode, 3);
     const std::string at = csv.string() + ": ";
-    EXPECT_EQ(run.err, at + "line 2: warning: Frequency 145.522500 moved onto the step raster: 145.520000\n" +
-                           at + "line 3: refused: Duplex \"off\" (no transmit) is not possible on the radio\n" +
-                           at + "line 4: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM\n" +
-                           at + "line 5: refused: the radio has no mode \"NFM\"\n");
+    EXPECT_EQ(run.err,
+              at + "line 2: warning: Frequency 145.522500 moved onto the step raster: 145.520000\n" + at +
+                  "line 3: refused: Duplex \"off\" (no transmit) is not possible on the radio\n" + at +
+                  "line 4: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM\n" +
+                  at + "line 5: refused: the radio has no mode \"NFM\"\n");
     const std::string saved = FileBytes(out);
     EXPECT_NE(saved.find("\r\n000500145520000400080800000000600000000LOCAL\r\n"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("\r\n0006"), std::string::npos);
@@ -104,10 +104,16 @@ TEST_F(CliCsv, FileFaultsExitOneAndWriteNothing)
         {"missing list", {"csv-import", (folder_ / "none.csv").string(), out.string()}, 1},
         {"folder as list", {"csv-import", folder_.string(), out.string()}, 1},
         {"no channel list", {"csv-import", notAList.string(), out.string()}, 1},
-        {"missing base", {"csv-import", "--base", (folder_ / "none.lkp").string(), good.string(), out.string()}, 1},
+        {"missing base",
+         {"csv-import", "--base", (folder_ / "none.lkp").string(), good.string(), out.string()},
+         1},
         {"output of another extension", {"csv-import", good.string(), (folder_ / "out.txt").string()}, 1},
-        {"missing channel file", {"csv-export", (folder_ / "none.lkp").string(), (folder_ / "x.csv").string()}, 1},
-        {"list in a missing folder", {"csv-export", fixture_.string(), (folder_ / "no" / "x.csv").string()}, 1},
+        {"missing channel file",
+         {"csv-export", (folder_ / "none.lkp").string(), (folder_ / "x.csv").string()},
+         1},
+        {"list in a missing folder",
+         {"csv-export", fixture_.string(), (folder_ / "no" / "x.csv").string()},
+         1},
         {"one file only", {"csv-import", good.string()}, 2},
         {"empty base", {"csv-import", "--base=", good.string(), out.string()}, 2},
         {"unknown option", {"csv-export", "--colour", "red", fixture_.string(), "-"}, 2},

@@ -45,7 +45,10 @@ Pages SplitPages(const std::string& text)
 
 class CliPrintPdf : public larkspur::test::ScratchFolderTest {
 protected:
-    RunResult Cli(const std::vector<std::string>& args) { return RunProgram(LARKSPUR_CLI, args, folder_ / "cli"); }
+    RunResult Cli(const std::vector<std::string>& args)
+    {
+        return RunProgram(LARKSPUR_CLI, args, folder_ / "cli");
+    }
 
     const std::string fixture_ = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
 };
@@ -53,7 +56,8 @@ protected:
 TEST_F(CliPrintPdf, PdfPagesHoldTheLinesOfTheTextPrintOut)
 {
     // No display at all: the command draws offscreen by itself.
-    larkspur::test::ScopedEnvironment platform("QT_QPA_PLATFORM"), display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+    larkspur::test::ScopedEnvironment platform("QT_QPA_PLATFORM"), display("DISPLAY"),
+        wayland("WAYLAND_DISPLAY");
     platform.unset();
     display.unset();
     wayland.unset();

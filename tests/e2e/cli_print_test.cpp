@@ -42,7 +42,10 @@ std::string Record(char side, int channel, int kHz, bool fm, const std::string& 
 
 class CliPrint : public test::ScratchFolderTest {
 protected:
-    RunResult Run(const std::vector<std::string>& args) { return test::RunProgram(LARKSPUR_CLI, args, folder_); }
+    RunResult Run(const std::vector<std::string>& args)
+    {
+        return test::RunProgram(LARKSPUR_CLI, args, folder_);
+    }
 };
 
 // The output split at its form feed lines into pages, each a list of slot texts.
@@ -52,7 +55,8 @@ std::vector<std::vector<std::string>> Pages(const std::string& out)
     std::size_t start = 0;
     while (start < out.size()) {
         const std::size_t end = out.find('\n', start);
-        const std::string line = out.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string line =
+            out.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (line == "\f")
             pages.emplace_back();
         else
@@ -64,7 +68,8 @@ std::vector<std::vector<std::string>> Pages(const std::string& out)
     return pages;
 }
 
-void Put(std::vector<std::vector<std::string>>& pages, std::size_t page, std::size_t slot, const std::string& text)
+void Put(std::vector<std::vector<std::string>>& pages, std::size_t page, std::size_t slot,
+         const std::string& text)
 {
     if (pages.size() <= page)
         pages.resize(page + 1);
@@ -80,7 +85,8 @@ TEST_F(CliPrint, FullDocumentPrintsEveryLineWhereTheCounterPutsIt)
     for (int channel = 0; channel < kChannelCount; ++channel) {
         const bool fm = channel % 2 == 1;
         const int kHz = fm ? 145000 + channel * 25 : 14000 + channel;
-        doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, kHz, fm, "C" + Digits(channel, 3)));
+        doc.channels.SetRecord(channel, ChannelSide::Receive,
+                               Record('0', channel, kHz, fm, "C" + Digits(channel, 3)));
         if (channel >= kFirstProgramScanChannel || channel % 50 == 3)
             doc.channels.SetRecord(channel, ChannelSide::Transmit, Record('1', channel, kHz + 500, fm, ""));
     }
@@ -137,7 +143,8 @@ TEST_F(CliPrint, FullDocumentPrintsEveryLineWhereTheCounterPutsIt)
     // Spot checks on the texts themselves: a locked-out simplex channel, a split channel, and a
     // program-scan edge pair.
     EXPECT_EQ(expected[0][6], "000 [0] 14.000000MHz USB 1kHz C000 *");
-    EXPECT_EQ(expected[0][6 + 3], "003 [3] 145.075000MHz FM 25kHz 145.575000MHz FM 25kHz -:600kHz T:88.5Hz C003");
+    EXPECT_EQ(expected[0][6 + 3],
+              "003 [3] 145.075000MHz FM 25kHz 145.575000MHz FM 25kHz -:600kHz T:88.5Hz C003");
     EXPECT_EQ(expected[5][2 + 299 - 286],
               "299 [9] 152.475000MHz FM 25kHz 152.975000MHz FM 25kHz -:600kHz T:88.5Hz C299");
 }

@@ -40,11 +40,13 @@ TEST_F(CliResave, RadioTypeDecidesTheMenuLines)
 {
     // A Japanese-market type writes 61A and 61B only and no 62: eight lines fewer per bank.
     const fs::path out = folder_ / "japan.lkp";
-    ASSERT_EQ(Run({"resave", "--type", "682", "--unit1200", "1", fixture_.string(), out.string()}).exitCode, 0);
+    ASSERT_EQ(Run({"resave", "--type", "682", "--unit1200", "1", fixture_.string(), out.string()}).exitCode,
+              0);
     const std::string original = FileBytes(fixture_), resaved = FileBytes(out);
     const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
     EXPECT_EQ(lines(resaved), lines(original) - 16);
-    EXPECT_EQ(resaved.substr(0, resaved.find("MENU A DATA")), original.substr(0, original.find("MENU A DATA")));
+    EXPECT_EQ(resaved.substr(0, resaved.find("MENU A DATA")),
+              original.substr(0, original.find("MENU A DATA")));
 }
 
 TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
@@ -65,11 +67,18 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         {"input of another extension", {"resave", text.string(), out.string()}, 1, "File Open error.\n"},
         {"missing input", {"resave", (folder_ / "none.lkp").string(), out.string()}, 1, "File Open error.\n"},
         {"input is a pipe", {"resave", pipe.string(), out.string()}, 1, "File Open error.\n"},
-        {"output of another extension", {"resave", fixture_.string(), (folder_ / "out.txt").string()}, 1,
+        {"output of another extension",
+         {"resave", fixture_.string(), (folder_ / "out.txt").string()},
+         1,
          "File Open error.\n"},
-        {"output folder missing", {"resave", fixture_.string(), (folder_ / "no" / "out.lkp").string()}, 1,
+        {"output folder missing",
+         {"resave", fixture_.string(), (folder_ / "no" / "out.lkp").string()},
+         1,
          "File Open error.\n"},
-        {"output is a folder", {"resave", fixture_.string(), folderNamedLikeAFile.string()}, 1, "File Open error.\n"},
+        {"output is a folder",
+         {"resave", fixture_.string(), folderNamedLikeAFile.string()},
+         1,
+         "File Open error.\n"},
         {"one file only", {"resave", fixture_.string()}, 2, ""},
         {"bad unit flag", {"resave", "--unit1200", "yes", fixture_.string(), out.string()}, 2, ""},
         {"unknown option", {"resave", "--colour", "red", fixture_.string(), out.string()}, 2, ""},
@@ -100,7 +109,8 @@ TEST_F(CliResave, HelpListsEverySubcommand)
     const RunResult run = Run({"--help"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_NE(run.out.find("larkspur-cli resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp\n"), std::string::npos)
+    EXPECT_NE(run.out.find("larkspur-cli resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp\n"),
+              std::string::npos)
         << run.out;
 }
 

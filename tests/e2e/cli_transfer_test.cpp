@@ -37,7 +37,10 @@ const std::string kFixture = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
 const char kInvalidRadio[] = "The radio is invalid.\nPlease check and try again.\n";
 
 struct Scratch {
-    Scratch() : path(fs::temp_directory_path() / ("cli_transfer_test_" + std::to_string(getpid()))) { fs::create_directories(path); }
+    Scratch() : path(fs::temp_directory_path() / ("cli_transfer_test_" + std::to_string(getpid())))
+    {
+        fs::create_directories(path);
+    }
     ~Scratch() { fs::remove_all(path); }
     std::string operator/(const std::string& name) const { return (path / name).string(); }
     fs::path path;
@@ -62,7 +65,8 @@ TEST(CliTransfer, ReadGivesBackTheFileTheRadioWasLoadedWith)
     EXPECT_EQ(byName.out, "Radio type: 600\n");
     EXPECT_EQ(FileBytes(scratch / "byname.lkp"), FileBytes(kFixture));
 
-    const auto byPath = Cli({"read", "--port", sim.Path(), "--speed", "57600", scratch / "bypath.lkp"}, scratch);
+    const auto byPath =
+        Cli({"read", "--port", sim.Path(), "--speed", "57600", scratch / "bypath.lkp"}, scratch);
     EXPECT_EQ(byPath.exitCode, 0) << byPath.err;
     Document fromFile, fromRadio;
     std::ifstream a(kFixture, std::ios::binary), b(scratch / "bypath.lkp", std::ios::binary);
@@ -84,9 +88,9 @@ TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
     std::ifstream in(kFixture, std::ios::binary);
     ReadChannelFile(doc, in);
     for (int bank = 0; bank < 2; ++bank)
-        for (const MenuAddress v : {MenuAddress{.menu = 7}, MenuAddress{.menu = 28, .sub = 2}, MenuAddress{.menu = 61},
-                                    MenuAddress{.menu = 62, .sub = 4}, MenuAddress{.menu = 45, .sub = 1},
-                                    MenuAddress{.menu = 6, .sub = 1}}) {
+        for (const MenuAddress v : {MenuAddress{.menu = 7}, MenuAddress{.menu = 28, .sub = 2},
+                                    MenuAddress{.menu = 61}, MenuAddress{.menu = 62, .sub = 4},
+                                    MenuAddress{.menu = 45, .sub = 1}, MenuAddress{.menu = 6, .sub = 1}}) {
             const std::string old = doc.menus.GetMenuValue(bank, v);
             doc.menus.SetMenuValue(bank, v, old == "1" ? "2" : "1");
         }
@@ -94,14 +98,17 @@ TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
     ASSERT_TRUE(SaveChannelFile(doc, scratch / "in.lkp"));
 
     SimProcess sim(LARKSPUR_SIM, {"--load", kFixture});
-    const auto write = Cli({"write", "--port", sim.Path(), "--mode", "menu", "--yes", scratch / "in.lkp"}, scratch);
+    const auto write =
+        Cli({"write", "--port", sim.Path(), "--mode", "menu", "--yes", scratch / "in.lkp"}, scratch);
     ASSERT_EQ(write.exitCode, 0) << write.err;
-    const auto read = Cli({"read", "--port", sim.Path(), "--mode", "menu", "--base", scratch / "in.lkp",
-                           scratch / "out.lkp"}, scratch);
+    const auto read = Cli(
+        {"read", "--port", sim.Path(), "--mode", "menu", "--base", scratch / "in.lkp", scratch / "out.lkp"},
+        scratch);
     ASSERT_EQ(read.exitCode, 0) << read.err;
     // A read sets 61A, 61E and 62E to "0" with its preset burst before it reads a bank.
     for (int bank = 0; bank < 2; ++bank)
-        for (const MenuAddress v : {MenuAddress{.menu = 61}, MenuAddress{.menu = 61, .sub = 4}, MenuAddress{.menu = 62, .sub = 4}})
+        for (const MenuAddress v :
+             {MenuAddress{.menu = 61}, MenuAddress{.menu = 61, .sub = 4}, MenuAddress{.menu = 62, .sub = 4}})
             doc.menus.SetMenuValue(bank, v, "0");
     std::ostringstream expected;
     WriteChannelFile(doc, expected);
@@ -120,7 +127,9 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
         {{"--hang-up-after", "30"}, "", "Communication timeout error.\n"},
         {{"--identity", "020"}, "", kInvalidRadio},
         {{"--burst", "ID=TY600;"}, "", kInvalidRadio},
-        {{}, "/nonexistent/tty", "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist"},
+        {{},
+         "/nonexistent/tty",
+         "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -176,7 +185,8 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     std::vector<std::string> args{LARKSPUR_CLI, "write", "--port", sim.Path(), "--yes", kFixture};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
     argv.push_back(nullptr);
     pid_t pid = -1;
     ASSERT_EQ(posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ), 0);
@@ -199,7 +209,8 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
 std::string LineOf(const std::string& text, const std::string& start)
 {
     const std::size_t at = text.find("\n" + start);
-    if (at == std::string::npos) return {};
+    if (at == std::string::npos)
+        return {};
     return text.substr(at + 1, text.find('\n', at + 1) - at - 1);
 }
 
@@ -222,14 +233,15 @@ TEST(CliPorts, ListsEachPortWithItsDeviceAndWhyItCannotBeOpened)
 
     const test::ScopedEnvironment config("XDG_CONFIG_HOME", scratch / "config");
     const test::ScopedDeviceMap devices("COM1=" + free.Path() + ",COM2=" + held.Path() +
-                                                   ",COM3=" + (scratch / "unplugged"));
+                                        ",COM3=" + (scratch / "unplugged"));
     const auto run = Cli({"ports"}, scratch);
     ::ioctl(holder, TIOCNXCL);
     ::close(holder);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out.rfind("Serial devices:\n", 0), 0u) << run.out;
     const std::string out = run.out;
-    EXPECT_NE(LineOf(out, "  COM1  " + free.Path()).find("(LARKSPUR_DEVICES)  ready"), std::string::npos) << out;
+    EXPECT_NE(LineOf(out, "  COM1  " + free.Path()).find("(LARKSPUR_DEVICES)  ready"), std::string::npos)
+        << out;
     EXPECT_NE(LineOf(out, "  COM2  " + held.Path()).find("in use"), std::string::npos) << out;
     EXPECT_NE(out.find("COM2 (" + held.Path() + ") is in use by cli_transfer_te (process " +
                        std::to_string(getpid()) + "). Close that program"),

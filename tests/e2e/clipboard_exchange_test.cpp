@@ -26,8 +26,7 @@ TEST(ClipboardExchange, ASecondProcessPastesTheChannelTheFirstCopied)
     copier.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     copier.start(CLIPBOARD_PEER, {"copy", rx, tx});
     ASSERT_TRUE(copier.waitForStarted(kWaitMs));
-    while (!copier.canReadLine() && copier.waitForReadyRead(kWaitMs)) {
-    }
+    while (!copier.canReadLine() && copier.waitForReadyRead(kWaitMs)) {}
     ASSERT_EQ(copier.readLine().trimmed(), "ready");
 
     QProcess paster;

@@ -77,7 +77,8 @@ protected:
     {
         x->SendDeleteWindow(mainWindow);
         if (!program.waitForFinished(kWaitMs)) {
-            ADD_FAILURE() << "still running after the close box; windows shown:" << Describe(x->TopLevelCaptions());
+            ADD_FAILURE() << "still running after the close box; windows shown:"
+                          << Describe(x->TopLevelCaptions());
             return;
         }
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -132,7 +133,19 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     x->Click(origin + QPoint(150, menuBarHeight + 32 + 140));
     x->Chord({larkspur::test::kKeyControl, 's'});
 
-    const QByteArray record = "0005" "00145500000" "1" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0";
+    const QByteArray record = "0005"
+                              "00145500000"
+                              "1"
+                              "0"
+                              "0"
+                              "08"
+                              "08"
+                              "000"
+                              "0"
+                              "0"
+                              "000600000"
+                              "00"
+                              "0";
     QByteArray saved;
     for (int waited = 0; waited < kWaitMs && !saved.contains("\r\n" + record + "\r\n"); waited += 100) {
         QThread::msleep(100);

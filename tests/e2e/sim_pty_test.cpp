@@ -35,7 +35,9 @@ struct Line {
         larkspur::SetUpTransferLine(comm);
         const larkspur::test::ScopedDeviceMap devices("COM7", path);
         comm.setCommPort(ComPort::Com7);
-        comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) { received += sender->readString(size); };
+        comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) {
+            received += sender->readString(size);
+        };
         comm.open();
     }
     // Sends the commands and waits for `answers` semicolons, or `waitMs`.
@@ -43,8 +45,11 @@ struct Line {
     {
         received.clear();
         comm.writeString(commands);
-        PumpUntil([&] { return static_cast<std::size_t>(std::count(received.begin(), received.end(), ';')) >= answers; },
-                  waitMs);
+        PumpUntil(
+            [&] {
+                return static_cast<std::size_t>(std::count(received.begin(), received.end(), ';')) >= answers;
+            },
+            waitMs);
         return received;
     }
     SerialPort comm;
@@ -52,7 +57,10 @@ struct Line {
 };
 
 struct TempFolder {
-    TempFolder() : path(fs::temp_directory_path() / ("sim_pty_test_" + std::to_string(getpid()))) { fs::create_directories(path); }
+    TempFolder() : path(fs::temp_directory_path() / ("sim_pty_test_" + std::to_string(getpid())))
+    {
+        fs::create_directories(path);
+    }
     ~TempFolder() { fs::remove_all(path); }
     std::string File(const char* name) const { return (path / name).string(); }
     fs::path path;
@@ -77,7 +85,8 @@ TEST(SimPtyTest, ScriptedExchangeWithLoadSaveLinkAndTranscript)
     ASSERT_TRUE(larkspur::SaveChannelFile(doc, folder.File("in.lkp")));
 
     const std::string link = folder.File("radio");
-    SimProcess sim(LARKSPUR_SIM, {"--type", "E20", "--load", folder.File("in.lkp"), "--save", folder.File("out.lkp"),
+    SimProcess sim(LARKSPUR_SIM,
+                   {"--type", "E20", "--load", folder.File("in.lkp"), "--save", folder.File("out.lkp"),
                     "--transcript", folder.File("transcript.txt"), "--link", link});
     ASSERT_FALSE(sim.Path().empty());
     EXPECT_EQ(fs::read_symlink(link).string(), sim.Path());
@@ -116,7 +125,11 @@ TEST(SimPtyTest, FaultOptions)
         {{"--silent", "1"}, "ID;TY;", 1, "TY600;"},
         {{"--silent-prefix", "TY"}, "TY;ID;", 1, "ID019;"},
         {{"--burst", "ID=TY600;"}, "ID;", 2, "ID019;TY600;"},
-        {{"--garbage", "\\x01\\xff"}, "AI0;ID;", 1, "\x01\xff" "ID019;"},
+        {{"--garbage", "\\x01\\xff"},
+         "AI0;ID;",
+         1,
+         "\x01\xff"
+         "ID019;"},
         {{"--long-answer", "ID"}, "ID;", 1, "ID019" + std::string(57, '0') + ";"},
         {{"--scanning"}, "SC;", 1, "SC1;"},
     };

@@ -52,13 +52,15 @@ public:
     explicit DeviceHolder(const std::string& path)
     {
         int ready[2];
-        if (::pipe(ready) != 0 || ::pipe(release_) != 0) return;
+        if (::pipe(ready) != 0 || ::pipe(release_) != 0)
+            return;
         pid_ = ::fork();
         if (pid_ == 0) {
             ::close(ready[0]);
             ::close(release_[1]);
             const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0 ? 1 : 0;
+            const char ok =
+                fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0 ? 1 : 0;
             [[maybe_unused]] auto written = ::write(ready[1], &ok, 1);
             char byte;
             [[maybe_unused]] auto got = ::read(release_[0], &byte, 1);
@@ -71,7 +73,8 @@ public:
     }
     ~DeviceHolder()
     {
-        if (pid_ <= 0) return;
+        if (pid_ <= 0)
+            return;
         ::close(release_[1]);
         ::waitpid(pid_, nullptr, 0);
         ::close(release_[0]);
@@ -93,27 +96,33 @@ private:
 std::optional<PortDiagnosis> DiagnoseAsNobody(const QString& path)
 {
     int result[2];
-    if (::pipe(result) != 0) return std::nullopt;
+    if (::pipe(result) != 0)
+        return std::nullopt;
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(result[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(1);
         const PortDiagnosis diagnosis = DiagnoseDevice(path);
-        const QByteArray text = QByteArray::number(static_cast<int>(diagnosis.state)) + '\n' +
-                                diagnosis.explanation.toUtf8();
-        [[maybe_unused]] auto written = ::write(result[1], text.constData(), static_cast<size_t>(text.size()));
+        const QByteArray text =
+            QByteArray::number(static_cast<int>(diagnosis.state)) + '\n' + diagnosis.explanation.toUtf8();
+        [[maybe_unused]] auto written =
+            ::write(result[1], text.constData(), static_cast<size_t>(text.size()));
         ::_exit(0);
     }
     ::close(result[1]);
     QByteArray text;
     char chunk[512];
-    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;) text.append(chunk, n);
+    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
+        text.append(chunk, n);
     ::close(result[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     const qsizetype eol = text.indexOf('\n');
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || eol < 0) return std::nullopt;
-    return PortDiagnosis{static_cast<PortState>(text.left(eol).toInt()), path, QString::fromUtf8(text.mid(eol + 1))};
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || eol < 0)
+        return std::nullopt;
+    return PortDiagnosis{static_cast<PortState>(text.left(eol).toInt()), path,
+                         QString::fromUtf8(text.mid(eol + 1))};
 }
 
 class PortDiagnosisTest : public ::testing::Test {
@@ -148,12 +157,23 @@ TEST_F(PortDiagnosisTest, TellsWhyEachKindOfPathCannotBeOpened)
     };
     const QString held = QString::fromStdString(heldLine.Path());
     const std::vector<Case> cases = {
-        {"missing path", Path("ttyUSB7"), PortState::Missing, {Path("ttyUSB7") + " does not exist", "unplugged"}},
+        {"missing path",
+         Path("ttyUSB7"),
+         PortState::Missing,
+         {Path("ttyUSB7") + " does not exist", "unplugged"}},
         {"link to a device that went away", Path("dangling"), PortState::Missing, {"does not exist"}},
-        {"regular file", Path("capture.txt"), PortState::NotSerial, {"is not a serial line: it is a regular file"}},
+        {"regular file",
+         Path("capture.txt"),
+         PortState::NotSerial,
+         {"is not a serial line: it is a regular file"}},
         {"folder", Path("folder"), PortState::NotSerial, {"it is a folder"}},
-        {"free pseudo-terminal", QString::fromStdString(freeLine.Path()), PortState::Ready, {"can be opened now"}},
-        {"pseudo-terminal held by another process", held, PortState::InUse,
+        {"free pseudo-terminal",
+         QString::fromStdString(freeLine.Path()),
+         PortState::Ready,
+         {"can be opened now"}},
+        {"pseudo-terminal held by another process",
+         held,
+         PortState::InUse,
          {held + " is in use by ", QStringLiteral("(process %1)").arg(holder.Pid()), "Close that program"}},
     };
     for (const Case& c : cases) {
@@ -230,11 +250,11 @@ protected:
         folders.sys = Path("sys");
         folders.dev = Path("dev");
         QDir root(dir.path());
-        for (const char* folder : {"sys/class/tty", "dev/serial/by-id", "sys/devices/virtual/tty/tty1",
-                                   "sys/devices/platform/serial8250/tty/ttyS0",
-                                   "sys/devices/platform/serial8250/tty/ttyS1",
-                                   "sys/devices/pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0",
-                                   "sys/devices/pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0"})
+        for (const char* folder :
+             {"sys/class/tty", "dev/serial/by-id", "sys/devices/virtual/tty/tty1",
+              "sys/devices/platform/serial8250/tty/ttyS0", "sys/devices/platform/serial8250/tty/ttyS1",
+              "sys/devices/pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0",
+              "sys/devices/pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0"})
             ASSERT_TRUE(root.mkpath(folder));
         const QString usb = Path("sys/devices/pci0000:00/usb1/");
         ASSERT_TRUE(MakeFile(usb + "1-1/idVendor", "0403\n"));
@@ -247,14 +267,15 @@ protected:
         ASSERT_TRUE(MakeFile(Path("sys/devices/platform/serial8250/tty/ttyS1/type"), "0\n"));
         struct Entry {
             const char* name;
-            const char* device;  // the class entry's folder, relative to sys/devices
+            const char* device;    // the class entry's folder, relative to sys/devices
             const char* hardware;  // where its "device" link points, relative to that folder
         };
-        for (const Entry& e : {Entry{"ttyUSB0", "pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0", "../../../ttyUSB0"},
-                               Entry{"ttyACM0", "pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0", "../../../1-2:1.0"},
-                               Entry{"ttyS0", "platform/serial8250/tty/ttyS0", "../../../serial8250"},
-                               Entry{"ttyS1", "platform/serial8250/tty/ttyS1", "../../../serial8250"},
-                               Entry{"tty1", "virtual/tty/tty1", nullptr}}) {
+        for (const Entry& e :
+             {Entry{"ttyUSB0", "pci0000:00/usb1/1-1/1-1:1.0/ttyUSB0/tty/ttyUSB0", "../../../ttyUSB0"},
+              Entry{"ttyACM0", "pci0000:00/usb1/1-2/1-2:1.0/tty/ttyACM0", "../../../1-2:1.0"},
+              Entry{"ttyS0", "platform/serial8250/tty/ttyS0", "../../../serial8250"},
+              Entry{"ttyS1", "platform/serial8250/tty/ttyS1", "../../../serial8250"},
+              Entry{"tty1", "virtual/tty/tty1", nullptr}}) {
             const QString folder = Path("sys/devices/") + e.device;
             ASSERT_TRUE(MakeLink(folder, Path("sys/class/tty/") + e.name));
             if (e.hardware) {
@@ -262,7 +283,8 @@ protected:
             }
             ASSERT_TRUE(MakeFile(Path("dev/") + e.name));
         }
-        ASSERT_TRUE(MakeLink("../../ttyUSB0", Path("dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0")));
+        ASSERT_TRUE(
+            MakeLink("../../ttyUSB0", Path("dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0")));
     }
 
     SystemFolders folders;

@@ -228,9 +228,10 @@ TEST(SerialPortTest, WriteFitsOnlyIntoTheFreeOutputSpace)
         std::uint32_t outBuffSize, waiting, count;
         bool fits;
     };
-    for (const Case c : {Case{64, 0, 63, true}, Case{64, 0, 64, false}, Case{64, 10, 53, true},
-                         Case{64, 10, 54, false}, Case{64, 64, 0, false}, Case{64, 65, 1, false},
-                         Case{64, 4000, 10, false}, Case{1024, 0xFFFFFFFFu, 0, false}, Case{0, 0, 0, false}}) {
+    for (const Case c :
+         {Case{64, 0, 63, true}, Case{64, 0, 64, false}, Case{64, 10, 53, true}, Case{64, 10, 54, false},
+          Case{64, 64, 0, false}, Case{64, 65, 1, false}, Case{64, 4000, 10, false},
+          Case{1024, 0xFFFFFFFFu, 0, false}, Case{0, 0, 0, false}}) {
         EXPECT_EQ(larkspur::WriteFits(c.outBuffSize, c.waiting, c.count), c.fits)
             << c.outBuffSize << " " << c.waiting << " " << c.count;
     }
@@ -414,9 +415,9 @@ TEST(SerialPortTest, FlowControlLimitsUseSixteenBitArithmetic)
         std::uint16_t xon, xoff;
     };
     const Case cases[] = {
-        {1024, 256, 768, 256, 256},        // the transfer windows' values
-        {512, 256, 768, 256, 65280},       // below zero wraps round
-        {100000, 1024, 2048, 1024, 32416}, // above 16 bits keeps the low 16
+        {1024, 256, 768, 256, 256},         // the transfer windows' values
+        {512, 256, 768, 256, 65280},        // below zero wraps round
+        {100000, 1024, 2048, 1024, 32416},  // above 16 bits keeps the low 16
     };
     for (const Case& c : cases) {
         RadioPort port(pty);

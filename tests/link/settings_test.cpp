@@ -26,9 +26,12 @@ TEST(SettingsNames, PortNamesAndNumbersRoundTrip)
 
 TEST(SettingsNames, SpeedNamesAndNumbers)
 {
-    const struct { const char* name; int number; } cases[] = {
-        {"9600bps", 1}, {"19200bps", 2}, {"38400bps", 3}, {"57600bps", 4},
-        {"", 1}, {"115200bps", 1}, {"57600", 1},
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {
+        {"9600bps", 1}, {"19200bps", 2},  {"38400bps", 3}, {"57600bps", 4},
+        {"", 1},        {"115200bps", 1}, {"57600", 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CommSpeedNumber(QString::fromLatin1(c.name)), c.number) << c.name;

@@ -51,7 +51,8 @@ struct RunnerRig {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
             const std::string got = pty.Receive(4096, 2);  // waits at most a millisecond or two
             if (!got.empty() && radioListens) {
-                for (const std::string& answer : radio.receive(got)) pty.Send(answer);
+                for (const std::string& answer : radio.receive(got))
+                    pty.Send(answer);
             }
         }
         return done();
@@ -107,7 +108,8 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     ASSERT_EQ(rig.messages.size(), 1u);
     // The port message, with why the device cannot be opened.
     EXPECT_EQ(rig.messages[0].rfind("COM port is invalid.\nPlease check and try again.\n\n"
-                                    "COM4 (/nonexistent/tty) does not exist: ", 0),
+                                    "COM4 (/nonexistent/tty) does not exist: ",
+                                    0),
               0u)
         << rig.messages[0];
     rig.runner.cancel();

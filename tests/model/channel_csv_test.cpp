@@ -40,7 +40,8 @@ Document MakeDocument(const char* type, bool unit1200)
 // Builds channel `channel` with the channel editor as a user would: load, edit, OK.
 void EditChannel(Document& doc, int channel, const std::function<void(ChannelEditorModel&)>& edit)
 {
-    ChannelEditorModel editor(doc, [] { return 0; }, {[](const std::string&) {}, [](const std::string&) { return false; }, [] {}});
+    ChannelEditorModel editor(doc, [] { return 0; },
+                              {[](const std::string&) {}, [](const std::string&) { return false; }, [] {}});
     editor.Load(channel);
     edit(editor);
     ASSERT_TRUE(editor.Save()) << "channel " << channel;
@@ -239,9 +240,11 @@ TEST(ChannelCsv, ExportImportGivesBackEveryRecordTheEditorBuilds)
         ChannelStore back;
         ApplyChannelCsv(import, back);
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            EXPECT_EQ(back.Record(channel, ChannelSide::Receive), doc.channels.Record(channel, ChannelSide::Receive))
+            EXPECT_EQ(back.Record(channel, ChannelSide::Receive),
+                      doc.channels.Record(channel, ChannelSide::Receive))
                 << "channel " << channel;
-            EXPECT_EQ(back.Record(channel, ChannelSide::Transmit), doc.channels.Record(channel, ChannelSide::Transmit))
+            EXPECT_EQ(back.Record(channel, ChannelSide::Transmit),
+                      doc.channels.Record(channel, ChannelSide::Transmit))
                 << "channel " << channel;
         }
     }
@@ -262,32 +265,73 @@ TEST(ChannelCsv, EachColumnSaysWhatTheChannelHolds)
         const char* location;
         std::map<std::string, std::string> columns;
     } cases[] = {
-        {"0", {{"Frequency", "7.050000"}, {"Mode", "LSB"}, {"TStep", "1.00"}, {"Duplex", ""}, {"Offset", "0.600000"},
-               {"Tone", ""}, {"rToneFreq", "88.5"}, {"cToneFreq", "88.5"}, {"DtcsCode", "023"},
-               {"DtcsPolarity", "NN"}, {"CrossMode", "Tone->Tone"}, {"Skip", ""}, {"Group", "0"}, {"Reverse", ""}}},
+        {"0",
+         {{"Frequency", "7.050000"},
+          {"Mode", "LSB"},
+          {"TStep", "1.00"},
+          {"Duplex", ""},
+          {"Offset", "0.600000"},
+          {"Tone", ""},
+          {"rToneFreq", "88.5"},
+          {"cToneFreq", "88.5"},
+          {"DtcsCode", "023"},
+          {"DtcsPolarity", "NN"},
+          {"CrossMode", "Tone->Tone"},
+          {"Skip", ""},
+          {"Group", "0"},
+          {"Reverse", ""}}},
         {"1", {{"Mode", "USB"}, {"TStep", "2.50"}, {"Skip", "S"}}},
         {"2", {{"Frequency", "10.123400"}, {"Mode", "CW"}, {"Group", "3"}}},
-        {"3", {{"Name", "Rpt 3"}, {"Mode", "FM"}, {"TStep", "12.50"}, {"Duplex", "-"}, {"Offset", "0.600000"},
-               {"Tone", "Tone"}, {"rToneFreq", "88.5"}, {"Reverse", "Y"}}},
-        {"4", {{"Frequency", "145.612500"}, {"TStep", "6.25"}, {"Duplex", "+"}, {"Offset", "1.550000"},
-               {"Tone", "TSQL"}, {"cToneFreq", "123.0"}}},
-        {"5", {{"Name", "K\xC3\xB6ln \xC3\xA9\xC5\x93"}, {"Duplex", "-"}, {"Offset", "7.600000"},
-               {"SpecialShift", "Y"}, {"ShiftOffset", "1.000000"}, {"Tone", "DTCS"}, {"DtcsCode", "754"},
-               {"RxDtcsCode", "754"}}},
-        {"6", {{"Frequency", "1270.000000"}, {"Duplex", "-"}, {"Offset", "6.000000"}, {"SpecialShift", "Y"},
-               {"ShiftOffset", "0.600000"}, {"Reverse", "Y"}}},
+        {"3",
+         {{"Name", "Rpt 3"},
+          {"Mode", "FM"},
+          {"TStep", "12.50"},
+          {"Duplex", "-"},
+          {"Offset", "0.600000"},
+          {"Tone", "Tone"},
+          {"rToneFreq", "88.5"},
+          {"Reverse", "Y"}}},
+        {"4",
+         {{"Frequency", "145.612500"},
+          {"TStep", "6.25"},
+          {"Duplex", "+"},
+          {"Offset", "1.550000"},
+          {"Tone", "TSQL"},
+          {"cToneFreq", "123.0"}}},
+        {"5",
+         {{"Name", "K\xC3\xB6ln \xC3\xA9\xC5\x93"},
+          {"Duplex", "-"},
+          {"Offset", "7.600000"},
+          {"SpecialShift", "Y"},
+          {"ShiftOffset", "1.000000"},
+          {"Tone", "DTCS"},
+          {"DtcsCode", "754"},
+          {"RxDtcsCode", "754"}}},
+        {"6",
+         {{"Frequency", "1270.000000"},
+          {"Duplex", "-"},
+          {"Offset", "6.000000"},
+          {"SpecialShift", "Y"},
+          {"ShiftOffset", "0.600000"},
+          {"Reverse", "Y"}}},
         {"7", {{"Mode", "AM"}, {"Frequency", "7.205500"}, {"TStep", "10.00"}}},
         {"8", {{"Mode", "RTTY"}, {"TStep", "10.00"}}},
         {"9", {{"Mode", "CWR"}}},
         {"10", {{"Mode", "RTTYR"}}},
-        {"11", {{"Duplex", "split"}, {"Offset", "7.100000"}, {"ShiftOffset", "0.250000"}, {"TxMode", "LSB"},
-                {"TxStep", "5.00"}, {"Reverse", "Y"}}},
+        {"11",
+         {{"Duplex", "split"},
+          {"Offset", "7.100000"},
+          {"ShiftOffset", "0.250000"},
+          {"TxMode", "LSB"},
+          {"TxStep", "5.00"},
+          {"Reverse", "Y"}}},
         {"12", {{"Duplex", "split"}, {"Offset", "145.100000"}, {"TxMode", "FM"}, {"TxStep", "12.50"}}},
         {"13", {{"Tone", "Tone"}, {"rToneFreq", "1750"}, {"cToneFreq", "88.5"}}},
         {"14", {{"Name", "A,\"B\" "}, {"Tone", ""}, {"rToneFreq", "1750"}}},
         {"290", {{"Frequency", "144.000000"}, {"ScanEnd", "145.500000"}, {"TStep", "12.50"}, {"Duplex", ""}}},
         {"291", {{"Mode", "USB"}, {"ScanEnd", "14.350000"}}},
-        {"299", {{"ScanEnd", "432.000000"}, {"Duplex", "-"}, {"SpecialShift", "Y"}, {"Skip", "S"}, {"Group", "9"}}},
+        {"299",
+         {{"ScanEnd", "432.000000"}, {"Duplex", "-"}, {"SpecialShift", "Y"}, {"Skip", "S"}, {"Group", "9"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Location ") + c.location);
@@ -304,8 +348,11 @@ TEST(ChannelCsv, EachColumnSaysWhatTheChannelHolds)
 TEST(ChannelCsv, ListOfTheCommonToolImportsAsItMeans)
 {
     const Document doc = MakeDocument("600", false);  // "K", wide
-    const std::string csv = kHeader + "\r\n"
-        "0,W1AW,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,Club repeater,,,,\r\n"
+    const std::string csv =
+        kHeader +
+        "\r\n"
+        "0,W1AW,146.940000,-,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,Club "
+        "repeater,,,,\r\n"
         "1,SIMPLEX,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,50W,,,,,\r\n"
         "2,UHF RPT,442.100000,+,5.000000,TSQL,88.5,131.8,023,NN,023,Tone->Tone,FM,12.50,,50W,,,,,\r\n"
         "3,DCS,447.500000,-,5.000000,DTCS,88.5,88.5,754,NN,754,Tone->Tone,FM,12.50,,50W,,,,,\r\n"
@@ -314,19 +361,125 @@ TEST(ChannelCsv, ListOfTheCommonToolImportsAsItMeans)
         "290,SCAN,144.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,50W,,,,,\r\n"
         ",,,,,,,,,,,,,,,,,,,,\r\n";
     const ChannelCsvImport import = Import(doc, csv);
-    EXPECT_THAT(NoteTexts(import), ::testing::ElementsAre(
-        "line 8: warning: program-scan channel without ScanEnd: the close edge is set to Frequency"));
+    EXPECT_THAT(
+        NoteTexts(import),
+        ::testing::ElementsAre(
+            "line 8: warning: program-scan channel without ScanEnd: the close edge is set to Frequency"));
     ChannelStore store;
     ApplyChannelCsv(import, store);
     //                        kind/num  frequency  mode lock tone tn  ct  dcs rev shift offset    step group name
-    EXPECT_EQ(store.Record(0, ChannelSide::Receive), "0000" "00146940000" "4" "0" "1" "12" "08" "000" "0" "2" "000600000" "00" "0" "W1AW");
-    EXPECT_EQ(store.Record(1, ChannelSide::Receive), "0001" "00146520000" "4" "1" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "SIMPLEX");
-    EXPECT_EQ(store.Record(2, ChannelSide::Receive), "0002" "00442100000" "4" "0" "2" "08" "20" "000" "0" "1" "005000000" "03" "0" "UHF RPT");
-    EXPECT_EQ(store.Record(3, ChannelSide::Receive), "0003" "00447500000" "4" "0" "3" "08" "08" "103" "0" "2" "005000000" "03" "0" "DCS");
-    EXPECT_EQ(store.Record(4, ChannelSide::Receive), "0004" "00007074000" "2" "0" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "FT8 40m");
-    EXPECT_EQ(store.Record(5, ChannelSide::Receive), "0005" "00146000000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0" "SPLIT");
-    EXPECT_EQ(store.Record(5, ChannelSide::Transmit), "1005" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0" "SPLIT");
-    EXPECT_EQ(store.Record(290, ChannelSide::Transmit), "1290" "00144000000" "4" "0" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "SCAN");
+    EXPECT_EQ(store.Record(0, ChannelSide::Receive), "0000"
+                                                     "00146940000"
+                                                     "4"
+                                                     "0"
+                                                     "1"
+                                                     "12"
+                                                     "08"
+                                                     "000"
+                                                     "0"
+                                                     "2"
+                                                     "000600000"
+                                                     "00"
+                                                     "0"
+                                                     "W1AW");
+    EXPECT_EQ(store.Record(1, ChannelSide::Receive), "0001"
+                                                     "00146520000"
+                                                     "4"
+                                                     "1"
+                                                     "0"
+                                                     "08"
+                                                     "08"
+                                                     "000"
+                                                     "0"
+                                                     "0"
+                                                     "000000000"
+                                                     "00"
+                                                     "0"
+                                                     "SIMPLEX");
+    EXPECT_EQ(store.Record(2, ChannelSide::Receive), "0002"
+                                                     "00442100000"
+                                                     "4"
+                                                     "0"
+                                                     "2"
+                                                     "08"
+                                                     "20"
+                                                     "000"
+                                                     "0"
+                                                     "1"
+                                                     "005000000"
+                                                     "03"
+                                                     "0"
+                                                     "UHF RPT");
+    EXPECT_EQ(store.Record(3, ChannelSide::Receive), "0003"
+                                                     "00447500000"
+                                                     "4"
+                                                     "0"
+                                                     "3"
+                                                     "08"
+                                                     "08"
+                                                     "103"
+                                                     "0"
+                                                     "2"
+                                                     "005000000"
+                                                     "03"
+                                                     "0"
+                                                     "DCS");
+    EXPECT_EQ(store.Record(4, ChannelSide::Receive), "0004"
+                                                     "00007074000"
+                                                     "2"
+                                                     "0"
+                                                     "0"
+                                                     "08"
+                                                     "08"
+                                                     "000"
+                                                     "0"
+                                                     "0"
+                                                     "000000000"
+                                                     "00"
+                                                     "0"
+                                                     "FT8 40m");
+    EXPECT_EQ(store.Record(5, ChannelSide::Receive), "0005"
+                                                     "00146000000"
+                                                     "4"
+                                                     "0"
+                                                     "0"
+                                                     "08"
+                                                     "08"
+                                                     "000"
+                                                     "0"
+                                                     "0"
+                                                     "000600000"
+                                                     "00"
+                                                     "0"
+                                                     "SPLIT");
+    EXPECT_EQ(store.Record(5, ChannelSide::Transmit), "1005"
+                                                      "00146600000"
+                                                      "4"
+                                                      "0"
+                                                      "0"
+                                                      "08"
+                                                      "08"
+                                                      "000"
+                                                      "0"
+                                                      "0"
+                                                      "000600000"
+                                                      "00"
+                                                      "0"
+                                                      "SPLIT");
+    EXPECT_EQ(store.Record(290, ChannelSide::Transmit), "1290"
+                                                        "00144000000"
+                                                        "4"
+                                                        "0"
+                                                        "0"
+                                                        "08"
+                                                        "08"
+                                                        "000"
+                                                        "0"
+                                                        "0"
+                                                        "000000000"
+                                                        "00"
+                                                        "0"
+                                                        "SCAN");
     for (const int channel : {0, 1, 2, 3, 4})
         EXPECT_EQ(store.Record(channel, ChannelSide::Transmit), "") << channel;
 }
@@ -336,48 +489,87 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
     const struct {
         const char* what;
         const char* type;
-        std::string row;  // the row after the header and one good row
-        const char* note; // "" when the row is taken without a word
+        std::string row;   // the row after the header and one good row
+        const char* note;  // "" when the row is taken without a word
     } cases[] = {
-        {"out of band", "600", "7,,1295.000000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Frequency 1295.000000 MHz lies outside what the radio covers in FM"},
-        {"below the HF floor", "600", "7,,0.010000,,,,,,,,,,USB,,,,,,,,", "line 3: refused: Frequency 0.010000 MHz lies outside"},
-        {"220 MHz in USB", "600", "7,,222.000000,,,,,,,,,,USB,,,,,,,,", "line 3: refused: Frequency 222.000000 MHz lies outside"},
-        {"narrow market outside 144-146", "620", "7,,147.000000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Frequency 147.000000"},
-        {"off raster", "600", "7,,146.522000,,,,,,,,,,FM,5.00,,,,,,,", "line 3: warning: Frequency 146.522000 moved onto the step raster: 146.520000"},
-        {"mode the radio lacks", "600", "7,,146.520000,,,,,,,,,,NFM,,,,,,,,", "line 3: refused: the radio has no mode \"NFM\""},
+        {"out of band", "600", "7,,1295.000000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency 1295.000000 MHz lies outside what the radio covers in FM"},
+        {"below the HF floor", "600", "7,,0.010000,,,,,,,,,,USB,,,,,,,,",
+         "line 3: refused: Frequency 0.010000 MHz lies outside"},
+        {"220 MHz in USB", "600", "7,,222.000000,,,,,,,,,,USB,,,,,,,,",
+         "line 3: refused: Frequency 222.000000 MHz lies outside"},
+        {"narrow market outside 144-146", "620", "7,,147.000000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency 147.000000"},
+        {"off raster", "600", "7,,146.522000,,,,,,,,,,FM,5.00,,,,,,,",
+         "line 3: warning: Frequency 146.522000 moved onto the step raster: 146.520000"},
+        {"mode the radio lacks", "600", "7,,146.520000,,,,,,,,,,NFM,,,,,,,,",
+         "line 3: refused: the radio has no mode \"NFM\""},
         {"empty mode", "600", "7,,146.520000,,,,,,,,,,,,,,,,,,", "line 3: refused: Mode is empty"},
-        {"cross tone", "600", "7,,146.520000,,,Cross,,,,,,,FM,,,,,,,,", "line 3: refused: the radio has no tone mode \"Cross\""},
-        {"reversed DCS", "600", "7,,146.520000,,,DTCS,,,023,RN,,,FM,,,,,,,,", "line 3: refused: DtcsPolarity \"RN\""},
-        {"DCS code the radio lacks", "600", "7,,146.520000,,,DTCS,,,017,NN,,,FM,,,,,,,,", "line 3: refused: DtcsCode 017"},
-        {"tone not in the table", "600", "7,,146.520000,,,Tone,69.3,,,,,,FM,,,,,,,,", "line 3: warning: rToneFreq 69.3 Hz is no tone of the radio: 67.0 Hz taken"},
-        {"tone far outside", "600", "7,,146.520000,,,Tone,600,,,,,,FM,,,,,,,,", "line 3: refused: rToneFreq 600 Hz is no tone of the radio"},
-        {"burst as tone squelch", "600", "7,,146.520000,,,TSQL,,1750,,,,,FM,,,,,,,,", "line 3: refused: cToneFreq 1750 Hz"},
+        {"cross tone", "600", "7,,146.520000,,,Cross,,,,,,,FM,,,,,,,,",
+         "line 3: refused: the radio has no tone mode \"Cross\""},
+        {"reversed DCS", "600", "7,,146.520000,,,DTCS,,,023,RN,,,FM,,,,,,,,",
+         "line 3: refused: DtcsPolarity \"RN\""},
+        {"DCS code the radio lacks", "600", "7,,146.520000,,,DTCS,,,017,NN,,,FM,,,,,,,,",
+         "line 3: refused: DtcsCode 017"},
+        {"tone not in the table", "600", "7,,146.520000,,,Tone,69.3,,,,,,FM,,,,,,,,",
+         "line 3: warning: rToneFreq 69.3 Hz is no tone of the radio: 67.0 Hz taken"},
+        {"tone far outside", "600", "7,,146.520000,,,Tone,600,,,,,,FM,,,,,,,,",
+         "line 3: refused: rToneFreq 600 Hz is no tone of the radio"},
+        {"burst as tone squelch", "600", "7,,146.520000,,,TSQL,,1750,,,,,FM,,,,,,,,",
+         "line 3: refused: cToneFreq 1750 Hz"},
         {"duplex off", "600", "7,,146.520000,off,,,,,,,,,FM,,,,,,,,", "line 3: refused: Duplex \"off\""},
-        {"location too high", "600", "300,,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Location 300 is outside the channels 0-299"},
-        {"location unreadable", "600", "x1,,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Location \"x1\" is not a channel number"},
-        {"location given twice", "600", "1,,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: channel 1 is given on line 2 already"},
-        {"frequency unreadable", "600", "7,,146.5.2,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Frequency \"146.5.2\" is not a frequency in MHz"},
-        {"frequency with a comma", "600", "7,,\"146,52\",,,,,,,,,,FM,,,,,,,,", "line 3: refused: Frequency \"146,52\" is not a frequency in MHz"},
-        {"offset off the 50 kHz raster", "600", "7,,146.520000,+,0.625000,,,,,,,,FM,,,,,,,,", "line 3: warning: Offset 0.625000 MHz moved to 0.600000 MHz"},
-        {"shift outside FM", "600", "7,,14.200000,+,0.600000,,,,,,,,USB,,,,,,,,", "line 3: refused: a repeater shift needs mode FM"},
-        {"split where the radio only receives", "600", "7,,125.000000,split,146.000000,,,,,,,,AM,,,,,,,,", "line 3: refused: no split at 125.000000 MHz"},
-        {"split transmit out of band", "600", "7,,146.000000,split,125.000000,,,,,,,,FM,,,,,,,,", "line 3: refused: the transmit frequency 125.000000 MHz lies outside"},
-        {"special shift outside the E markets", "600", "7,,433.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y", "line 3: refused: the special shift is only for the E market versions"},
-        {"special shift in the 144 MHz band", "620", "7,,145.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y", "line 3: refused: the special shift is only for the 430 and 1200 MHz bands"},
-        {"reverse without a shift", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,,Y", "line 3: warning: Reverse needs a repeater shift: switched off"},
-        {"reverse leaving the band", "620", "7,,145.800000,+,0.600000,,,,,,,,FM,,,,,,,,,,Y", "line 3: warning: Reverse would transmit outside the band: switched off"},
-        {"long name", "600", "7,Long name,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: warning: Name \"Long name\" cut to \"Long na\""},
-        {"semicolon in the name", "600", "7,A;B,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Name \"A;B\" holds \";\""},
-        {"control character in the name", "600", "7,\"A\tB\",146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Name holds a control character"},
-        {"accented letter outside the E markets", "600", "7,K\xC3\xB6ln,146.520000,,,,,,,,,,FM,,,,,,,,", "line 3: warning: Name \"K\xC3\xB6ln\" written with the radio's letters: \xC3\xB6 as o"},
+        {"location too high", "600", "300,,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Location 300 is outside the channels 0-299"},
+        {"location unreadable", "600", "x1,,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Location \"x1\" is not a channel number"},
+        {"location given twice", "600", "1,,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: channel 1 is given on line 2 already"},
+        {"frequency unreadable", "600", "7,,146.5.2,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency \"146.5.2\" is not a frequency in MHz"},
+        {"frequency with a comma", "600", "7,,\"146,52\",,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency \"146,52\" is not a frequency in MHz"},
+        {"offset off the 50 kHz raster", "600", "7,,146.520000,+,0.625000,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Offset 0.625000 MHz moved to 0.600000 MHz"},
+        {"shift outside FM", "600", "7,,14.200000,+,0.600000,,,,,,,,USB,,,,,,,,",
+         "line 3: refused: a repeater shift needs mode FM"},
+        {"split where the radio only receives", "600", "7,,125.000000,split,146.000000,,,,,,,,AM,,,,,,,,",
+         "line 3: refused: no split at 125.000000 MHz"},
+        {"split transmit out of band", "600", "7,,146.000000,split,125.000000,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: the transmit frequency 125.000000 MHz lies outside"},
+        {"special shift outside the E markets", "600", "7,,433.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y",
+         "line 3: refused: the special shift is only for the E market versions"},
+        {"special shift in the 144 MHz band", "620", "7,,145.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y",
+         "line 3: refused: the special shift is only for the 430 and 1200 MHz bands"},
+        {"reverse without a shift", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,,Y",
+         "line 3: warning: Reverse needs a repeater shift: switched off"},
+        {"reverse leaving the band", "620", "7,,145.800000,+,0.600000,,,,,,,,FM,,,,,,,,,,Y",
+         "line 3: warning: Reverse would transmit outside the band: switched off"},
+        {"long name", "600", "7,Long name,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"Long name\" cut to \"Long na\""},
+        {"semicolon in the name", "600", "7,A;B,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Name \"A;B\" holds \";\""},
+        {"control character in the name", "600", "7,\"A\tB\",146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Name holds a control character"},
+        {"accented letter outside the E markets", "600", "7,K\xC3\xB6ln,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"K\xC3\xB6ln\" written with the radio's letters: \xC3\xB6 as o"},
         {"accented letter in an E market", "620", "7,K\xC3\xB6ln,145.500000,,,,,,,,,,FM,,,,,,,,", ""},
-        {"letter no code page has", "620", "7,\xE2\x82\xAC" "5,145.500000,,,,,,,,,,FM,,,,,,,,", "line 3: refused: Name \"\xE2\x82\xAC" "5\" holds \xE2\x82\xAC"},
-        {"Windows-1252 bytes", "620", "7,K\xF6ln,145.500000,,,,,,,,,,FM,,,,,,,,", "line 3: warning: Name is not UTF-8 text: read as Windows-1252"},
-        {"step the mode lacks", "600", "7,,146.520000,,,,,,,,,,FM,8.33,,,,,,,", "line 3: warning: TStep 8.33 kHz is no step of FM: 10.00 kHz taken"},
-        {"priority skip", "600", "7,,146.520000,,,,,,,,,,FM,,P,,,,,,", "line 3: warning: Skip \"P\" (priority)"},
-        {"sub-hertz digits", "600", "7,,146.5200004,,,,,,,,,,FM,,,,,,,,", "line 3: warning: Frequency 146.5200004 cut to whole hertz: 146.520000"},
-        {"scan end on a regular channel", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,,,,,,,146.6", "line 3: warning: ScanEnd is only for the program-scan channels"},
-        {"scan end out of the band", "600", "295,,146.520000,,,,,,,,,,FM,,,,,,,,,,,,,,,440.0", "line 3: refused: ScanEnd 440.000000 MHz lies outside"},
+        {"letter no code page has", "620",
+         "7,\xE2\x82\xAC"
+         "5,145.500000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Name \"\xE2\x82\xAC"
+         "5\" holds \xE2\x82\xAC"},
+        {"Windows-1252 bytes", "620", "7,K\xF6ln,145.500000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name is not UTF-8 text: read as Windows-1252"},
+        {"step the mode lacks", "600", "7,,146.520000,,,,,,,,,,FM,8.33,,,,,,,",
+         "line 3: warning: TStep 8.33 kHz is no step of FM: 10.00 kHz taken"},
+        {"priority skip", "600", "7,,146.520000,,,,,,,,,,FM,,P,,,,,,",
+         "line 3: warning: Skip \"P\" (priority)"},
+        {"sub-hertz digits", "600", "7,,146.5200004,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Frequency 146.5200004 cut to whole hertz: 146.520000"},
+        {"scan end on a regular channel", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,,,,,,,146.6",
+         "line 3: warning: ScanEnd is only for the program-scan channels"},
+        {"scan end out of the band", "600", "295,,146.520000,,,,,,,,,,FM,,,,,,,,,,,,,,,440.0",
+         "line 3: refused: ScanEnd 440.000000 MHz lies outside"},
         {"group unreadable", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,12", "line 3: refused: Group \"12\""},
     };
     const std::string header = kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd\r\n";
@@ -406,25 +598,28 @@ TEST(ChannelCsv, SpreadsheetFormsReadAlike)
     // Columns in another order, names in other letter case, unknown columns, missing ones (no Offset,
     // no cToneFreq: rToneFreq serves tone squelch too); a byte-order mark; LF line ends; a quoted
     // comment over two lines moves the later line numbers on.
-    const std::string csv =
-        "\xEF\xBB\xBF" "mode,FREQUENCY,Notes,location,name,Tone,rToneFreq\n"
-        "FM,145.500000,\"first\nsecond\",3,\"Say \"\"hi\"\"\",TSQL,77.0\n"
-        "FM,145.525000,,4,\"a,b\",,\n"
-        "USB,20000,,5,,,\n"
-        "FM,145.550000,,6,,Tone,69.3\n";
+    const std::string csv = "\xEF\xBB\xBF"
+                            "mode,FREQUENCY,Notes,location,name,Tone,rToneFreq\n"
+                            "FM,145.500000,\"first\nsecond\",3,\"Say \"\"hi\"\"\",TSQL,77.0\n"
+                            "FM,145.525000,,4,\"a,b\",,\n"
+                            "USB,20000,,5,,,\n"
+                            "FM,145.550000,,6,,Tone,69.3\n";
     const ChannelCsvImport import = Import(doc, csv);
     ASSERT_EQ(import.fileError, "");
-    EXPECT_THAT(NoteTexts(import), ::testing::ElementsAre(
-        "line 2: warning: Name \"Say \"hi\"\" cut to \"Say \"hi\"",  // the record starts on line 2
-        "line 5: refused: Frequency 20000.000000 MHz lies outside what the radio covers in USB",
-        "line 6: warning: rToneFreq 69.3 Hz is no tone of the radio: 67.0 Hz taken"));
+    EXPECT_THAT(
+        NoteTexts(import),
+        ::testing::ElementsAre(
+            "line 2: warning: Name \"Say \"hi\"\" cut to \"Say \"hi\"",  // the record starts on line 2
+            "line 5: refused: Frequency 20000.000000 MHz lies outside what the radio covers in USB",
+            "line 6: warning: rToneFreq 69.3 Hz is no tone of the radio: 67.0 Hz taken"));
     ChannelStore store;
     ApplyChannelCsv(import, store);
     EXPECT_EQ(store.GetField(3, ChannelField::ToneType), "2");
     EXPECT_EQ(store.GetField(3, ChannelField::CtcssNumber), "04");  // 77.0 Hz
     EXPECT_EQ(store.GetField(3, ChannelField::ToneNumber), "04");
     EXPECT_EQ(store.GetField(3, ChannelField::Name), "Say \"hi");
-    EXPECT_EQ(store.GetField(3, ChannelField::Offset), "000600000");  // no Offset column: the editor's default
+    EXPECT_EQ(store.GetField(3, ChannelField::Offset),
+              "000600000");  // no Offset column: the editor's default
     EXPECT_EQ(store.GetField(4, ChannelField::Name), "a,b");
     EXPECT_EQ(store.GetField(4, ChannelField::Frequency), "00145525000");
     EXPECT_EQ(store.GetField(4, ChannelField::Step), "00");  // 5 kHz holds 145.525
@@ -433,8 +628,9 @@ TEST(ChannelCsv, SpreadsheetFormsReadAlike)
 TEST(ChannelCsv, FilesThatAreNoChannelListAreRefusedWhole)
 {
     const Document doc = MakeDocument("600", false);
-    for (const std::string& csv : {std::string(), std::string("\xEF\xBB\xBF"), std::string("Name;Frequency;Location\n1;2;3\n"),
-                                  std::string("COMMENT\r\nfield day\r\nMEMORY DATA\r\n")}) {
+    for (const std::string& csv :
+         {std::string(), std::string("\xEF\xBB\xBF"), std::string("Name;Frequency;Location\n1;2;3\n"),
+          std::string("COMMENT\r\nfield day\r\nMEMORY DATA\r\n")}) {
         const ChannelCsvImport import = Import(doc, csv);
         EXPECT_NE(import.fileError, "") << csv;
         EXPECT_TRUE(import.channels.empty());
@@ -463,7 +659,8 @@ TEST(ChannelCsv, ReadingStopsAtItsBoundWithoutReadingTheWholeFile)
     EXPECT_TRUE(cut.channels.empty());
 
     // A quote that never closes swallows the rest of the file: refused, not taken.
-    const ChannelCsvImport open = Import(doc, "Location,Frequency,Mode,Name\n1,146.52,FM,\"open\n2,146.52,FM,x\n");
+    const ChannelCsvImport open =
+        Import(doc, "Location,Frequency,Mode,Name\n1,146.52,FM,\"open\n2,146.52,FM,x\n");
     EXPECT_THAT(NoteTexts(open), ::testing::ElementsAre("line 2: refused: a quoted field is not closed"));
 }
 

@@ -23,7 +23,8 @@ constexpr int kLsb = 0, kUsb = 1, kCw = 2, kFm = 3, kAm = 4, kFsk = 5, kCwr = 6,
 // tone, reverse or shift, 600 kHz offset, group 0, no name.
 std::string Plain(const char* head, const char* hz, const char* mode, const char* step)
 {
-    return test::ChannelRecord(head[0], std::atoi(head + 1), {.frequency = hz, .mode = mode[0], .step = step});
+    return test::ChannelRecord(head[0], std::atoi(head + 1),
+                               {.frequency = hz, .mode = mode[0], .step = step});
 }
 
 class ChannelEditorModelTest : public ::testing::Test {
@@ -47,7 +48,8 @@ protected:
     std::vector<std::string> questions;
     std::deque<bool> answers;
     int refreshes = 0;
-    ChannelEditorModel editor{doc, [this] { return bank; },
+    ChannelEditorModel editor{doc,
+                              [this] { return bank; },
                               {[this](const std::string& text) { notices.push_back(text); },
                                [this](const std::string& text) {
                                    questions.push_back(text);
@@ -96,7 +98,20 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
     // FM 145.5 MHz, lock-out, CTCSS 100.0 Hz, DCS 754, reverse, minus shift, 1.2 MHz offset, 25 kHz,
     // group 7, name "RPT".
     doc.channels.SetRecord(20, ChannelSide::Receive,
-                           "0020" "00145500000" "4" "1" "2" "12" "13" "103" "1" "2" "001200000" "06" "7" "RPT");
+                           "0020"
+                           "00145500000"
+                           "4"
+                           "1"
+                           "2"
+                           "12"
+                           "13"
+                           "103"
+                           "1"
+                           "2"
+                           "001200000"
+                           "06"
+                           "7"
+                           "RPT");
     editor.Load(20);
     const EditorState& s = State();
     EXPECT_EQ(s.rxFrequency, "145.500000");
@@ -116,7 +131,19 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
 
     // Mode '8', tone 40, CTCSS 39, DCS 104, step 12 and group 'x' are out of range.
     doc.channels.SetRecord(21, ChannelSide::Receive,
-                           "0021" "00007050000" "8" "0" "0" "40" "39" "104" "0" "0" "000600000" "12" "x");
+                           "0021"
+                           "00007050000"
+                           "8"
+                           "0"
+                           "0"
+                           "40"
+                           "39"
+                           "104"
+                           "0"
+                           "0"
+                           "000600000"
+                           "12"
+                           "x");
     editor.Load(21);
     EXPECT_EQ(s.rxFrequency, "7.050000");
     EXPECT_EQ(s.rxMode, kLsb);
@@ -135,10 +162,36 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
 
 TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
 {
-    const std::string receive = "0030" "00145500000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET";
+    const std::string receive = "0030"
+                                "00145500000"
+                                "4"
+                                "0"
+                                "0"
+                                "08"
+                                "08"
+                                "000"
+                                "0"
+                                "0"
+                                "000600000"
+                                "00"
+                                "3"
+                                "NET";
     doc.channels.SetRecord(30, ChannelSide::Receive, receive);
     doc.channels.SetRecord(30, ChannelSide::Transmit,
-                           "1030" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET");
+                           "1030"
+                           "00146600000"
+                           "4"
+                           "0"
+                           "0"
+                           "08"
+                           "08"
+                           "000"
+                           "0"
+                           "0"
+                           "000600000"
+                           "00"
+                           "3"
+                           "NET");
     editor.Load(30);
     EXPECT_EQ(State().shift, ShiftChoice::Split);
     EXPECT_TRUE(State().arrangement.Shown(EditorControl::TxFrequency));
@@ -156,7 +209,20 @@ TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
     editor.ChooseTxStep(3);
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(30), receive);
-    EXPECT_EQ(Tx(30), "1030" "00146520000" "2" "0" "0" "08" "08" "000" "0" "0" "000600000" "03" "3" "NET");
+    EXPECT_EQ(Tx(30), "1030"
+                      "00146520000"
+                      "2"
+                      "0"
+                      "0"
+                      "08"
+                      "08"
+                      "000"
+                      "0"
+                      "0"
+                      "000600000"
+                      "03"
+                      "3"
+                      "NET");
     EXPECT_TRUE(notices.empty());
 }
 
@@ -333,7 +399,10 @@ TEST_F(ChannelEditorModelTest, RoundingIsReportedOncePerSave)
 TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
 {
     doc.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
-    struct Case { int bank; const char* stored; };
+    struct Case {
+        int bank;
+        const char* stored;
+    };
     const Case cases[] = {{0, "1.002500"}, {1, "0.999000"}};
     for (const Case& c : cases) {
         bank = c.bank;
@@ -396,7 +465,8 @@ TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsT
     editor.EnterChannelNumber("9");
     EXPECT_EQ(State().channel, 7);
     EXPECT_EQ(State().numberText, "7");
-    EXPECT_EQ(questions, std::vector<std::string>(5, "The contents has been changed.\nDo you want to change?"));
+    EXPECT_EQ(questions,
+              std::vector<std::string>(5, "The contents has been changed.\nDo you want to change?"));
     EXPECT_EQ(Rx(7), "");
 
     // An emptied number box does not let PgUp drop the edits unasked.
@@ -409,10 +479,14 @@ TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsT
 
 TEST_F(ChannelEditorModelTest, ChannelKeysAndTheUpDownWrapAround)
 {
-    struct Case { int from; ChannelKey key; int to; };
+    struct Case {
+        int from;
+        ChannelKey key;
+        int to;
+    };
     const Case cases[] = {
-        {299, ChannelKey::PageUp, 0}, {0, ChannelKey::PageDown, 299}, {17, ChannelKey::PageUp, 18},
-        {17, ChannelKey::PageDown, 16}, {150, ChannelKey::Home, 0}, {150, ChannelKey::End, 299},
+        {299, ChannelKey::PageUp, 0},   {0, ChannelKey::PageDown, 299}, {17, ChannelKey::PageUp, 18},
+        {17, ChannelKey::PageDown, 16}, {150, ChannelKey::Home, 0},     {150, ChannelKey::End, 299},
     };
     for (const Case& c : cases) {
         editor.Load(c.from);
@@ -441,7 +515,8 @@ TEST_F(ChannelEditorModelTest, ClosingAsksWithTheQuestionThatEndsWithABlank)
     editor.EditRxFrequency("..");
     Answer(true);
     EXPECT_FALSE(editor.MayClose());
-    EXPECT_EQ(questions, std::vector<std::string>(3, "The contents has been changed.\nDo you want to change? "));
+    EXPECT_EQ(questions,
+              std::vector<std::string>(3, "The contents has been changed.\nDo you want to change? "));
 }
 
 TEST_F(ChannelEditorModelTest, TheToneBoxesExcludeEachOther)

@@ -17,8 +17,9 @@ using test::SavedText;
 
 // Pieces that steer random input into the reader's interesting corners.
 const std::string kPieces[] = {
-    "MEMORY DATA", "MENU A DATA", "MENU B DATA", "COMMENT", "\r\n", "\n", "\r", "\t", std::string(1, '\0'),
-    "\x1a",        "0123",        "1299",        "0299",    "0300", "2000", std::string(300, '7'),
+    "MEMORY DATA", "MENU A DATA",         "MENU B DATA", "COMMENT", "\r\n", "\n",   "\r",
+    "\t",          std::string(1, '\0'),  "\x1a",        "0123",    "1299", "0299", "0300",
+    "2000",        std::string(300, '7'),
 };
 
 std::string RandomInput(std::mt19937& random)
@@ -59,7 +60,8 @@ TEST(ChannelFileRobustness, ArbitraryBytesStayWithinEveryCapacity)
         ResetForType(doc, "600");
         std::string text = RandomInput(random);
         if (round % 3 == 0)  // well-formed start, so the sections are entered
-            text = "COMMENT\r\nx\r\n" + std::string(round % 2 ? "MEMORY DATA" : "MENU B DATA") + "\r\n" + text;
+            text =
+                "COMMENT\r\nx\r\n" + std::string(round % 2 ? "MEMORY DATA" : "MENU B DATA") + "\r\n" + text;
         ReadText(doc, text);
         ExpectEverythingWithinCapacity(doc);
         if (HasFailure())

@@ -36,8 +36,8 @@ protected:
     void SetUp() override
     {
         folder_ = fs::temp_directory_path() /
-                  ("larkspur-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("larkspur-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         ResetForType(doc_, "600");

@@ -20,7 +20,8 @@ using test::SavedText;
 // An FM record of the given side and channel (minus shift, 600 kHz), with an optional name.
 std::string Record(char side, int channel, const std::string& name = "")
 {
-    return test::ChannelRecord(side, channel, {.frequency = "00145500000", .mode = '4', .shift = '2', .name = name});
+    return test::ChannelRecord(side, channel,
+                               {.frequency = "00145500000", .mode = '4', .shift = '2', .name = name});
 }
 
 TEST(ChannelFile, NewDocumentHasItsFixedLinesAndOneMenuLinePerCarriedValue)
@@ -47,8 +48,8 @@ TEST(ChannelFile, NewDocumentHasItsFixedLinesAndOneMenuLinePerCarriedValue)
         EXPECT_EQ(lines[4], "3");  // menu 00, display brightness
         EXPECT_EQ(lines[4 + c.menuLines], "MENU B DATA");
         // Both banks carry the same defaults.
-        EXPECT_TRUE(std::equal(lines.begin() + 4, lines.begin() + 4 + c.menuLines,
-                               lines.begin() + 5 + c.menuLines));
+        EXPECT_TRUE(
+            std::equal(lines.begin() + 4, lines.begin() + 4 + c.menuLines, lines.begin() + 5 + c.menuLines));
     }
 }
 
@@ -59,7 +60,8 @@ TEST(ChannelFile, MenuSixtyOneAndSixtyTwoLinesFollowTheRadioType)
     auto lines = LinesOf(SavedText(doc));
     // The Menu A section ends with 61A..61E and 62A..62E.
     const std::vector<std::string> tail(lines.begin() + 100, lines.begin() + 110);
-    EXPECT_EQ(tail, (std::vector<std::string>{"0", "0", "859", "0", "0", "NOCALL", "NOCALL", "08", "0", "0"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"0", "0", "859", "0", "0", "NOCALL", "NOCALL", "08", "0", "0"}));
 
     ResetForType(doc, "682");
     doc.menus.SetMenuValue(0, MenuAddress{.menu = 61}, "2");
@@ -82,9 +84,9 @@ TEST(ChannelFile, ChannelLinesInChannelOrderReceiveFirst)
     doc.channels.SetRecord(299, ChannelSide::Transmit, Record('1', 299));
     const auto lines = LinesOf(SavedText(doc));
     const std::vector<std::string> memory(lines.begin() + 3, lines.begin() + 8);
-    EXPECT_EQ(memory, (std::vector<std::string>{Record('0', 3), Record('0', 10, "SPLIT"),
-                                                Record('1', 10, "SPLIT"), Record('0', 299),
-                                                Record('1', 299)}));
+    EXPECT_EQ(memory,
+              (std::vector<std::string>{Record('0', 3), Record('0', 10, "SPLIT"), Record('1', 10, "SPLIT"),
+                                        Record('0', 299), Record('1', 299)}));
     EXPECT_EQ(lines[8], "MENU A DATA");
 }
 
@@ -116,10 +118,7 @@ TEST(ChannelFile, CommentLine)
         std::string written;  // line index 1 of the file
         std::string read;
     } cases[] = {
-        {fifty, fifty},
-        {fifty + "overflow", fifty},
-        {"MEMORY DATA", "MEMORY DATA"},
-        {"a\tb", "a\tb"},
+        {fifty, fifty}, {fifty + "overflow", fifty}, {"MEMORY DATA", "MEMORY DATA"}, {"a\tb", "a\tb"},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -141,8 +140,7 @@ TEST(ChannelFile, TabsInDataLinesReadAsCommas)
 {
     Document doc;
     ResetForType(doc, "600");
-    ReadText(doc, "COMMENT\r\n\r\nMEMORY DATA\r\n" + Record('0', 7, "A\tB") +
-                      "\r\nMENU A DATA\r\n\t\r\n");
+    ReadText(doc, "COMMENT\r\n\r\nMEMORY DATA\r\n" + Record('0', 7, "A\tB") + "\r\nMENU A DATA\r\n\t\r\n");
     EXPECT_EQ(doc.channels.Record(7, ChannelSide::Receive), Record('0', 7, "A,B"));
     EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), ",");
 }
@@ -185,10 +183,13 @@ TEST(ChannelFile, SectionsInAnyOrderAndRepeated)
     ResetForType(doc, "600");
     ReadText(doc, "COMMENT\r\nnote\r\n"
                   "MENU B DATA\r\n1\r\n0\r\n"
-                  "MEMORY DATA\r\n" + Record('0', 20) + "\r\n"
-                  "MENU A DATA\r\n4\r\n"
-                  "MENU A DATA\r\n2\r\n"
-                  "MEMORY DATA\r\n" + Record('0', 20, "LATER") + "\r\n" + Record('1', 20) + "\r\n");
+                  "MEMORY DATA\r\n" +
+                      Record('0', 20) +
+                      "\r\n"
+                      "MENU A DATA\r\n4\r\n"
+                      "MENU A DATA\r\n2\r\n"
+                      "MEMORY DATA\r\n" +
+                      Record('0', 20, "LATER") + "\r\n" + Record('1', 20) + "\r\n");
     EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 0}), "1");
     EXPECT_EQ(doc.menus.GetMenuValue(1, MenuAddress{.menu = 1}), "0");
     EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), "2");  // the second header started afresh
@@ -208,10 +209,11 @@ TEST(ChannelFile, TextModeLineEnds)
         bool channel6;
     } cases[] = {
         {"LF only", "COMMENT\nhi\nMEMORY DATA\n" + rec5 + "\n" + rec6 + "\n", "hi", true, true},
-        {"CR anywhere", "COMMENT\r\nh\ri\r\r\nMEMORY\r DATA\r\n" + rec5.substr(0, 9) + "\r" + rec5.substr(9) +
-             "\r\n", "hi", true, false},
-        {"Ctrl-Z ends the file", "COMMENT\r\nhi\r\nMEMORY DATA\r\n" + rec5 + "\r\n\x1a" + rec6 + "\r\n",
-         "hi", true, false},
+        {"CR anywhere",
+         "COMMENT\r\nh\ri\r\r\nMEMORY\r DATA\r\n" + rec5.substr(0, 9) + "\r" + rec5.substr(9) + "\r\n", "hi",
+         true, false},
+        {"Ctrl-Z ends the file", "COMMENT\r\nhi\r\nMEMORY DATA\r\n" + rec5 + "\r\n\x1a" + rec6 + "\r\n", "hi",
+         true, false},
         {"Ctrl-Z inside a line", "COMMENT\r\nh\x1ai\r\nMEMORY DATA\r\n" + rec5 + "\r\n", "h", false, false},
         {"no final line end", "COMMENT\r\nhi\r\nMEMORY DATA\r\n" + rec5 + "\r\n" + rec6, "hi", true, true},
         {"empty file", "", "", false, false},
@@ -233,10 +235,7 @@ TEST(ChannelFile, MemoryLinesThatNameNoSlotAreIgnored)
     const std::string ignored[] = {
         "2005" + Record('0', 5).substr(4),  // no such table
         "0300" + Record('0', 5).substr(4),  // no such channel
-        "0x05" + Record('0', 5).substr(4),
-        "005",
-        " 005" + Record('0', 5).substr(4),
-        "MEMORY",
+        "0x05" + Record('0', 5).substr(4), "005", " 005" + Record('0', 5).substr(4), "MEMORY",
     };
     for (const std::string& line : ignored) {
         SCOPED_TRACE(line);
@@ -255,9 +254,13 @@ TEST(ChannelFile, DataBeforeTheFirstHeaderIsIgnoredAndLongLinesAreCut)
     Document doc;
     ResetForType(doc, "600");
     const std::string longRecord = Record('0', 9, std::string(30, 'N'));
-    ReadText(doc, "COMMENT\r\n\r\n" + Record('0', 8) + "\r\n5\r\n"
-                  "MEMORY DATA\r\n" + longRecord + "\r\n"
-                  "MENU A DATA\r\n" + std::string(200, '4') + "\r\n");
+    ReadText(doc, "COMMENT\r\n\r\n" + Record('0', 8) +
+                      "\r\n5\r\n"
+                      "MEMORY DATA\r\n" +
+                      longRecord +
+                      "\r\n"
+                      "MENU A DATA\r\n" +
+                      std::string(200, '4') + "\r\n");
     EXPECT_FALSE(doc.channels.InUse(8));
     EXPECT_EQ(doc.channels.Record(9, ChannelSide::Receive), longRecord.substr(0, kSlotCapacity));
     EXPECT_EQ(doc.menus.GetMenuValue(0, MenuAddress{.menu = 0}), "4");
@@ -315,8 +318,10 @@ TEST(ChannelFile, RoundTripKeepsEveryChannelAndEveryMenuValueButThePfMicKeys)
 
     EXPECT_EQ(copy.comment, doc.comment);
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        EXPECT_EQ(copy.channels.Record(channel, ChannelSide::Receive), doc.channels.Record(channel, ChannelSide::Receive));
-        EXPECT_EQ(copy.channels.Record(channel, ChannelSide::Transmit), doc.channels.Record(channel, ChannelSide::Transmit));
+        EXPECT_EQ(copy.channels.Record(channel, ChannelSide::Receive),
+                  doc.channels.Record(channel, ChannelSide::Receive));
+        EXPECT_EQ(copy.channels.Record(channel, ChannelSide::Transmit),
+                  doc.channels.Record(channel, ChannelSide::Transmit));
     }
     Document defaults;
     ResetForType(defaults, "600");
@@ -325,8 +330,7 @@ TEST(ChannelFile, RoundTripKeepsEveryChannelAndEveryMenuValueButThePfMicKeys)
         do {
             const bool micKey = at.menu == 51 && at.sub > 0;
             const Document& expected = micKey ? defaults : doc;
-            EXPECT_EQ(copy.menus.GetMenuValue(bank, at),
-                      expected.menus.GetMenuValue(bank, at))
+            EXPECT_EQ(copy.menus.GetMenuValue(bank, at), expected.menus.GetMenuValue(bank, at))
                 << bank << " " << at.menu << " " << at.sub << " " << at.entry;
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
@@ -335,8 +339,8 @@ TEST(ChannelFile, RoundTripKeepsEveryChannelAndEveryMenuValueButThePfMicKeys)
 TEST(ChannelFile, ExtensionTest)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"a.lkp", true}, {"/x/y/B.LKP", true}, {"c.Lkp", true}, {".lkp", true}, {"a.txt", false},
-        {"a.lkp.txt", false}, {"lkp", false}, {"a.lk", false}, {"", false}, {"a.lkpx", false},
+        {"a.lkp", true},      {"/x/y/B.LKP", true}, {"c.Lkp", true}, {".lkp", true}, {"a.txt", false},
+        {"a.lkp.txt", false}, {"lkp", false},       {"a.lk", false}, {"", false},    {"a.lkpx", false},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(HasChannelFileExtension(path), expected) << path;

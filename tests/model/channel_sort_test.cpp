@@ -43,7 +43,8 @@ std::vector<std::pair<std::string, std::string>> UsedInOrder(const Document& doc
 
 TEST(ChannelSort, EqualFrequenciesAreLeftWhereTheExchangesPutThem)
 {
-    Document doc = DocumentWith({{0, "00145000000", "B1"}, {1, "00145000000", "B2"}, {2, "00144000000", "A"}});
+    Document doc =
+        DocumentWith({{0, "00145000000", "B1"}, {1, "00145000000", "B2"}, {2, "00144000000", "A"}});
     SortChannels(doc, SortKey::RxFrequency);
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"00144000000", "A"}, {"00145000000", "B2"}, {"00145000000", "B1"}};
@@ -58,9 +59,11 @@ TEST(ChannelSort, NamedChannelsFirstInByteOrderThenUnnamedByFrequency)
                                  {120, "00007000000", ""},
                                  {200, "00433000000", "Mike"}});
     SortChannels(doc, SortKey::MemoryName);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"00433000000", "Mike"}, {"00145000000", "Zulu"}, {"00430000000", "alpha"},
-        {"00007000000", ""},     {"00050000000", ""}};
+    const std::vector<std::pair<std::string, std::string>> expected = {{"00433000000", "Mike"},
+                                                                       {"00145000000", "Zulu"},
+                                                                       {"00430000000", "alpha"},
+                                                                       {"00007000000", ""},
+                                                                       {"00050000000", ""}};
     EXPECT_EQ(UsedInOrder(doc), expected);
 }
 

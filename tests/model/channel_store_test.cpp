@@ -9,13 +9,13 @@ namespace {
 
 // Receive record of channel 012: 145.500000 MHz FM, tone 08, CTCSS 10, DCS 005, minus shift
 // 600 kHz, step 04, group 3, name "REPEAT1", laid out field after field.
-const std::string kFullRecord = std::string("0") + "012" + "00145500000" + "4" + "0" + "1" + "08" +
-                                "10" + "005" + "0" + "2" + "000600000" + "04" + "3" + "REPEAT1";
+const std::string kFullRecord = std::string("0") + "012" + "00145500000" + "4" + "0" + "1" + "08" + "10" +
+                                "005" + "0" + "2" + "000600000" + "04" + "3" + "REPEAT1";
 
 TEST(ChannelRecord, FieldsOfFullShortAndEmptyRecords)
 {
     const std::string full = kFullRecord;
-    const std::string exact = full.substr(0, 39);     // no name
+    const std::string exact = full.substr(0, 39);      // no name
     const std::string shortName = full.substr(0, 42);  // "REP"
     struct Case {
         ChannelField field;

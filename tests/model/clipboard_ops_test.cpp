@@ -17,8 +17,14 @@ const FrequencyRuleInputs kWideK{"K", true, false, false};
 std::string MakeRecord(char kind, int channel, const char* hz, char mode, const char* step, const char* name)
 {
     return test::ChannelRecord(kind, channel,
-                               {.frequency = hz, .mode = mode, .toneType = '2', .ctcssNumber = "12", .shift = '1',
-                                .step = step, .group = '3', .name = name});
+                               {.frequency = hz,
+                                .mode = mode,
+                                .toneType = '2',
+                                .ctcssNumber = "12",
+                                .shift = '1',
+                                .step = step,
+                                .group = '3',
+                                .name = name});
 }
 
 struct SplitChannel {
@@ -29,7 +35,8 @@ struct SplitChannel {
 void StoreSplit(Document& doc, int channel, SplitChannel c)
 {
     doc.channels.SetRecord(channel, ChannelSide::Receive, MakeRecord('0', channel, c.rxHz, '4', "03", "RPT"));
-    doc.channels.SetRecord(channel, ChannelSide::Transmit, MakeRecord('1', channel, c.txHz, '2', "01", "RPT"));
+    doc.channels.SetRecord(channel, ChannelSide::Transmit,
+                           MakeRecord('1', channel, c.txHz, '2', "01", "RPT"));
 }
 
 TEST(ClipboardOps, CopyOfAnEmptyChannelOffersNoPaste)
@@ -77,13 +84,20 @@ TEST(ClipboardOps, PasteReplacesTheWholeTargetChannel)
     ClipboardBuffer buffer;
     buffer.Take(CopyChannel(doc, 1));
     ASSERT_TRUE(PasteChannel(doc, 30, buffer));
-    EXPECT_EQ(doc.channels.Record(30, ChannelSide::Receive), MakeRecord('0', 30, "00007050000", '1', "00", "DX"));
+    EXPECT_EQ(doc.channels.Record(30, ChannelSide::Receive),
+              MakeRecord('0', 30, "00007050000", '1', "00", "DX"));
     EXPECT_EQ(doc.channels.Record(30, ChannelSide::Transmit), "");
 }
 
 TEST(ClipboardOps, ProgramScanChannelsTakeOnlyBothEdgesInOneBand)
 {
-    struct Case { const char* what; const char* rxHz; const char* txHz; int target; bool offered; };
+    struct Case {
+        const char* what;
+        const char* rxHz;
+        const char* txHz;
+        int target;
+        bool offered;
+    };
     const Case cases[] = {
         {"split in one band", "00145000000", "00146000000", 295, true},
         {"split across bands", "00145000000", "00435000000", 295, false},
@@ -98,7 +112,8 @@ TEST(ClipboardOps, ProgramScanChannelsTakeOnlyBothEdgesInOneBand)
         else
             doc.channels.SetRecord(10, ChannelSide::Receive, MakeRecord('0', 10, c.rxHz, '4', "03", "RPT"));
         ClipboardBuffer buffer;
-        EXPECT_EQ(UpdatePasteAvailability(buffer, CopyChannel(doc, 10), c.target, kWideK), c.offered) << c.what;
+        EXPECT_EQ(UpdatePasteAvailability(buffer, CopyChannel(doc, 10), c.target, kWideK), c.offered)
+            << c.what;
     }
 }
 
@@ -110,14 +125,17 @@ TEST(ClipboardOps, PastedScanEdgesKeepTheReceiveSettings)
     buffer.Take(CopyChannel(doc, 10));
 
     ASSERT_TRUE(PasteChannel(doc, 295, buffer));
-    EXPECT_EQ(doc.channels.Record(295, ChannelSide::Receive), MakeRecord('0', 295, "00145000000", '4', "03", "RPT"));
+    EXPECT_EQ(doc.channels.Record(295, ChannelSide::Receive),
+              MakeRecord('0', 295, "00145000000", '4', "03", "RPT"));
     // The close edge: the copied receive record at the copied transmit frequency.
-    EXPECT_EQ(doc.channels.Record(295, ChannelSide::Transmit), MakeRecord('1', 295, "00146000000", '4', "03", "RPT"));
+    EXPECT_EQ(doc.channels.Record(295, ChannelSide::Transmit),
+              MakeRecord('1', 295, "00146000000", '4', "03", "RPT"));
 
     // Pasted back onto a regular channel, the scan channel becomes a split channel ending at its close edge.
     buffer.Take(CopyChannel(doc, 295));
     ASSERT_TRUE(PasteChannel(doc, 7, buffer));
-    EXPECT_EQ(doc.channels.Record(7, ChannelSide::Transmit), MakeRecord('1', 7, "00146000000", '4', "03", "RPT"));
+    EXPECT_EQ(doc.channels.Record(7, ChannelSide::Transmit),
+              MakeRecord('1', 7, "00146000000", '4', "03", "RPT"));
 }
 
 TEST(ClipboardOps, ForeignOrBrokenClipboardDataStaysBounded)

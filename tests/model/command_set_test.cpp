@@ -24,7 +24,8 @@ TEST(CommandSetTest, ChannelCommands)
     EXPECT_EQ(ClearChannelCommand(300), "");
 
     // A record is sent with at most its first 46 characters.
-    const std::string record = "0005000145000001000000000001000600000020" "ABCDEFGHI";
+    const std::string record = "0005000145000001000000000001000600000020"
+                               "ABCDEFGHI";
     ASSERT_EQ(record.size(), 49u);
     EXPECT_EQ(WriteChannelCommand(record), "MW" + record.substr(0, 46) + ";");
     EXPECT_EQ(WriteChannelCommand(""), std::string());
@@ -37,12 +38,10 @@ TEST(CommandSetTest, MenuAddressesAndEntryDigits)
         const char* read;
     };
     const Case cases[] = {
-        {{7, 0, 0}, "EX0070000;"},
-        {{28, 2, 0}, "EX0280300;"},   // sub-item C
-        {{45, 0, 13}, "EX0450131;"},
-        {{45, 0, 9}, "EX0450190;"},   // entry 9: digit 9, then 0
-        {{45, 0, 10}, "EX0450101;"},  // entry 10: digit 0, then 1
-        {{45, 3, 0}, "EX0450400;"},   // 45D
+        {{7, 0, 0}, "EX0070000;"},   {{28, 2, 0}, "EX0280300;"},  // sub-item C
+        {{45, 0, 13}, "EX0450131;"}, {{45, 0, 9}, "EX0450190;"},  // entry 9: digit 9, then 0
+        {{45, 0, 10}, "EX0450101;"},                              // entry 10: digit 0, then 1
+        {{45, 3, 0}, "EX0450400;"},                               // 45D
         {{62, 4, 0}, "EX0620500;"},
     };
     for (const Case& c : cases)
@@ -97,7 +96,8 @@ TEST(CommandSetTest, AnswerAssembly)
         {"I;", kDropCommandName, ""},  // shorter than what is dropped
         {";;;", kDropCommandName, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(AssembleAnswer(c.received, c.drop), c.text) << c.received;
+    for (const Case& c : cases)
+        EXPECT_EQ(AssembleAnswer(c.received, c.drop), c.text) << c.received;
 }
 
 TEST(CommandSetTest, AnswerIsBoundedAndCompletenessIsKnown)
@@ -120,13 +120,20 @@ TEST(CommandSetTest, DrainingStopsOnAnEndlessLine)
 {
     AnswerAssembler answer(kDropNothing);
     std::size_t reads = 0;
-    DrainInto(answer, [] { return 1; }, [&] { ++reads; return 'x'; }, 100);
+    DrainInto(
+        answer, [] { return 1; },
+        [&] {
+            ++reads;
+            return 'x';
+        },
+        100);
     EXPECT_EQ(reads, 100u);
 
     const std::string queue = "SC0;junk";
     std::size_t at = 0;
     AnswerAssembler sc(kDropCommandName);
-    DrainInto(sc, [&] { return static_cast<int>(queue.size() - at); }, [&] { return queue[at++]; });
+    DrainInto(
+        sc, [&] { return static_cast<int>(queue.size() - at); }, [&] { return queue[at++]; });
     EXPECT_EQ(sc.text(), "0junk");
     EXPECT_EQ(at, queue.size());
 }

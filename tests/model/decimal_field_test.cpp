@@ -15,11 +15,17 @@ TEST(DecimalField, LeadingDigitsCountAsFarAsTheyGo)
         const char* text;
         std::int64_t value;
     } cases[] = {
-        {"00145500000", 145'500'000}, {"000600000", 600'000}, {"12a5", 12}, {"", 0}, {"x12", 0},
-        {"-5", 0}, {"99999999999", kDecimalFieldMax},
+        {"00145500000", 145'500'000},
+        {"000600000", 600'000},
+        {"12a5", 12},
+        {"", 0},
+        {"x12", 0},
+        {"-5", 0},
+        {"99999999999", kDecimalFieldMax},
         // A run longer than any field saturates instead of losing its last digits: the first eleven
         // digits of 123456789012 would make 12345678901, another number altogether.
-        {"123456789012", kDecimalFieldMax}, {"0000000000001", 1},
+        {"123456789012", kDecimalFieldMax},
+        {"0000000000001", 1},
         {"99999999999999999999999999", kDecimalFieldMax},
     };
     for (const auto& c : cases)

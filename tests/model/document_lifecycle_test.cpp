@@ -33,7 +33,10 @@ Document FilledDocument()
     return doc;
 }
 
-void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 TEST(DocumentLifecycle, NewKeepsTypeUnitAndModeAndResetsEverythingElse)
 {
@@ -51,7 +54,8 @@ TEST(DocumentLifecycle, NewKeepsTypeUnitAndModeAndResetsEverythingElse)
     MenuAddress at;
     do {
         for (int bank = 0; bank < kMenuBanks; ++bank)
-            EXPECT_EQ(doc.menus.GetMenuValue(bank, at), defaults.GetMenuValue(bank, at)) << MenuValueAddress(at);
+            EXPECT_EQ(doc.menus.GetMenuValue(bank, at), defaults.GetMenuValue(bank, at))
+                << MenuValueAddress(at);
     } while (NextMenuAddress(at, MenuWalkKind::Radio));
 }
 
@@ -74,12 +78,13 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
         const char* comment;
         const char* menu61A;
     } cases[] = {
-        {whole, OpenMenus::AsHeld, "club net", "0"},        // the file's own value
-        {short_, OpenMenus::AsHeld, "short", "2"},          // the value held before
-        {short_, OpenMenus::FromDefaults, "short", "0"},    // the default of the type
+        {whole, OpenMenus::AsHeld, "club net", "0"},      // the file's own value
+        {short_, OpenMenus::AsHeld, "short", "2"},        // the value held before
+        {short_, OpenMenus::FromDefaults, "short", "0"},  // the default of the type
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file.filename().string() + (c.menus == OpenMenus::AsHeld ? " as held" : " from defaults"));
+        SCOPED_TRACE(c.file.filename().string() +
+                     (c.menus == OpenMenus::AsHeld ? " as held" : " from defaults"));
         Document doc = FilledDocument();
         ASSERT_TRUE(OpenDocument(doc, c.file.string(), c.menus).Done());
         EXPECT_FALSE(doc.channels.InUse(5));

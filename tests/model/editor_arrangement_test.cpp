@@ -19,9 +19,9 @@ const FrequencyRuleInputs kNarrowEUnit{"E", false, true, false};
 std::string ShownControls(const ControlArrangement& arrangement)
 {
     static const std::pair<EditorControl, const char*> names[] = {
-        {EditorControl::TxFrequency, "TxFreq"}, {EditorControl::TxModeAndStep, "TxMode"},
-        {EditorControl::Split, "Split"},        {EditorControl::Simplex, "Simplex"},
-        {EditorControl::PlusShift, "Plus"},     {EditorControl::MinusShift, "Minus"},
+        {EditorControl::TxFrequency, "TxFreq"},   {EditorControl::TxModeAndStep, "TxMode"},
+        {EditorControl::Split, "Split"},          {EditorControl::Simplex, "Simplex"},
+        {EditorControl::PlusShift, "Plus"},       {EditorControl::MinusShift, "Minus"},
         {EditorControl::SpecialShift, "Special"}, {EditorControl::Reverse, "Reverse"},
     };
     std::string text;
@@ -66,12 +66,16 @@ TEST(EditorArrangement, ShowsWhatMakesSenseForTheChannel)
         {299, "00014000000", kUsb, Plus, kWideK, "TxFreq", Plus, true},
         {290, "00130000000", kFm, Minus, kWideK, "TxFreq Simplex Plus Minus Reverse", Minus, true},
         // The special shift belongs to the E markets.
-        {10, "00435000000", kFm, SpecialMinus, kNarrowE, "Split Simplex Plus Minus Special Reverse", SpecialMinus, true},
+        {10, "00435000000", kFm, SpecialMinus, kNarrowE, "Split Simplex Plus Minus Special Reverse",
+         SpecialMinus, true},
         {10, "00435000000", kFm, Simplex, kWideK, "Split Simplex Plus Minus", Simplex, false},
         {10, "00145000000", kFm, SpecialMinus, kNarrowE, "Split Simplex Plus Minus Special", Simplex, false},
-        {10, "01270000000", kFm, SpecialMinus, kNarrowEUnit, "Split Simplex Plus Minus Special Reverse", SpecialMinus, true},
-        {10, "00435000000", kFm, Split, kNarrowE, "TxFreq TxMode Split Simplex Plus Minus Special", Split, true},
-        {295, "00435000000", kFm, SpecialMinus, kNarrowE, "TxFreq Simplex Plus Minus Special Reverse", SpecialMinus, true},
+        {10, "01270000000", kFm, SpecialMinus, kNarrowEUnit, "Split Simplex Plus Minus Special Reverse",
+         SpecialMinus, true},
+        {10, "00435000000", kFm, Split, kNarrowE, "TxFreq TxMode Split Simplex Plus Minus Special", Split,
+         true},
+        {295, "00435000000", kFm, SpecialMinus, kNarrowE, "TxFreq Simplex Plus Minus Special Reverse",
+         SpecialMinus, true},
     };
     for (const Case& c : cases) {
         EditorState state;
@@ -80,8 +84,8 @@ TEST(EditorArrangement, ShowsWhatMakesSenseForTheChannel)
         state.shift = c.shift;
         state.reverse = true;
         ArrangeControls(state, c.rxHz, c.inputs);
-        const std::string what = std::to_string(c.channel) + " " + c.rxHz + " mode " + std::to_string(c.mode) +
-                                 " market " + c.inputs.marketCode;
+        const std::string what = std::to_string(c.channel) + " " + c.rxHz + " mode " +
+                                 std::to_string(c.mode) + " market " + c.inputs.marketCode;
         EXPECT_EQ(ShownControls(state.arrangement), c.shown) << what;
         EXPECT_EQ(state.shift, c.shiftAfter) << what;
         EXPECT_EQ(state.reverse, c.reverseAfter) << what;
@@ -108,13 +112,15 @@ TEST(EditorArrangement, CaptionsTheFrequenciesOfProgramScanChannels)
 
 TEST(EditorArrangement, SpecialShiftCaptionFollowsTheBandAndStaysWhenDisabled)
 {
-    struct Case { const char* rxHz; const char* caption; bool enabled; };
+    struct Case {
+        const char* rxHz;
+        const char* caption;
+        bool enabled;
+    };
     // One button through a sequence of bands: outside 430 and 1200 MHz it keeps the last caption.
     const Case sequence[] = {
-        {"01270000000", "-6MHz Shift", true},
-        {"00145000000", "-6MHz Shift", false},
-        {"00435000000", "-7.6MHz Shift", true},
-        {"00051000000", "-7.6MHz Shift", false},
+        {"01270000000", "-6MHz Shift", true},   {"00145000000", "-6MHz Shift", false},
+        {"00435000000", "-7.6MHz Shift", true}, {"00051000000", "-7.6MHz Shift", false},
         {"01270000000", "-6MHz Shift", true},
     };
     EditorState state;
@@ -149,7 +155,13 @@ TEST(EditorArrangement, RecheckCaptionsTheSpecialShiftWithoutShowingIt)
 
 TEST(EditorArrangement, StepListsAreRebuiltOnlyWhenTheirKindChanges)
 {
-    struct Case { StepListKind before; int selected; int mode; StepListKind after; int selectedAfter; };
+    struct Case {
+        StepListKind before;
+        int selected;
+        int mode;
+        StepListKind after;
+        int selectedAfter;
+    };
     const Case cases[] = {
         {StepListKind::Ssb, 3, kFm, StepListKind::FmAm, 0},
         {StepListKind::Ssb, 2, kAm, StepListKind::FmAm, 0},
@@ -164,7 +176,8 @@ TEST(EditorArrangement, StepListsAreRebuiltOnlyWhenTheirKindChanges)
         EXPECT_EQ(list, c.after) << c.mode;
         EXPECT_EQ(selected, c.selectedAfter) << c.mode;
     }
-    EXPECT_EQ(StepListLabels(StepListKind::Ssb), (std::vector<std::string>{"1kHz", "2.5kHz", "5kHz", "10kHz"}));
+    EXPECT_EQ(StepListLabels(StepListKind::Ssb),
+              (std::vector<std::string>{"1kHz", "2.5kHz", "5kHz", "10kHz"}));
     const std::vector<std::string> fmAm = StepListLabels(StepListKind::FmAm);
     ASSERT_EQ(fmAm.size(), 10u);
     EXPECT_EQ(fmAm.front(), "5kHz");

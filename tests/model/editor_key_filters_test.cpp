@@ -10,13 +10,21 @@ using enum KeyVerdict;
 
 TEST(EditorKeyFilters, NumberFrequencyAndOffsetBoxes)
 {
-    struct Case { int code; KeyVerdict number, frequency, offset; };
+    struct Case {
+        int code;
+        KeyVerdict number, frequency, offset;
+    };
     const Case cases[] = {
-        {'0', Pass, Pass, Pass},          {'9', Pass, Pass, Pass},
-        {'.', Discard, Pass, Discard},    {kBackspaceCode, Pass, Pass, Pass},
-        {kEnterCode, Discard, Enter, Enter}, {'a', Discard, Discard, Discard},
-        {'-', Discard, Discard, Discard}, {22, Discard, Discard, Discard},  // Ctrl+V
-        {233, Discard, Discard, Discard}, {kNoSingleByte, Discard, Discard, Discard},
+        {'0', Pass, Pass, Pass},
+        {'9', Pass, Pass, Pass},
+        {'.', Discard, Pass, Discard},
+        {kBackspaceCode, Pass, Pass, Pass},
+        {kEnterCode, Discard, Enter, Enter},
+        {'a', Discard, Discard, Discard},
+        {'-', Discard, Discard, Discard},
+        {22, Discard, Discard, Discard},  // Ctrl+V
+        {233, Discard, Discard, Discard},
+        {kNoSingleByte, Discard, Discard, Discard},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberBoxKey(c.code), c.number) << c.code;
@@ -27,14 +35,28 @@ TEST(EditorKeyFilters, NumberFrequencyAndOffsetBoxes)
 
 TEST(EditorKeyFilters, NameBoxTakesPrintableTextAndTheELettersForEMarkets)
 {
-    struct Case { int code; KeyVerdict us, e; };
+    struct Case {
+        int code;
+        KeyVerdict us, e;
+    };
     const Case cases[] = {
-        {' ', Pass, Pass},        {'~', Pass, Pass},          {'A', Pass, Pass},
-        {';', Refuse, Refuse},    {kBackspaceCode, Pass, Pass}, {kEnterCode, Pass, Pass},
-        {kEscapeCode, Discard, Discard}, {22, Refuse, Refuse}, {127, Refuse, Refuse},
-        {233, Refuse, Pass},      {192, Refuse, Pass},        {215, Refuse, Refuse},  // é, À, ×
-        {247, Refuse, Refuse},    {255, Refuse, Pass},        // ÷, ÿ
-        {138, Refuse, Pass},      {159, Refuse, Pass},        {128, Refuse, Refuse},  // Š, Ÿ, €
+        {' ', Pass, Pass},
+        {'~', Pass, Pass},
+        {'A', Pass, Pass},
+        {';', Refuse, Refuse},
+        {kBackspaceCode, Pass, Pass},
+        {kEnterCode, Pass, Pass},
+        {kEscapeCode, Discard, Discard},
+        {22, Refuse, Refuse},
+        {127, Refuse, Refuse},
+        {233, Refuse, Pass},
+        {192, Refuse, Pass},
+        {215, Refuse, Refuse},  // é, À, ×
+        {247, Refuse, Refuse},
+        {255, Refuse, Pass},  // ÷, ÿ
+        {138, Refuse, Pass},
+        {159, Refuse, Pass},
+        {128, Refuse, Refuse},  // Š, Ÿ, €
         {kNoSingleByte, Refuse, Refuse},
     };
     for (const Case& c : cases) {

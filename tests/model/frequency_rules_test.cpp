@@ -35,13 +35,16 @@ bool IsElevenDigits(const std::string& text)
 
 TEST(FrequencyRules, ParsesTypedTextsToElevenDigitsOfHz)
 {
-    struct Case { const char* typed; const char* hz; };
+    struct Case {
+        const char* typed;
+        const char* hz;
+    };
     const Case cases[] = {
-        {"14.195", "00014195000"},     {"7", "00007000000"},          {"0.5", "00000500000"},
-        {"1.2345678", "00001234567"},  {"14.1951234", "00014195123"}, {"", "00000000000"},
-        {"00.5", "00000500000"},       {".5", "00000500000"},         {"145.", "00145000000"},
-        {"1299", "01299000000"},       {"1300", "01999999999"},       {"99999999999", "01999999999"},
-        {"2148.5", "02148500000"},     {"99999.99", "99999990000"},   {"123456.7", "99999999999"},
+        {"14.195", "00014195000"},      {"7", "00007000000"},          {"0.5", "00000500000"},
+        {"1.2345678", "00001234567"},   {"14.1951234", "00014195123"}, {"", "00000000000"},
+        {"00.5", "00000500000"},        {".5", "00000500000"},         {"145.", "00145000000"},
+        {"1299", "01299000000"},        {"1300", "01999999999"},       {"99999999999", "01999999999"},
+        {"2148.5", "02148500000"},      {"99999.99", "99999990000"},   {"123456.7", "99999999999"},
         {"0000000001.", "00001000000"},
     };
     for (const Case& c : cases) {
@@ -55,12 +58,18 @@ TEST(FrequencyRules, ParsesTypedTextsToElevenDigitsOfHz)
 
 TEST(FrequencyRules, BandEdges)
 {
-    struct Case { const char* hz; const FrequencyRuleInputs& in; int band; };
+    struct Case {
+        const char* hz;
+        const FrequencyRuleInputs& in;
+        int band;
+    };
     const Case cases[] = {
-        {"00029999999", kNarrowJ, 0},    {"00030000000", kNarrowJ, 1},    {"00099999999", kNarrowJ, 1},
-        {"00100000000", kNarrowJ, 3},    {"00199999999", kNarrowJ, 3},    {"00200000000", kWideK, 4},
-        {"00200000000", kNarrowJ, 5},    {"00299999999", kWideK, 4},      {"00300000000", kWideK, 5},
-        {"00999999999", kWideKUnit, 5},  {"01000000000", kWideKUnit, 6},  {"01000000000", kWideK, 5},
+        {"00029999999", kNarrowJ, 0},     {"00030000000", kNarrowJ, 1},
+        {"00099999999", kNarrowJ, 1},     {"00100000000", kNarrowJ, 3},
+        {"00199999999", kNarrowJ, 3},     {"00200000000", kWideK, 4},
+        {"00200000000", kNarrowJ, 5},     {"00299999999", kWideK, 4},
+        {"00300000000", kWideK, 5},       {"00999999999", kWideKUnit, 5},
+        {"01000000000", kWideKUnit, 6},   {"01000000000", kWideK, 5},
         {"99999999999", kNarrowJUnit, 6}, {"", kNarrowJ, 0},
     };
     for (const Case& c : cases)
@@ -100,76 +109,82 @@ void ExpectLimits(const std::vector<LimitCase>& cases, bool transmit)
 
 TEST(FrequencyRules, ReceiveClampsPerBandModeMarketAndUnit)
 {
-    ExpectLimits({
-        {"145", kNarrowJ, kFm, 3, "00145000000", false},
-        {"145.0001", kNarrowJ, kFm, 3, "00145000000", true},
-        {"14.1951234", kWideK, kUsb, 0, "00014195123", false},
-        {"0.01", kWideK, kLsb, 0, "00000030000", true},
-        {"61", kWideK, kUsb, 0, "00060000000", true},
-        {"170", kWideK, kFm, 0, "00170000000", false},
-        {"120", kWideK, kAm, 0, "00120000000", false},
-        {"120", kWideK, kUsb, 0, "00142000000", true},
-        {"120", kNarrowJ, kFm, 0, "00144000000", true},
-        {"160", kWideK, kUsb, 0, "00151999999", true},
-        {"250", kWideK, kUsb, 0, "00151999999", true},
-        {"250", kWideK, kFm, 0, "00250000000", false},
-        {"250", kNarrowJ, kFm, 0, "00430000000", true},
-        {"600", kWideK, kFm, 0, "00511995000", true},
-        {"460", kWideK, kUsb, 0, "00449999999", true},
-        {"440", kNarrowE, kUsb, 0, "00439999999", true},
-        {"440", kNarrowE5, kUsb, 0, "00437999999", true},
-        {"430", kNarrowE5, kUsb, 0, "00432000000", true},
-        {"1300", kNarrowJUnit, kUsb, 0, "01299999999", true},
-        {"1300", kNarrowJ, kUsb, 0, "00439999999", true},
-        {"1295", kWideK, kFm, 0, "00511995000", true},
-        {"1250", kNarrowJUnit, kUsb, 0, "01260000000", true},
-        {"1250", kWideJUnit, kUsb, 0, "01250000000", false},
-        {"1250", kNarrowEUnit, kUsb, 0, "01250000000", false},
-        // Whole-MHz parts beyond 32 bits end at the top of the highest band like any other.
-        {"2148.5", kNarrowJ, kUsb, 0, "00439999999", true},
-        {"9999999999.", kWideKUnit, kFm, 0, "01299995000", true},
-    }, false);
+    ExpectLimits(
+        {
+            {"145", kNarrowJ, kFm, 3, "00145000000", false},
+            {"145.0001", kNarrowJ, kFm, 3, "00145000000", true},
+            {"14.1951234", kWideK, kUsb, 0, "00014195123", false},
+            {"0.01", kWideK, kLsb, 0, "00000030000", true},
+            {"61", kWideK, kUsb, 0, "00060000000", true},
+            {"170", kWideK, kFm, 0, "00170000000", false},
+            {"120", kWideK, kAm, 0, "00120000000", false},
+            {"120", kWideK, kUsb, 0, "00142000000", true},
+            {"120", kNarrowJ, kFm, 0, "00144000000", true},
+            {"160", kWideK, kUsb, 0, "00151999999", true},
+            {"250", kWideK, kUsb, 0, "00151999999", true},
+            {"250", kWideK, kFm, 0, "00250000000", false},
+            {"250", kNarrowJ, kFm, 0, "00430000000", true},
+            {"600", kWideK, kFm, 0, "00511995000", true},
+            {"460", kWideK, kUsb, 0, "00449999999", true},
+            {"440", kNarrowE, kUsb, 0, "00439999999", true},
+            {"440", kNarrowE5, kUsb, 0, "00437999999", true},
+            {"430", kNarrowE5, kUsb, 0, "00432000000", true},
+            {"1300", kNarrowJUnit, kUsb, 0, "01299999999", true},
+            {"1300", kNarrowJ, kUsb, 0, "00439999999", true},
+            {"1295", kWideK, kFm, 0, "00511995000", true},
+            {"1250", kNarrowJUnit, kUsb, 0, "01260000000", true},
+            {"1250", kWideJUnit, kUsb, 0, "01250000000", false},
+            {"1250", kNarrowEUnit, kUsb, 0, "01250000000", false},
+            // Whole-MHz parts beyond 32 bits end at the top of the highest band like any other.
+            {"2148.5", kNarrowJ, kUsb, 0, "00439999999", true},
+            {"9999999999.", kWideKUnit, kFm, 0, "01299995000", true},
+        },
+        false);
 }
 
 TEST(FrequencyRules, TransmitClampsIgnoreTheMode)
 {
-    ExpectLimits({
-        {"120", kWideK, kFm, 0, "00142000000", true},
-        {"146", kNarrowJ, kUsb, 0, "00145999999", true},
-        {"145.5", kNarrowJ, kFm, 3, "00145500000", false},
-        {"250", kWideK, kFm, 0, "00151995000", true},
-        {"250", kWideK, kUsb, 0, "00151999999", true},
-        {"440", kWideK, kUsb, 0, "00440000000", false},
-        {"500", kWideK, kFm, 0, "00449995000", true},
-        {"440", kNarrowE5, kFm, 0, "00437995000", true},
-        {"1250", kNarrowJUnit, kUsb, 0, "01260000000", true},
-    }, true);
+    ExpectLimits(
+        {
+            {"120", kWideK, kFm, 0, "00142000000", true},
+            {"146", kNarrowJ, kUsb, 0, "00145999999", true},
+            {"145.5", kNarrowJ, kFm, 3, "00145500000", false},
+            {"250", kWideK, kFm, 0, "00151995000", true},
+            {"250", kWideK, kUsb, 0, "00151999999", true},
+            {"440", kWideK, kUsb, 0, "00440000000", false},
+            {"500", kWideK, kFm, 0, "00449995000", true},
+            {"440", kNarrowE5, kFm, 0, "00437995000", true},
+            {"1250", kNarrowJUnit, kUsb, 0, "01260000000", true},
+        },
+        true);
 }
 
 TEST(FrequencyRules, FmAmRasterAndNineKilohertzBroadcastSteps)
 {
     FrequencyRuleInputs nineOn = kWideK;
     nineOn.nineKhzStepEnabled = true;
-    ExpectLimits({
-        {"1.0025", nineOn, kAm, 0, "00000999000", true},
-        {"1.0025", kWideK, kAm, 0, "00001002500", false},
-        {"1.002555", kWideK, kAm, 0, "00001002550", true},
-        {"0.522", nineOn, kAm, 0, "00000522000", false},
-        {"1.71", nineOn, kAm, 0, "00001710000", false},
-        {"1.7105", nineOn, kAm, 0, "00001710500", false},  // above the broadcast band: 10 Hz raster
-        {"1.0025", nineOn, kFm, 0, "00001000000", true},   // 9 kHz applies to AM only
-        {"145.0025", kWideK, kAm, 0, "00145000000", true},  // AM on VHF uses the step
-        {"145.00625", kWideK, kFm, 1, "00145006250", false},
-        {"145.0099", kWideK, kFm, 9, "00145000000", true},
-        // Rounding down never leaves the band: at the HF floor a coarse step rounds up to the raster.
-        {"0", kWideK, kFm, 9, "00000100000", true},
-        {"0.03", kWideK, kFm, 8, "00000050000", true},
-        {"0.03", kWideK, kFm, 7, "00000030000", false},
-        // A step index the table does not hold rounds on its first entry (5 kHz).
-        {"145.0074", kWideK, kFm, 10, "00145005000", true},
-        {"145.0074", kWideK, kFm, -1, "00145005000", true},
-        {"145.0074", kWideK, kUsb, 10, "00145007400", false},
-    }, false);
+    ExpectLimits(
+        {
+            {"1.0025", nineOn, kAm, 0, "00000999000", true},
+            {"1.0025", kWideK, kAm, 0, "00001002500", false},
+            {"1.002555", kWideK, kAm, 0, "00001002550", true},
+            {"0.522", nineOn, kAm, 0, "00000522000", false},
+            {"1.71", nineOn, kAm, 0, "00001710000", false},
+            {"1.7105", nineOn, kAm, 0, "00001710500", false},   // above the broadcast band: 10 Hz raster
+            {"1.0025", nineOn, kFm, 0, "00001000000", true},    // 9 kHz applies to AM only
+            {"145.0025", kWideK, kAm, 0, "00145000000", true},  // AM on VHF uses the step
+            {"145.00625", kWideK, kFm, 1, "00145006250", false},
+            {"145.0099", kWideK, kFm, 9, "00145000000", true},
+            // Rounding down never leaves the band: at the HF floor a coarse step rounds up to the raster.
+            {"0", kWideK, kFm, 9, "00000100000", true},
+            {"0.03", kWideK, kFm, 8, "00000050000", true},
+            {"0.03", kWideK, kFm, 7, "00000030000", false},
+            // A step index the table does not hold rounds on its first entry (5 kHz).
+            {"145.0074", kWideK, kFm, 10, "00145005000", true},
+            {"145.0074", kWideK, kFm, -1, "00145005000", true},
+            {"145.0074", kWideK, kUsb, 10, "00145007400", false},
+        },
+        false);
 }
 
 // Only the menu bank selected on the Menu page decides whether the broadcast band uses 9 kHz steps.
@@ -181,7 +196,10 @@ TEST(FrequencyRules, NineKilohertzStepsFollowTheSelectedMenuBank)
     doc.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");
     const auto hz = ParseFrequencyText("1.0025");
     ASSERT_TRUE(hz.has_value());
-    struct Case { int bank; const char* expected; };
+    struct Case {
+        int bank;
+        const char* expected;
+    };
     for (const Case c : {Case{0, "00001002500"}, Case{1, "00000999000"}}) {
         const FrequencyRuleInputs in = FrequencyRuleInputsOf(doc, c.bank);
         EXPECT_EQ(LimitReceiveFrequency(*hz, BandOf(*hz, in), kAm, 0, in).frequency, c.expected) << c.bank;
@@ -197,12 +215,15 @@ TEST(FrequencyRules, ProgramScanCloseEdgeTakesTheOpenEdgesBand)
 
 TEST(FrequencyRules, ReceiveOnlyRanges)
 {
-    struct Case { const char* hz; bool receiveOnly; };
+    struct Case {
+        const char* hz;
+        bool receiveOnly;
+    };
     const Case cases[] = {
-        {"00117999999", false}, {"00118000000", true}, {"00141999999", true},  {"00142000000", false},
-        {"00151999999", false}, {"00152000000", true}, {"00173999999", true},  {"00174000000", false},
-        {"00199999999", false}, {"00200000000", true}, {"00419999999", true},  {"00420000000", false},
-        {"00449999999", false}, {"00450000000", true}, {"00511999999", true},  {"00512000000", false},
+        {"00117999999", false}, {"00118000000", true}, {"00141999999", true}, {"00142000000", false},
+        {"00151999999", false}, {"00152000000", true}, {"00173999999", true}, {"00174000000", false},
+        {"00199999999", false}, {"00200000000", true}, {"00419999999", true}, {"00420000000", false},
+        {"00449999999", false}, {"00450000000", true}, {"00511999999", true}, {"00512000000", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsReceiveOnlyRange(c.hz), c.receiveOnly) << c.hz;
@@ -210,11 +231,15 @@ TEST(FrequencyRules, ReceiveOnlyRanges)
 
 TEST(FrequencyRules, Offsets)
 {
-    struct Case { const char* typed; const char* normal; const char* field; };
+    struct Case {
+        const char* typed;
+        const char* normal;
+        const char* field;
+    };
     const Case cases[] = {
-        {"", "0", "000000000"},          {"123", "100", "000100000"},    {"60000", "59950", "059950000"},
+        {"", "0", "000000000"},          {"123", "100", "000100000"},     {"60000", "59950", "059950000"},
         {"99999", "59950", "059950000"}, {"59999", "59950", "059950000"}, {"600", "600", "000600000"},
-        {"0600", "0600", "000600000"},   {"49", "0", "000000000"},       {"50", "50", "000050000"},
+        {"0600", "0600", "000600000"},   {"49", "0", "000000000"},        {"50", "50", "000050000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NormalizeOffset(c.typed), c.normal) << c.typed;
@@ -225,7 +250,15 @@ TEST(FrequencyRules, Offsets)
 TEST(FrequencyRules, CheckReverseKeepsTheReverseTransmitInBand)
 {
     using S = ShiftChoice;
-    struct Case { const char* rx; const FrequencyRuleInputs& in; int mode; S shift; bool reverse; const char* offset; bool valid; };
+    struct Case {
+        const char* rx;
+        const FrequencyRuleInputs& in;
+        int mode;
+        S shift;
+        bool reverse;
+        const char* offset;
+        bool valid;
+    };
     const Case cases[] = {
         {"00145800000", kNarrowJ, kFm, S::Plus, true, "600", false},
         {"00145000000", kNarrowJ, kFm, S::Plus, true, "600", true},

@@ -86,18 +86,60 @@ TEST(GridRows, StatusPanelsDescribeShiftReverseAndTone)
         {"simplex, no tone", RecordFields{}, {"", "", ""}},
         {"plus shift", with([](RecordFields& f) { f.shift = '1'; }), {"Offset : 600kHz", "+", ""}},
         {"minus shift, reverse, tone",
-         with([](RecordFields& f) { f.shift = '2'; f.reverse = '1'; f.toneType = '1'; f.offset = "005000000"; }),
+         with([](RecordFields& f) {
+             f.shift = '2';
+             f.reverse = '1';
+             f.toneType = '1';
+             f.offset = "005000000";
+         }),
          {"Offset : 5000kHz", "- R", "T : 88.5Hz"}},
-        {"special minus shift hides the offset", with([](RecordFields& f) { f.shift = '3'; }), {"", "- -", ""}},
+        {"special minus shift hides the offset",
+         with([](RecordFields& f) { f.shift = '3'; }),
+         {"", "- -", ""}},
         {"reverse on simplex", with([](RecordFields& f) { f.reverse = '1'; }), {"", " R", ""}},
-        {"tone burst", with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "39"; }), {"", "", "T : 1750Hz"}},
-        {"ctcss", with([](RecordFields& f) { f.toneType = '2'; f.ctcssNumber = "38"; }), {"", "", "CT : 250.3Hz"}},
-        {"dcs", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "103"; }), {"", "", "DCS : 754"}},
+        {"tone burst",
+         with([](RecordFields& f) {
+             f.toneType = '1';
+             f.toneNumber = "39";
+         }),
+         {"", "", "T : 1750Hz"}},
+        {"ctcss",
+         with([](RecordFields& f) {
+             f.toneType = '2';
+             f.ctcssNumber = "38";
+         }),
+         {"", "", "CT : 250.3Hz"}},
+        {"dcs",
+         with([](RecordFields& f) {
+             f.toneType = '3';
+             f.dcsCode = "103";
+         }),
+         {"", "", "DCS : 754"}},
         // Numbers the radio never stores must not read outside a table.
-        {"tone 00", with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "00"; }), {"", "", "T : ?"}},
-        {"ctcss 39", with([](RecordFields& f) { f.toneType = '2'; f.ctcssNumber = "39"; }), {"", "", "CT : ?"}},
-        {"dcs 104", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "104"; }), {"", "", "DCS : ?"}},
-        {"dcs garbage", with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "1x3"; }), {"", "", "DCS : ?"}},
+        {"tone 00",
+         with([](RecordFields& f) {
+             f.toneType = '1';
+             f.toneNumber = "00";
+         }),
+         {"", "", "T : ?"}},
+        {"ctcss 39",
+         with([](RecordFields& f) {
+             f.toneType = '2';
+             f.ctcssNumber = "39";
+         }),
+         {"", "", "CT : ?"}},
+        {"dcs 104",
+         with([](RecordFields& f) {
+             f.toneType = '3';
+             f.dcsCode = "104";
+         }),
+         {"", "", "DCS : ?"}},
+        {"dcs garbage",
+         with([](RecordFields& f) {
+             f.toneType = '3';
+             f.dcsCode = "1x3";
+         }),
+         {"", "", "DCS : ?"}},
     };
     for (const Case& c : cases) {
         ChannelStore store;
@@ -111,7 +153,17 @@ TEST(GridRows, ShortRecordsGiveEmptyPanelsWithoutReadingPastTheirEnd)
     ChannelStore store;
     EXPECT_EQ(FormatChannelStatus(store, 0), (std::array<std::string, 3>{"", "", ""}));
     // A record cut off inside the offset: a plus shift with a one-digit offset shows no offset.
-    store.SetRecord(1, ChannelSide::Receive, std::string("0001") + "00014195000" + "2" "0" "0" "08" "08" "000" "0" "1" "0");
+    store.SetRecord(1, ChannelSide::Receive,
+                    std::string("0001") + "00014195000" +
+                        "2"
+                        "0"
+                        "0"
+                        "08"
+                        "08"
+                        "000"
+                        "0"
+                        "1"
+                        "0");
     EXPECT_EQ(FormatChannelStatus(store, 1), (std::array<std::string, 3>{"", "+", ""}));
 }
 
@@ -130,27 +182,50 @@ TEST(GridRows, ARowReadsAsOneSentence)
         const char* expected;
     };
     const Case cases[] = {
-        {"repeater channel", 5,
-         with([](RecordFields& f) {
-             f.frequency = "00145650000"; f.mode = '4'; f.group = '2'; f.shift = '2'; f.toneType = '1';
-             f.name = "RPT"; f.lockOut = '1';
+        {"repeater channel", 5, with([](RecordFields& f) {
+             f.frequency = "00145650000";
+             f.mode = '4';
+             f.group = '2';
+             f.shift = '2';
+             f.toneType = '1';
+             f.name = "RPT";
+             f.lockOut = '1';
          }),
-         nullptr, "Channel 005, group 2, 145.650000 MHz FM, minus shift 600 kHz, tone 88.5 Hz, RPT, locked out"},
+         nullptr,
+         "Channel 005, group 2, 145.650000 MHz FM, minus shift 600 kHz, tone 88.5 Hz, RPT, locked out"},
         {"plain simplex", 0, RecordFields{}, nullptr, "Channel 000, group 0, 14.195000 MHz USB"},
-        {"split with plus shift and reverse", 10,
-         with([](RecordFields& f) { f.frequency = "00145500000"; f.mode = '4'; f.shift = '1'; f.reverse = '1'; }),
-         "00435000000", "Channel 010, group 0, 145.500000 MHz FM, transmit 435.000000 MHz FM, plus shift 600 kHz, reverse"},
+        {"split with plus shift and reverse", 10, with([](RecordFields& f) {
+             f.frequency = "00145500000";
+             f.mode = '4';
+             f.shift = '1';
+             f.reverse = '1';
+         }),
+         "00435000000",
+         "Channel 010, group 0, 145.500000 MHz FM, transmit 435.000000 MHz FM, plus shift 600 kHz, reverse"},
         {"program-scan edges", 295, with([](RecordFields& f) { f.frequency = "00144000000"; }), "00146000000",
          "Channel 295, group 0, open 144.000000 MHz USB, close 146.000000 MHz USB"},
-        {"special minus shift, CTCSS", 7, with([](RecordFields& f) { f.shift = '3'; f.toneType = '2'; f.ctcssNumber = "38"; }),
+        {"special minus shift, CTCSS", 7, with([](RecordFields& f) {
+             f.shift = '3';
+             f.toneType = '2';
+             f.ctcssNumber = "38";
+         }),
          nullptr, "Channel 007, group 0, 14.195000 MHz USB, special minus shift, CTCSS 250.3 Hz"},
-        {"DCS", 8, with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "103"; }), nullptr,
-         "Channel 008, group 0, 14.195000 MHz USB, DCS 754"},
+        {"DCS", 8, with([](RecordFields& f) {
+             f.toneType = '3';
+             f.dcsCode = "103";
+         }),
+         nullptr, "Channel 008, group 0, 14.195000 MHz USB, DCS 754"},
         // Numbers outside the tables read as unknown instead of reading past them.
-        {"tone outside the table", 9, with([](RecordFields& f) { f.toneType = '1'; f.toneNumber = "00"; }), nullptr,
-         "Channel 009, group 0, 14.195000 MHz USB, tone unknown"},
-        {"damaged DCS code", 11, with([](RecordFields& f) { f.toneType = '3'; f.dcsCode = "1x3"; }), nullptr,
-         "Channel 011, group 0, 14.195000 MHz USB, DCS unknown"},
+        {"tone outside the table", 9, with([](RecordFields& f) {
+             f.toneType = '1';
+             f.toneNumber = "00";
+         }),
+         nullptr, "Channel 009, group 0, 14.195000 MHz USB, tone unknown"},
+        {"damaged DCS code", 11, with([](RecordFields& f) {
+             f.toneType = '3';
+             f.dcsCode = "1x3";
+         }),
+         nullptr, "Channel 011, group 0, 14.195000 MHz USB, DCS unknown"},
     };
     for (const Case& c : cases) {
         ChannelStore store;

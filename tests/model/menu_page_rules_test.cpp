@@ -54,13 +54,13 @@ TEST(MenuPageRules, ChoicesOfTheBuiltLists)
         const char* second;
         const char* last;
     } cases[] = {
-        {0, 5, "OFF", "1", "4"},               // one-digit list
-        {1, 2, "OFF", "ON", "ON"},             // two choices
-        {30, 3, "OFF", "1", "2"},              // three choices
-        {36, 61, "0s", "1s", "60s"},           // 29B seconds
-        {38, 13, "400Hz", "450Hz", "1000Hz"},  // 31 pitch
-        {40, 17, "AUTO", "2.5", "4.0"},        // 33 weighting
-        {79, 16, "1", "2", "16"},              // 59 contrast
+        {0, 5, "OFF", "1", "4"},                  // one-digit list
+        {1, 2, "OFF", "ON", "ON"},                // two choices
+        {30, 3, "OFF", "1", "2"},                 // three choices
+        {36, 61, "0s", "1s", "60s"},              // 29B seconds
+        {38, 13, "400Hz", "450Hz", "1000Hz"},     // 31 pitch
+        {40, 17, "AUTO", "2.5", "4.0"},           // 33 weighting
+        {79, 16, "1", "2", "16"},                 // 59 contrast
         {88, 38, "67.0Hz", "71.9Hz", "250.3Hz"},  // 62C tone, codes 01..38
     };
     for (const auto& c : cases) {
@@ -111,14 +111,14 @@ TEST(MenuPageRules, PfKeyCodeToLineAndBack)
         const char* name;
         const char* back;
     } cases[] = {
-        {"600", "00", 0, "MENU 00", "00"},   {"600", "61", 61, "MENU 61", "61"},
-        {"600", "62", 62, "MENU 62", "62"},  {"600", "63", 63, "VOICE1", "63"},
-        {"600", "90", 90, "A.N.", "90"},     {"600", "91", 91, "OFF", "99"},
-        {"600", "99", 91, "OFF", "99"},      {"682", "60", 60, "MENU 60", "60"},
-        {"682", "61", 61, "MENU 61", "61"},  {"682", "63", 62, "VOICE1", "63"},
-        {"682", "90", 89, "A.N.", "90"},     {"682", "95", 90, "OFF", "99"},
-        {"E20", "60", 60, "MENU 60", "60"},  {"E20", "63", 61, "VOICE1", "63"},
-        {"E20", "71", 69, "A/B", "71"},      {"E20", "90", 88, "A.N.", "90"},
+        {"600", "00", 0, "MENU 00", "00"},  {"600", "61", 61, "MENU 61", "61"},
+        {"600", "62", 62, "MENU 62", "62"}, {"600", "63", 63, "VOICE1", "63"},
+        {"600", "90", 90, "A.N.", "90"},    {"600", "91", 91, "OFF", "99"},
+        {"600", "99", 91, "OFF", "99"},     {"682", "60", 60, "MENU 60", "60"},
+        {"682", "61", 61, "MENU 61", "61"}, {"682", "63", 62, "VOICE1", "63"},
+        {"682", "90", 89, "A.N.", "90"},    {"682", "95", 90, "OFF", "99"},
+        {"E20", "60", 60, "MENU 60", "60"}, {"E20", "63", 61, "VOICE1", "63"},
+        {"E20", "71", 69, "A/B", "71"},     {"E20", "90", 88, "A.N.", "90"},
         {"E20", "99", 89, "OFF", "99"},
     };
     for (const auto& c : cases) {
@@ -141,11 +141,10 @@ TEST(MenuPageRules, PfKeyCodeOfAMenuTheTypeLacksIsReplacedByTheRowDefault)
         const char* replacement;
         const char* shownName;
     } cases[] = {
-        {68, "E20", "61", "71", "A/B"},     // 51B without menu 61
-        {68, "E20", "62", "71", "A/B"},
-        {67, "F82", "61", "63", "VOICE1"},  // 51A
-        {71, "E20", "62", "65", "RX MONI"},  // 51E
-        {69, "682", "62", "69", "SPLIT"},   // 51C without menu 62 only
+        {68, "E20", "61", "71", "A/B"},                                         // 51B without menu 61
+        {68, "E20", "62", "71", "A/B"},     {67, "F82", "61", "63", "VOICE1"},  // 51A
+        {71, "E20", "62", "65", "RX MONI"},                                     // 51E
+        {69, "682", "62", "69", "SPLIT"},                                       // 51C without menu 62 only
     };
     for (const auto& c : cases) {
         const ShownMenuValue shown = ShowMenuValue(c.row, c.stored, c.type);
@@ -162,14 +161,14 @@ TEST(MenuPageRules, ListValuesOutsideTheCodesShowAsTheResetCode)
         const char* stored;
         int choice;
     } cases[] = {
-        {0, "7", 3},    {0, "4", 4},    {0, "", 0},     {0, "A", 3},   // brightness, reset 3
-        {9, "5", 0},    {12, "4", 1},   {13, "9", 9},   {24, "6", 2},  {39, "9", 3},
-        {54, "6", 6},   {54, "7", 0},   {62, "A", 0},   {76, "5", 0},  {90, "4", 0},
+        {0, "7", 3},    {0, "4", 4},    {0, "", 0},     {0, "A", 3},  // brightness, reset 3
+        {9, "5", 0},    {12, "4", 1},   {13, "9", 9},   {24, "6", 2},   {39, "9", 3},
+        {54, "6", 6},   {54, "7", 0},   {62, "A", 0},   {76, "5", 0},   {90, "4", 0},
         {36, "9", 10},  {36, "09", 9},  {36, "60", 60}, {36, "61", 10}, {36, "", 0},  // text above "60"
-        {38, "12", 12}, {38, "13", 8},  {79, "15", 15}, {79, "16", 0},
-        {40, "16", 16}, {40, "17", -1}, {40, "21", -1}, {40, "22", 0}, {40, "3", 0},  // "3" > "21"
-        {88, "01", 0},  {88, "38", 37}, {88, "39", 0},  {88, "", -1},  {88, "00", -1},
-        {1, "1", 1},    {1, "7", 0},    {1, "", 0},     {30, "2", 2},  {30, "3", 0},
+        {38, "12", 12}, {38, "13", 8},  {79, "15", 15}, {79, "16", 0},  {40, "16", 16},
+        {40, "17", -1}, {40, "21", -1}, {40, "22", 0},  {40, "3", 0},  // "3" > "21"
+        {88, "01", 0},  {88, "38", 37}, {88, "39", 0},  {88, "", -1},   {88, "00", -1},
+        {1, "1", 1},    {1, "7", 0},    {1, "", 0},     {30, "2", 2},   {30, "3", 0},
     };
     for (const auto& c : cases) {
         const ShownMenuValue shown = ShowMenuValue(c.row, c.stored, "600");
@@ -185,11 +184,11 @@ TEST(MenuPageRules, PickedChoiceStoresItsCode)
         int choice;
         std::optional<std::string> stored;
     } cases[] = {
-        {1, 0, "0"},   {1, 1, "1"},   {1, 2, std::nullopt},   // two choices
-        {30, 2, "2"},  {30, 3, std::nullopt},                 // three choices
-        {0, 4, "4"},   {0, 5, std::nullopt},  {0, -1, std::nullopt},  // one-digit list
-        {36, 5, "05"}, {36, 60, "60"}, {38, 8, "08"}, {40, 0, "00"}, {79, 15, "15"},
-        {88, 0, "01"}, {88, 37, "38"}, {88, 38, std::nullopt},  // tone: line + 1
+        {1, 0, "0"},           {1, 1, "1"},           {1, 2, std::nullopt},   // two choices
+        {30, 2, "2"},          {30, 3, std::nullopt},                         // three choices
+        {0, 4, "4"},           {0, 5, std::nullopt},  {0, -1, std::nullopt},  // one-digit list
+        {36, 5, "05"},         {36, 60, "60"},        {38, 8, "08"},          {40, 0, "00"}, {79, 15, "15"},
+        {88, 0, "01"},         {88, 37, "38"},        {88, 38, std::nullopt},  // tone: line + 1
         {52, 0, std::nullopt}, {83, 0, std::nullopt}, {86, 0, std::nullopt},
     };
     for (const auto& c : cases)

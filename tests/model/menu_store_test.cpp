@@ -16,14 +16,17 @@ TEST(MenuStore, MarketDependentDefaultsInBothBanks)
         const char* menu05;
         const char* menu42;
     } cases[] = {
-        {"K", "0", "1"}, {"K2", "0", "1"}, {"E", "1", "0"}, {"E2", "1", "1"}, {"J", "1", "1"}, {"M", "1", "1"},
+        {"K", "0", "1"},  {"K2", "0", "1"}, {"E", "1", "0"},
+        {"E2", "1", "1"}, {"J", "1", "1"},  {"M", "1", "1"},
     };
     for (const auto& c : cases) {
         MenuStore store;
         store.LoadMenuDefaults(c.market);
         for (int bank = 0; bank < kMenuBanks; ++bank) {
-            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 5}), c.menu05) << c.market << " bank " << bank;
-            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 42}), c.menu42) << c.market << " bank " << bank;
+            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 5}), c.menu05)
+                << c.market << " bank " << bank;
+            EXPECT_EQ(store.GetMenuValue(bank, MenuAddress{.menu = 42}), c.menu42)
+                << c.market << " bank " << bank;
             EXPECT_EQ(store.NineKhzStepEnabled(bank), std::string(c.menu05) == "1");
         }
     }
@@ -86,11 +89,11 @@ TEST(MenuStore, Capacities)
         MenuAddress at;
         std::size_t capacity;
     } cases[] = {
-        {{29, 1, 0}, 2}, {{29, 0, 0}, 1}, {{31, 0, 0}, 2}, {{33, 0, 0}, 2}, {{34, 0, 0}, 2},
-        {{35, 0, 0}, 2}, {{36, 0, 0}, 2}, {{51, 0, 0}, 2}, {{51, 4, 0}, 2}, {{59, 0, 0}, 2},
-        {{62, 2, 0}, 2}, {{61, 2, 0}, 3}, {{61, 3, 0}, 1}, {{45, 0, 0}, 9}, {{45, 0, 9}, 9},
+        {{29, 1, 0}, 2},   {{29, 0, 0}, 1},   {{31, 0, 0}, 2}, {{33, 0, 0}, 2}, {{34, 0, 0}, 2},
+        {{35, 0, 0}, 2},   {{36, 0, 0}, 2},   {{51, 0, 0}, 2}, {{51, 4, 0}, 2}, {{59, 0, 0}, 2},
+        {{62, 2, 0}, 2},   {{61, 2, 0}, 3},   {{61, 3, 0}, 1}, {{45, 0, 0}, 9}, {{45, 0, 9}, 9},
         {{45, 0, 10}, 17}, {{45, 0, 19}, 17}, {{45, 1, 0}, 1}, {{62, 0, 0}, 9}, {{62, 1, 0}, 9},
-        {{62, 3, 0}, 1}, {{0, 0, 0}, 1}, {{50, 5, 0}, 1}, {{63, 0, 0}, 0}, {{28, 5, 0}, 0},
+        {{62, 3, 0}, 1},   {{0, 0, 0}, 1},    {{50, 5, 0}, 1}, {{63, 0, 0}, 0}, {{28, 5, 0}, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MenuValueCapacity(c.at), c.capacity) << c.at.menu << "/" << c.at.sub << "/" << c.at.entry;
@@ -101,26 +104,36 @@ TEST(MenuStore, AddressingFollowsTheMenuShapes)
     MenuStore store;
     store.SetMenuValue(0, MenuAddress{.menu = 19, .sub = 1}, "1");
     store.SetMenuValue(0, MenuAddress{.menu = 19}, "0");
-    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 3}), "1");  // every sub-item other than A is B
-    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 1, .entry = 7}), "1");  // entries mean nothing there
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 3}),
+              "1");  // every sub-item other than A is B
+    EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 19, .sub = 1, .entry = 7}),
+              "1");  // entries mean nothing there
 
-    store.SetMenuValue(0, MenuAddress{.menu = 7, .sub = 4, .entry = 12}, "1");             // a single menu ignores sub-item and entry
+    store.SetMenuValue(0, MenuAddress{.menu = 7, .sub = 4, .entry = 12},
+                       "1");  // a single menu ignores sub-item and entry
     EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 7}), "1");
 
     store.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}, "HOME");
     store.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}, "123*#");
     EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}), "HOME");
     EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 13}), "123*#");
-    store.SetMenuValue(0, MenuAddress{.menu = 45, .sub = 2, .entry = 19}, "5");            // 45C ignores the entry
+    store.SetMenuValue(0, MenuAddress{.menu = 45, .sub = 2, .entry = 19}, "5");  // 45C ignores the entry
     EXPECT_EQ(store.GetMenuValue(0, MenuAddress{.menu = 45, .sub = 2}), "5");
 
     const struct {
         int bank;
         MenuAddress at;
     } outside[] = {
-        {0, {.menu = 28, .sub = 5}}, {0, {.menu = 63}}, {0, {.menu = -1}}, {0, {.menu = 45, .entry = 20}},
-        {0, {.menu = 45, .entry = -1}}, {0, {.menu = 45, .sub = 4}}, {0, {.menu = 50, .sub = 6}},
-        {0, {.menu = 61, .sub = -1}}, {2, {}}, {-1, {}},
+        {0, {.menu = 28, .sub = 5}},
+        {0, {.menu = 63}},
+        {0, {.menu = -1}},
+        {0, {.menu = 45, .entry = 20}},
+        {0, {.menu = 45, .entry = -1}},
+        {0, {.menu = 45, .sub = 4}},
+        {0, {.menu = 50, .sub = 6}},
+        {0, {.menu = 61, .sub = -1}},
+        {2, {}},
+        {-1, {}},
     };
     for (const auto& o : outside) {
         std::string text = "kept";
@@ -184,9 +197,9 @@ TEST(PfKeyFunctionName, MenusFunctionsAndOff)
         int code;
         const char* name;
     } cases[] = {
-        {0, "MENU 00"}, {7, "MENU 07"}, {62, "MENU 62"}, {63, "VOICE1"}, {65, "RX MONI"}, {69, "SPLIT"},
-        {71, "A/B"},    {72, "VFO/M"},  {90, "A.N."},    {91, "OFF"},    {98, "OFF"},     {99, "OFF"},
-        {1000, "OFF"},  {-1, "OFF"},
+        {0, "MENU 00"}, {7, "MENU 07"}, {62, "MENU 62"}, {63, "VOICE1"}, {65, "RX MONI"},
+        {69, "SPLIT"},  {71, "A/B"},    {72, "VFO/M"},   {90, "A.N."},   {91, "OFF"},
+        {98, "OFF"},    {99, "OFF"},    {1000, "OFF"},   {-1, "OFF"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PfKeyFunctionName(c.code), c.name) << c.code;
@@ -229,11 +242,10 @@ TEST(MenuRows, ExistenceByRadioType)
         const char* type;
         int lastRow;  // rows above it do not exist
     } cases[] = {
-        {"600", 90},  // bit 3 clear, market K
-        {"682", 82},  // bit 3 clear, market J
-        {"E20", 80},  // bit 3 set
-        {"F82", 80},
-        {"", 82},     // an empty code reads as market J
+        {"600", 90},            // bit 3 clear, market K
+        {"682", 82},            // bit 3 clear, market J
+        {"E20", 80},            // bit 3 set
+        {"F82", 80}, {"", 82},  // an empty code reads as market J
     };
     for (const auto& c : cases)
         for (int row = -1; row <= 91; ++row)
@@ -247,12 +259,13 @@ TEST(MenuRows, CodeWords)
         int code;
         const char* word;
     } cases[] = {
-        {0, 0, "OFF"},      {0, 4, "4"},        {0, 5, ""},          {2, 1, "1000"},     {36, 0, "0s"},
-        {36, 60, "60s"},    {36, 61, ""},       {38, 0, "400Hz"},    {38, 12, "1000Hz"}, {38, 13, ""},
-        {40, 0, "AUTO"},    {40, 1, "2.5"},     {40, 16, "4.0"},     {40, 17, ""},       {79, 0, "1"},
-        {79, 15, "16"},     {79, 16, ""},       {49, 1, "CONT"},     {54, 6, "2000ms"},  {66, 1, "9600bps"},
-        {81, 2, "CROSS"},   {90, 3, "T-PORTER"}, {88, 1, "67.0Hz"},  {88, 38, "250.3Hz"}, {88, 39, ""}, {88, 0, ""},        {52, 0, ""},        {83, 0, ""},
-        {-1, 0, ""},        {91, 0, ""},        {1, -1, ""},
+        {0, 0, "OFF"},    {0, 4, "4"},         {0, 5, ""},        {2, 1, "1000"},      {36, 0, "0s"},
+        {36, 60, "60s"},  {36, 61, ""},        {38, 0, "400Hz"},  {38, 12, "1000Hz"},  {38, 13, ""},
+        {40, 0, "AUTO"},  {40, 1, "2.5"},      {40, 16, "4.0"},   {40, 17, ""},        {79, 0, "1"},
+        {79, 15, "16"},   {79, 16, ""},        {49, 1, "CONT"},   {54, 6, "2000ms"},   {66, 1, "9600bps"},
+        {81, 2, "CROSS"}, {90, 3, "T-PORTER"}, {88, 1, "67.0Hz"}, {88, 38, "250.3Hz"}, {88, 39, ""},
+        {88, 0, ""},      {52, 0, ""},         {83, 0, ""},       {-1, 0, ""},         {91, 0, ""},
+        {1, -1, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MenuRowCodeWord(c.row, c.code), c.word) << c.row << " code " << c.code;

@@ -54,7 +54,8 @@ TEST(ChannelPrintLine, TransmitSideAndReverse)
     tx.step = "02";
     channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rx));
     channels.SetRecord(5, ChannelSide::Transmit, ChannelRecord('1', 5, tx));
-    EXPECT_EQ(FormatChannelPrintLine(channels, 5), "005 [2] 145.650000MHz FM 25kHz 7.100000MHz CW 5kHz +R:600kHz");
+    EXPECT_EQ(FormatChannelPrintLine(channels, 5),
+              "005 [2] 145.650000MHz FM 25kHz 7.100000MHz CW 5kHz +R:600kHz");
 }
 
 TEST(ChannelPrintLine, SignallingCodesInsideAndOutsideTheirTables)
@@ -64,19 +65,13 @@ TEST(ChannelPrintLine, SignallingCodesInsideAndOutsideTheirTables)
         std::string tone, ctcss, dcs;
         const char* suffix;
     } cases[] = {
-        {'1', "01", "08", "000", " T:67.0Hz"},
-        {'1', "39", "08", "000", " T:1750Hz"},
-        {'1', "00", "08", "000", " T:?"},
-        {'1', "40", "08", "000", " T:?"},
-        {'1', "9x", "08", "000", " T:?"},
-        {'2', "08", "38", "000", " CT:250.3Hz"},
+        {'1', "01", "08", "000", " T:67.0Hz"}, {'1', "39", "08", "000", " T:1750Hz"},
+        {'1', "00", "08", "000", " T:?"},      {'1', "40", "08", "000", " T:?"},
+        {'1', "9x", "08", "000", " T:?"},      {'2', "08", "38", "000", " CT:250.3Hz"},
         {'2', "08", "39", "000", " CT:?"},  // CTCSS has no 1750 Hz burst
-        {'2', "08", "00", "000", " CT:?"},
-        {'3', "08", "08", "000", " DCS:023"},
-        {'3', "08", "08", "103", " DCS:754"},
-        {'3', "08", "08", "104", " DCS:?"},
-        {'3', "08", "08", "999", " DCS:?"},
-        {'0', "00", "00", "999", ""},
+        {'2', "08", "00", "000", " CT:?"},     {'3', "08", "08", "000", " DCS:023"},
+        {'3', "08", "08", "103", " DCS:754"},  {'3', "08", "08", "104", " DCS:?"},
+        {'3', "08", "08", "999", " DCS:?"},    {'0', "00", "00", "999", ""},
         {'4', "08", "08", "000", ""},
     };
     for (const auto& c : cases) {
@@ -87,7 +82,8 @@ TEST(ChannelPrintLine, SignallingCodesInsideAndOutsideTheirTables)
         r.dcsCode = c.dcs;
         ChannelStore channels;
         channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, r));
-        EXPECT_EQ(FormatChannelPrintLine(channels, 0), "000 [0] 14.195000MHz USB 1kHz" + std::string(c.suffix))
+        EXPECT_EQ(FormatChannelPrintLine(channels, 0),
+                  "000 [0] 14.195000MHz USB 1kHz" + std::string(c.suffix))
             << c.type << " " << c.tone << " " << c.ctcss << " " << c.dcs;
     }
 }

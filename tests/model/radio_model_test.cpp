@@ -27,8 +27,8 @@ TEST(RadioModelTest, ScriptedExchangeInAnySplit)
 {
     const std::string script = "TC 1;EX06101000;EX06105000;EX06205000;AI0;ID;TY;DC11;SC;DC00;SC;MF;MR0000;";
     const Lines answers = {"ID019;", "TY600;", "SC0;", "SC0;", "MF0;", "MR0000" + kZeros41 + ";"};
-    const Lines commands = {"TC 1;", "EX06101000;", "EX06105000;", "EX06205000;", "AI0;", "ID;", "TY;",
-                            "DC11;", "SC;", "DC00;", "SC;", "MF;", "MR0000;"};
+    const Lines commands = {"TC 1;", "EX06101000;", "EX06105000;", "EX06205000;", "AI0;", "ID;",    "TY;",
+                            "DC11;", "SC;",         "DC00;",       "SC;",         "MF;",  "MR0000;"};
 
     RadioModel whole;
     EXPECT_EQ(whole.receive(script), answers);
@@ -38,7 +38,8 @@ TEST(RadioModelTest, ScriptedExchangeInAnySplit)
         RadioModel split;
         Lines got;
         for (std::size_t at = 0; at < script.size(); at += piece)
-            for (std::string& answer : split.receive(script.substr(at, piece))) got.push_back(answer);
+            for (std::string& answer : split.receive(script.substr(at, piece)))
+                got.push_back(answer);
         EXPECT_EQ(got, answers) << "pieces of " << piece;
         EXPECT_EQ(split.transcript(), commands);
     }
@@ -66,7 +67,8 @@ TEST(RadioModelTest, ChannelSidesAsTheRadioKeepsThem)
          {"MR0012" + kZeros41 + ";", "MR1012" + kZeros41 + ";"}},
         {"MR0300;MR2012;MRxyz1;", {}},  // no such channel: no answer
     };
-    for (const Step& step : steps) EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
+    for (const Step& step : steps)
+        EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
     EXPECT_TRUE(radio.channel(12, 0).empty());
     EXPECT_TRUE(radio.channel(12, 1).empty());
 }
@@ -88,7 +90,8 @@ TEST(RadioModelTest, MenuBanksReadAndSet)
         {"EX0630000;EX0070099;", {}},     // addresses the radio lacks
         {"MF0;EX0070000;", {"EX0070000" + bankA7 + ";"}},
     };
-    for (const Step& step : steps) EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
+    for (const Step& step : steps)
+        EXPECT_EQ(radio.receive(step.sent), step.answers) << step.sent;
     EXPECT_EQ(radio.menuValue(1, {45, 0, 13}), "A1B2");
     EXPECT_EQ(radio.menuValue(1, {28, 2, 0}), "");
     EXPECT_EQ(radio.menuBank(), 0);
@@ -125,26 +128,58 @@ TEST(RadioModelTest, Faults)
         return f;
     };
     const std::vector<Case> cases = {
-        {"silent N-th", faults([](RadioFaults& f) { f.silentCommand = 2; }), "", "", "ID;TY;ID;",
+        {"silent N-th",
+         faults([](RadioFaults& f) { f.silentCommand = 2; }),
+         "",
+         "",
+         "ID;TY;ID;",
          {"ID019;", "ID019;"}},
-        {"silent prefix", faults([](RadioFaults& f) { f.silentPrefix = "MR1"; }), "", "",
-         "MR0001;MR1001;MR1002;", {"MR0001" + kZeros41 + ";"}},
+        {"silent prefix",
+         faults([](RadioFaults& f) { f.silentPrefix = "MR1"; }),
+         "",
+         "",
+         "MR0001;MR1001;MR1002;",
+         {"MR0001" + kZeros41 + ";"}},
         {"identity", {}, "020", "", "ID;", {"ID020;"}},
         {"type", {}, "", "E20", "TY;", {"TYE20;"}},
-        {"burst", faults([](RadioFaults& f) { f.burstPrefix = "ID"; f.burstExtra = "TY600;"; }), "", "",
-         "ID;TY;", {"ID019;TY600;", "TY600;"}},
-        {"garbage after unanswered", faults([](RadioFaults& f) { f.garbage = "\x01\xff"; }), "", "",
-         "AI0;ID;", {"\x01\xff", "ID019;"}},
-        {"garbage after N-th", faults([](RadioFaults& f) { f.garbage = "zz"; f.garbageAfter = 2; }), "", "",
-         "AI0;ID;TC 1;", {"ID019;", "zz"}},
-        {"hang up", faults([](RadioFaults& f) { f.hangUpAfter = 2; }), "", "", "ID;TY;ID;TY;",
+        {"burst",
+         faults([](RadioFaults& f) {
+             f.burstPrefix = "ID";
+             f.burstExtra = "TY600;";
+         }),
+         "",
+         "",
+         "ID;TY;",
+         {"ID019;TY600;", "TY600;"}},
+        {"garbage after unanswered",
+         faults([](RadioFaults& f) { f.garbage = "\x01\xff"; }),
+         "",
+         "",
+         "AI0;ID;",
+         {"\x01\xff", "ID019;"}},
+        {"garbage after N-th",
+         faults([](RadioFaults& f) {
+             f.garbage = "zz";
+             f.garbageAfter = 2;
+         }),
+         "",
+         "",
+         "AI0;ID;TC 1;",
+         {"ID019;", "zz"}},
+        {"hang up",
+         faults([](RadioFaults& f) { f.hangUpAfter = 2; }),
+         "",
+         "",
+         "ID;TY;ID;TY;",
          {"ID019;", "TY600;"}},
     };
     for (const Case& c : cases) {
         RadioModel radio;
         radio.setFaults(c.faults);
-        if (!c.identity.empty()) radio.setIdentity(c.identity);
-        if (!c.type.empty()) radio.setType(c.type);
+        if (!c.identity.empty())
+            radio.setIdentity(c.identity);
+        if (!c.type.empty())
+            radio.setType(c.type);
         EXPECT_EQ(radio.receive(c.sent), c.answers) << c.name;
     }
 
@@ -175,7 +210,8 @@ TEST(RadioModelTest, EndlessCommandIsBounded)
 
 TEST(RadioModelTest, ContentsTravelThroughAChannelFile)
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("radio_model_test_" + std::to_string(getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("radio_model_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::string in = (folder / "in.lkp").string();
     const std::string out = (folder / "out.lkp").string();

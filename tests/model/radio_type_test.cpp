@@ -17,10 +17,10 @@ struct TypeCase {
 TEST(RadioType, DerivedValues)
 {
     const TypeCase cases[] = {
-        {"600", "K", true, false},   {"682", "J", true, false},   {"6A0", "E3", true, false},
-        {"630", "K", true, false},   {"680", "K2", true, false},  {"640", "M", true, false},
-        {"6C0", "X", true, false},   {"620", "E", true, false},   {"610", "E2", true, false},
-        {"660", "E4", true, false},  {"690", "E5", true, false},  {"E20", "E", false, false},
+        {"600", "K", true, false},  {"682", "J", true, false},  {"6A0", "E3", true, false},
+        {"630", "K", true, false},  {"680", "K2", true, false}, {"640", "M", true, false},
+        {"6C0", "X", true, false},  {"620", "E", true, false},  {"610", "E2", true, false},
+        {"660", "E4", true, false}, {"690", "E5", true, false}, {"E20", "E", false, false},
         {"F82", "J", false, false}, {"800", "K", false, true},  {"A00", "K", false, false},
         {"200", "K", true, false},  {"300", "K", true, false},  {"x00", "K", true, true},
         {"a00", "K", true, true},   {"", "J", true, true},      {"60", "J", true, false},

@@ -25,7 +25,8 @@ TYPED_TEST(TransferOpening, AnInvalidPortShowsItsMessageSendsNothingAndWaitsForC
     rig.doc.transferMode = TransferMode::All;
     rig.engine.start();
     rig.line.Run();
-    EXPECT_EQ(rig.line.messages, std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
+    EXPECT_EQ(rig.line.messages,
+              std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});
     EXPECT_TRUE(rig.engine.awaitingCancel()) << "the window stays until Cancel";
     EXPECT_FALSE(rig.line.closedWith.has_value());
     EXPECT_FALSE(rig.line.AnyTimerRunning());

@@ -35,7 +35,8 @@ struct ReadRig : test::TransferRig<ReadEngine> {
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             int i = 0;
-            do radio.setMenuValue(bank, at, std::to_string((i++ + bank) % 9 + 1));
+            do
+                radio.setMenuValue(bank, at, std::to_string((i++ + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
         radio.receive("MF1;");  // the radio has Menu B selected
@@ -45,10 +46,12 @@ struct ReadRig : test::TransferRig<ReadEngine> {
 std::vector<std::string> Preparation(const RadioModel& radio)
 {
     std::vector<std::string> out{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "DC11;", "SC;"};
-    if (radio.scanState(1) != '0') out.push_back("SC0;");
+    if (radio.scanState(1) != '0')
+        out.push_back("SC0;");
     out.push_back("DC00;");
     out.push_back("SC;");
-    if (radio.scanState(0) != '0') out.push_back("SC0;");
+    if (radio.scanState(0) != '0')
+        out.push_back("SC0;");
     return out;
 }
 
@@ -57,7 +60,8 @@ std::vector<std::string> ChannelReads(const RadioModel& radio)
     std::vector<std::string> out;
     for (int channel = 0; channel < 300; ++channel) {
         out.push_back("MR0" + Digits(channel, 3) + ";");
-        if (!radio.channel(channel, 0).empty()) out.push_back("MR1" + Digits(channel, 3) + ";");
+        if (!radio.channel(channel, 0).empty())
+            out.push_back("MR1" + Digits(channel, 3) + ";");
     }
     return out;
 }
@@ -65,9 +69,11 @@ std::vector<std::string> ChannelReads(const RadioModel& radio)
 std::vector<std::string> MenuReads(const std::string& savedBank)
 {
     std::vector<std::string> out{"MF;", "MF0;", "TC 1;", kBurst};
-    for (const auto& address : MenuAddresses()) out.push_back("EX" + address + ";");
+    for (const auto& address : MenuAddresses())
+        out.push_back("EX" + address + ";");
     out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
-    for (const auto& address : MenuAddresses()) out.push_back("EX" + address + ";");
+    for (const auto& address : MenuAddresses())
+        out.push_back("EX" + address + ";");
     out.push_back(savedBank + ";");
     return out;
 }
@@ -89,8 +95,10 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
         EXPECT_EQ(rig.Transfer(c.mode), TransferResult::Completed);
 
         std::vector<std::string> expected = Preparation(before);
-        if (c.channels) Append(expected, ChannelReads(before));
-        if (c.menus) Append(expected, MenuReads("MF1"));
+        if (c.channels)
+            Append(expected, ChannelReads(before));
+        if (c.menus)
+            Append(expected, MenuReads("MF1"));
         EXPECT_EQ(rig.line.Commands(), expected);
         EXPECT_EQ(rig.line.progressMax, c.range);
         EXPECT_EQ(rig.line.progress, c.range);
@@ -102,12 +110,15 @@ TEST(ReadTransfer, EachModeSendsItsSequenceFillsTheDocumentAndFillsTheProgress)
 
         if (c.channels) {
             for (int channel = 0; channel < 300; ++channel) {
-                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.channel(channel, 0)) << channel;
+                EXPECT_EQ(rig.doc.channels.Record(channel, ChannelSide::Receive), before.channel(channel, 0))
+                    << channel;
             }
             EXPECT_EQ(rig.doc.channels.Record(0, ChannelSide::Transmit), "") << "simplex";
             EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), before.channel(5, 1)) << "split";
-            EXPECT_EQ(rig.doc.channels.Record(7, ChannelSide::Transmit), "") << "sides agree after the prefix";
-            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit), "1" + before.channel(295, 0).substr(1))
+            EXPECT_EQ(rig.doc.channels.Record(7, ChannelSide::Transmit), "")
+                << "sides agree after the prefix";
+            EXPECT_EQ(rig.doc.channels.Record(295, ChannelSide::Transmit),
+                      "1" + before.channel(295, 0).substr(1))
                 << "program-scan edges keep both sides";
             EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Transmit), before.channel(299, 1));
         } else {
@@ -154,11 +165,12 @@ TEST(ReadTransfer, AnswerTimeoutAtEveryWaitingStepEndsTheRead)
         const char* silent;  // the command the radio leaves unanswered
         TransferMode mode;
     };
-    for (const Case c : {Case{"ID", TransferMode::All}, Case{"TY", TransferMode::All}, Case{"SC", TransferMode::All},
-                         Case{"MR0005", TransferMode::Memory}, Case{"MR1005", TransferMode::Memory},
-                         Case{"MF", TransferMode::Menu}, Case{"EX0070000", TransferMode::Menu},
-                         Case{"EX0060200", TransferMode::Menu}, Case{"EX0280300", TransferMode::Menu},
-                         Case{"EX0500600", TransferMode::Menu}, Case{"EX0450131", TransferMode::Menu}}) {
+    for (const Case c :
+         {Case{"ID", TransferMode::All}, Case{"TY", TransferMode::All}, Case{"SC", TransferMode::All},
+          Case{"MR0005", TransferMode::Memory}, Case{"MR1005", TransferMode::Memory},
+          Case{"MF", TransferMode::Menu}, Case{"EX0070000", TransferMode::Menu},
+          Case{"EX0060200", TransferMode::Menu}, Case{"EX0280300", TransferMode::Menu},
+          Case{"EX0500600", TransferMode::Menu}, Case{"EX0450131", TransferMode::Menu}}) {
         SCOPED_TRACE(c.silent);
         ReadRig rig;
         rig.radio.setFaults(test::SilentTo(c.silent));
@@ -194,10 +206,12 @@ TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
         SCOPED_TRACE(std::string(c.identity) + c.burst);
         ReadRig rig;
         rig.radio.setIdentity(c.identity);
-        if (*c.burst) rig.radio.setFaults(test::BurstAfter("ID", c.burst));
+        if (*c.burst)
+            rig.radio.setFaults(test::BurstAfter("ID", c.burst));
         rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
-        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
+        EXPECT_EQ(rig.line.messages,
+                  std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
         EXPECT_EQ(rig.line.Commands().back(), "ID;");
         EXPECT_EQ(rig.doc.RadioType(), "600");
         EXPECT_EQ(rig.doc.channels.Record(3, ChannelSide::Receive), ChannelRecord('0', 3, 7'000'000));

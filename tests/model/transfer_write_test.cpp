@@ -25,7 +25,8 @@ struct WriteRig : test::TransferRig<WriteEngine> {
     {
         radio.receive("MF1;");  // the radio has Menu B selected
         // The radio holds channels the document does not: they must be cleared.
-        for (int channel : {3, 150, 296}) radio.setChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
+        for (int channel : {3, 150, 296})
+            radio.setChannel(channel, 0, ChannelRecord('0', channel, 3'500'000));
         // Document: HF, then receive-only 120 MHz, a split channel on 145 MHz, a 460 MHz channel
         // straight after a cleared one, a program-scan edge (both sides), and 460 MHz after HF.
         const auto put = [this](int channel, long long hz) {
@@ -43,13 +44,14 @@ struct WriteRig : test::TransferRig<WriteEngine> {
         for (int bank = 0; bank < 2; ++bank) {
             MenuAddress at;
             int i = 0;
-            do doc.menus.SetMenuValue(bank, at, std::to_string((i++ * 7 + bank) % 9 + 1));
+            do
+                doc.menus.SetMenuValue(bank, at, std::to_string((i++ * 7 + bank) % 9 + 1));
             while (NextMenuAddress(at, MenuWalkKind::Radio));
         }
     }
 };
 
-const std::vector<std::string> kPreparation{"TC 1;", kBurst, "AI0;", "ID;", "TY;", "SB1;",
+const std::vector<std::string> kPreparation{"TC 1;", kBurst,     "AI0;",  "ID;",      "TY;", "SB1;",
                                             "DC11;", "SC0;FR0;", "DC00;", "SC0;FR0;", "FT0;"};
 
 // The channel commands of the rig's document, band-group commands included.
@@ -68,10 +70,12 @@ std::vector<std::string> ChannelWrites()
     put('1', 2, 144'900'000);
     clear(3);
     put('0', 4, 460'000'000);  // straight after a cleared channel: no band-group check
-    for (int channel = 5; channel < 290; ++channel) clear(channel);
+    for (int channel = 5; channel < 290; ++channel)
+        clear(channel);
     put('0', 290, 7'000'000);
     put('1', 290, 7'200'000);
-    for (int channel = 291; channel < 297; ++channel) clear(channel);
+    for (int channel = 291; channel < 297; ++channel)
+        clear(channel);
     put('0', 297, 7'000'000);
     out.push_back("DC11;");
     put('0', 298, 460'000'000);
@@ -85,7 +89,8 @@ std::vector<std::string> MenuWrites(const Document& doc, const std::string& save
 {
     std::vector<std::string> out{"MF;", "MF0;", "TC 1;", kBurst};
     for (int bank = 0; bank < 2; ++bank) {
-        if (bank == 1) out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
+        if (bank == 1)
+            out.insert(out.end(), {"MF1;", "TC 1;", kBurst});
         MenuAddress at;
         for (const auto& address : MenuAddresses()) {
             out.push_back("EX" + address + doc.menus.GetMenuValue(bank, at) + ";");
@@ -123,8 +128,10 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
         for (int channel = 0; channel < 300; ++channel) {
             SCOPED_TRACE(channel);
             if (c.channels) {
-                EXPECT_EQ(rig.radio.channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive));
-                EXPECT_EQ(rig.radio.channel(channel, 1), rig.doc.channels.Record(channel, ChannelSide::Transmit));
+                EXPECT_EQ(rig.radio.channel(channel, 0),
+                          rig.doc.channels.Record(channel, ChannelSide::Receive));
+                EXPECT_EQ(rig.radio.channel(channel, 1),
+                          rig.doc.channels.Record(channel, ChannelSide::Transmit));
             } else {
                 EXPECT_EQ(rig.radio.channel(channel, 0), before.channel(channel, 0));
             }
@@ -135,7 +142,8 @@ TEST(WriteTransfer, EachModeSendsItsSequenceAndTheRadioHoldsTheDocument)
                 MenuAddress at;
                 do {
                     EXPECT_EQ(rig.radio.menuValue(bank, at), rig.doc.menus.GetMenuValue(bank, at))
-                        << "the document's own value comes after the preset burst: " << bank << " " << MenuValueAddress(at);
+                        << "the document's own value comes after the preset burst: " << bank << " "
+                        << MenuValueAddress(at);
                 } while (NextMenuAddress(at, MenuWalkKind::Radio));
             }
         }
@@ -150,11 +158,14 @@ TEST(WriteTransfer, EveryCommandWaitsItsPauseAndTheWholeWriteTakesTheirSum)
     ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed);
     const auto& t = rig.line.transcript;
     std::vector<long> gaps;
-    for (std::size_t i = 1; i < t.size(); ++i) gaps.push_back(t[i].at - t[i - 1].at);
+    for (std::size_t i = 1; i < t.size(); ++i)
+        gaps.push_back(t[i].at - t[i - 1].at);
     // "ID;", "TY;" and "MF;" are answered at once; "SB1;" waits 500 ms; every other command 50 ms.
     for (std::size_t i = 0; i < gaps.size(); ++i) {
         const std::string& before = t[i].bytes;
-        const long expected = (before == "ID;" || before == "TY;" || before == "MF;") ? 0 : before == "SB1;" ? 500 : 50;
+        const long expected = (before == "ID;" || before == "TY;" || before == "MF;") ? 0
+                              : before == "SB1;"                                      ? 500
+                                                                                      : 50;
         EXPECT_EQ(gaps[i], expected) << i << " after " << before;
     }
     EXPECT_EQ(rig.line.now - t.back().at, 50) << "the window closes after the last pause";
@@ -173,7 +184,8 @@ TEST(WriteTransfer, BandGroupFollowsTheReceiveRanges)
                           {419'999'999, "DC11;"}, {420'000'000, "DC00;"}, {450'000'000, "DC11;"},
                           {460'000'000, "DC11;"}, {512'000'000, "DC00;"}, {1'240'000'000, "DC00;"}};
     WriteRig rig;
-    for (int channel = 0; channel < 300; ++channel) rig.doc.channels.ClearChannel(channel);
+    for (int channel = 0; channel < 300; ++channel)
+        rig.doc.channels.ClearChannel(channel);
     // Consecutive channels, none empty, so every one passes the band-group check.
     int channel = 0;
     for (const Case& c : cases) {
@@ -186,11 +198,13 @@ TEST(WriteTransfer, BandGroupFollowsTheReceiveRanges)
     std::vector<std::string> switches;
     for (const std::string& command : rig.line.Commands()) {
         if (command == "DC00;" || command == "DC11;") {
-            if (group == command) switches.push_back("repeated " + command);
+            if (group == command)
+                switches.push_back("repeated " + command);
             group = command;
         }
         if (command.rfind("MW0", 0) == 0) {
-            if (channel == static_cast<int>(std::size(cases))) break;
+            if (channel == static_cast<int>(std::size(cases)))
+                break;
             EXPECT_EQ(group, cases[channel].group) << cases[channel].hz;
             ++channel;
         }
@@ -219,15 +233,18 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
         const char* documentType;
         TransferResult result;
     };
-    for (const Case c : {Case{"601", "600", TransferResult::Completed}, Case{"60", "600", TransferResult::Completed}, Case{"682", "600", TransferResult::InvalidRadio},
-                         Case{"700", "600", TransferResult::InvalidRadio}, Case{"6", "600", TransferResult::InvalidRadio}}) {
+    for (const Case c :
+         {Case{"601", "600", TransferResult::Completed}, Case{"60", "600", TransferResult::Completed},
+          Case{"682", "600", TransferResult::InvalidRadio}, Case{"700", "600", TransferResult::InvalidRadio},
+          Case{"6", "600", TransferResult::InvalidRadio}}) {
         SCOPED_TRACE(c.radioType);
         WriteRig rig;
         rig.radio.setType(c.radioType);
         rig.doc.SetRadioType(c.documentType);
         EXPECT_EQ(rig.Transfer(TransferMode::Menu), c.result);
         if (c.result == TransferResult::InvalidRadio) {
-            EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
+            EXPECT_EQ(rig.line.messages,
+                      std::vector<std::string>{"The radio is invalid.\nPlease check and try again."});
             EXPECT_EQ(rig.line.Commands().back(), "TY;") << "nothing is written after the checks fail";
             EXPECT_FALSE(rig.line.portOpen);
         }
@@ -265,14 +282,16 @@ TEST(WriteTransfer, TextTheRadioCannotTakeRefusesTheWriteBeforeAnythingIsSent)
 {
     struct Case {
         TransferMode mode;
-        int channel;         // -1: none
+        int channel;                 // -1: none
         int bank, menu, entry, sub;  // bank -1: none
         const char* text;
         const char* message;  // nullptr: the write goes ahead
     };
     const Case cases[] = {
-        {TransferMode::All, 12, -1, 0, 0, 0, "AB;MW0", "Channel 012 holds a character the radio cannot take."},
-        {TransferMode::Memory, 7, -1, 0, 0, 0, "A\x01", "Channel 007 holds a character the radio cannot take."},
+        {TransferMode::All, 12, -1, 0, 0, 0, "AB;MW0",
+         "Channel 012 holds a character the radio cannot take."},
+        {TransferMode::Memory, 7, -1, 0, 0, 0, "A\x01",
+         "Channel 007 holds a character the radio cannot take."},
         {TransferMode::Menu, 12, -1, 0, 0, 0, "AB;MW0", nullptr},
         {TransferMode::All, -1, 0, 45, 3, 0, "1;2", "Menu A 45A holds a character the radio cannot take."},
         {TransferMode::Menu, -1, 1, 28, 0, 2, "\n", "Menu B 28C holds a character the radio cannot take."},
@@ -283,11 +302,14 @@ TEST(WriteTransfer, TextTheRadioCannotTakeRefusesTheWriteBeforeAnythingIsSent)
         SCOPED_TRACE(c.message ? c.message : "goes ahead");
         WriteRig rig;
         if (c.channel >= 0) {
-            rig.doc.channels.SetRecord(c.channel, ChannelSide::Receive, ChannelRecord('0', c.channel, 7'000'000, "N"));
+            rig.doc.channels.SetRecord(c.channel, ChannelSide::Receive,
+                                       ChannelRecord('0', c.channel, 7'000'000, "N"));
             rig.doc.channels.SetRecord(c.channel, ChannelSide::Transmit,
                                        ChannelRecord('1', c.channel, 7'000'000, c.text));
         }
-        if (c.bank >= 0) rig.doc.menus.SetMenuValue(c.bank, MenuAddress{.menu = c.menu, .sub = c.sub, .entry = c.entry}, c.text);
+        if (c.bank >= 0)
+            rig.doc.menus.SetMenuValue(c.bank, MenuAddress{.menu = c.menu, .sub = c.sub, .entry = c.entry},
+                                       c.text);
         const TransferResult result = rig.Transfer(c.mode);
         if (c.message) {
             EXPECT_EQ(result, TransferResult::Refused);

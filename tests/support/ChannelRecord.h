@@ -10,16 +10,16 @@ struct RecordFields {
     std::string frequency = "00014195000";  // 11 digits of Hz
     char mode = '2';                        // USB
     char lockOut = '0';
-    char toneType = '0';                    // none, tone, CTCSS, DCS
+    char toneType = '0';  // none, tone, CTCSS, DCS
     std::string toneNumber = "08";
     std::string ctcssNumber = "08";
     std::string dcsCode = "000";
     char reverse = '0';
-    char shift = '0';                       // simplex, +, -, special -
-    std::string offset = "000600000";       // Hz
+    char shift = '0';                  // simplex, +, -, special -
+    std::string offset = "000600000";  // Hz
     std::string step = "00";
     char group = '0';
-    std::string name{};                     // up to 7 characters the radio shows
+    std::string name{};  // up to 7 characters the radio shows
 };
 
 // The 11 frequency digits of a frequency in Hz: "00145500000" for 145.5 MHz.
@@ -43,7 +43,10 @@ inline std::string ChannelRecord(char side, int channel, const RecordFields& f =
 inline std::string ChannelRecord(char side, int channel, long long hz, const std::string& name = "")
 {
     return ChannelRecord(side, channel,
-                         {.frequency = FrequencyDigits(hz), .mode = '4', .toneNumber = "00", .ctcssNumber = "00",
+                         {.frequency = FrequencyDigits(hz),
+                          .mode = '4',
+                          .toneNumber = "00",
+                          .ctcssNumber = "00",
                           .name = name});
 }
 

@@ -49,8 +49,8 @@ protected:
     TempSettings store;
     ScriptedPrompts prompts;
     QTemporaryDir files;
-    std::vector<QString> shownModal;             // object names of the modal windows, in order
-    std::function<int(QDialog&)> onModal;        // what the "user" does in a modal window
+    std::vector<QString> shownModal;       // object names of the modal windows, in order
+    std::function<int(QDialog&)> onModal;  // what the "user" does in a modal window
 
 private:
     std::unique_ptr<MainWindow> window_;

@@ -23,7 +23,8 @@ public:
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ >= 0 && grantpt(master_) == 0 && unlockpt(master_) == 0) {
             char name[128] = {};
-            if (ptsname_r(master_, name, sizeof name) == 0) path_ = name;
+            if (ptsname_r(master_, name, sizeof name) == 0)
+                path_ = name;
         }
     }
     ~PseudoTerminal() { Close(); }
@@ -40,7 +41,8 @@ public:
         std::size_t done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) return;
+            if (n <= 0)
+                return;
             done += static_cast<std::size_t>(n);
         }
     }
@@ -51,13 +53,18 @@ public:
         std::string got;
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (got.size() < expected) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-            if (left <= 0) break;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
+            if (left <= 0)
+                break;
             pollfd p{master_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left)) <= 0) break;
+            if (::poll(&p, 1, static_cast<int>(left)) <= 0)
+                break;
             char chunk[256];
             const ssize_t n = ::read(master_, chunk, sizeof chunk);
-            if (n <= 0) break;
+            if (n <= 0)
+                break;
             got.append(chunk, static_cast<std::size_t>(n));
         }
         return got;
@@ -73,7 +80,8 @@ public:
 
     void Close()
     {
-        if (master_ >= 0) ::close(master_);
+        if (master_ >= 0)
+            ::close(master_);
         master_ = -1;
     }
 

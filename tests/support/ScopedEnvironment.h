@@ -12,7 +12,8 @@ public:
     // Keeps the variable's value; it is changed only by set() and unset().
     explicit ScopedEnvironment(const char* name) : name_(name)
     {
-        if (const char* value = std::getenv(name)) saved_ = value;
+        if (const char* value = std::getenv(name))
+            saved_ = value;
     }
     ScopedEnvironment(const char* name, const std::string& value) : ScopedEnvironment(name) { set(value); }
     ~ScopedEnvironment()
@@ -38,7 +39,9 @@ private:
 class ScopedDeviceMap {
 public:
     explicit ScopedDeviceMap(const std::string& map) : variable_("LARKSPUR_DEVICES", map) {}
-    ScopedDeviceMap(const std::string& portName, const std::string& path) : ScopedDeviceMap(portName + "=" + path) {}
+    ScopedDeviceMap(const std::string& portName, const std::string& path)
+        : ScopedDeviceMap(portName + "=" + path)
+    {}
 
 private:
     ScopedEnvironment variable_;

@@ -132,7 +132,8 @@ public:
         const Step* step = Next(PromptKind::OpenFile, QString(), folder);
         return step ? step->file : std::nullopt;
     }
-    std::optional<QString> askSaveOtherFile(OtherFile, const QString& folder, const QString& shownName) override
+    std::optional<QString> askSaveOtherFile(OtherFile, const QString& folder,
+                                            const QString& shownName) override
     {
         const Step* step = Next(PromptKind::SaveFile, shownName, folder);
         return step ? step->file : std::nullopt;

@@ -20,7 +20,8 @@ public:
     SimProcess(const std::string& program, const std::vector<std::string>& options)
     {
         int out[2];
-        if (pipe(out) != 0) return;
+        if (pipe(out) != 0)
+            return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -28,14 +29,17 @@ public:
         std::vector<std::string> args{program};
         args.insert(args.end(), options.begin(), options.end());
         std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         pollfd p{out[0], POLLIN, 0};
         char c = 0;
-        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n') path_ += c;
+        while (pid_ > 0 && ::poll(&p, 1, 5000) > 0 && ::read(out[0], &c, 1) == 1 && c != '\n')
+            path_ += c;
         ::close(out[0]);
     }
     ~SimProcess() { Stop(); }
@@ -47,7 +51,8 @@ public:
     // SIGTERM, then the exit status (-1 when it did not end normally).
     int Stop()
     {
-        if (pid_ <= 0) return status_;
+        if (pid_ <= 0)
+            return status_;
         ::kill(pid_, SIGTERM);
         int status = 0;
         waitpid(pid_, &status, 0);

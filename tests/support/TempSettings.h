@@ -18,18 +18,9 @@ public:
     }
     QString Folder() const { return dir_.path(); }
     // Reads a value the way another program would: straight from the store.
-    static QString Stored(const QString& name)
-    {
-        return SettingsStore().value(name).toString();
-    }
-    static bool Has(const QString& name)
-    {
-        return SettingsStore().contains(name);
-    }
-    static void Store(const QString& name, const QString& value)
-    {
-        SettingsStore().setValue(name, value);
-    }
+    static QString Stored(const QString& name) { return SettingsStore().value(name).toString(); }
+    static bool Has(const QString& name) { return SettingsStore().contains(name); }
+    static void Store(const QString& name, const QString& value) { SettingsStore().setValue(name, value); }
 
 private:
     QTemporaryDir dir_;

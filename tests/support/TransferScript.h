@@ -31,17 +31,24 @@ inline std::vector<std::string> MenuAddresses()
     for (int menu = 0; menu <= 62; ++menu) {
         const std::string number = Digits(menu, 3);
         int subItems = 0;
-        if (menu == 6 || menu == 19 || menu == 29 || menu == 49) subItems = 2;
-        if (menu == 28 || menu == 51 || menu == 61 || menu == 62) subItems = 5;
-        if (menu == 50) subItems = 6;
+        if (menu == 6 || menu == 19 || menu == 29 || menu == 49)
+            subItems = 2;
+        if (menu == 28 || menu == 51 || menu == 61 || menu == 62)
+            subItems = 5;
+        if (menu == 50)
+            subItems = 6;
         if (menu == 45) {
-            for (int k = 0; k < 10; ++k) out.push_back(number + "01" + Digits(k, 1) + "0");
-            for (int k = 0; k < 10; ++k) out.push_back(number + "01" + Digits(k, 1) + "1");
-            for (int sub = 2; sub <= 4; ++sub) out.push_back(number + Digits(sub, 2) + "00");
+            for (int k = 0; k < 10; ++k)
+                out.push_back(number + "01" + Digits(k, 1) + "0");
+            for (int k = 0; k < 10; ++k)
+                out.push_back(number + "01" + Digits(k, 1) + "1");
+            for (int sub = 2; sub <= 4; ++sub)
+                out.push_back(number + Digits(sub, 2) + "00");
         } else if (subItems == 0) {
             out.push_back(number + "0000");
         } else {
-            for (int sub = 1; sub <= subItems; ++sub) out.push_back(number + Digits(sub, 2) + "00");
+            for (int sub = 1; sub <= subItems; ++sub)
+                out.push_back(number + Digits(sub, 2) + "00");
         }
     }
     return out;
@@ -54,9 +61,11 @@ struct RadioOnTheLine {
 
     std::string Answer(std::string_view bytes)
     {
-        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end()) return it->second;
+        if (const auto it = replaced.find(std::string(bytes)); it != replaced.end())
+            return it->second;
         std::string answers;
-        for (const std::string& sent : radio.receive(bytes)) answers += sent;
+        for (const std::string& sent : radio.receive(bytes))
+            answers += sent;
         return answers;
     }
 };

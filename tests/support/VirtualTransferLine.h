@@ -31,15 +31,15 @@ public:
 
     // --- How the line behaves ---
     bool portValid = true;
-    std::optional<std::string> openError;          // openPort fails with this message
-    std::optional<std::string> writeError;         // the write number writeErrorAt fails with this
+    std::optional<std::string> openError;   // openPort fails with this message
+    std::optional<std::string> writeError;  // the write number writeErrorAt fails with this
     std::size_t writeErrorAt = 0;
     // Before the radio's answer arrives. With 0 (and whole answers) the answer is in the input queue
     // as soon as the write returns, as with a fast adapter; its event follows on the event loop.
     long answerDelayMs = 0;
-    std::size_t answerPieceSize = 0;               // answers arrive in pieces of this size (0: whole)
-    long pieceGapMs = 0;                           // between two pieces
-    std::size_t inBuffSize = 1024;                 // bytes the input queue keeps
+    std::size_t answerPieceSize = 0;  // answers arrive in pieces of this size (0: whole)
+    long pieceGapMs = 0;              // between two pieces
+    std::size_t inBuffSize = 1024;    // bytes the input queue keeps
 
     // --- What the engine did ---
     std::vector<Written> transcript;
@@ -74,19 +74,36 @@ public:
     {
         for (int guard = 0; guard < 1'000'000; ++guard) {
             const std::optional<long> next = NextDue();
-            if (!next || *next > limitMs) return;
+            if (!next || *next > limitMs)
+                return;
             now = std::max(now, *next);
-            if (answerDue_ && *answerDue_ == *next) { answerDue_.reset(); engine_->answerTimedOut(); continue; }
-            if (!events_.empty() && events_.begin()->first.first == *next) { FireEvent(); continue; }
-            if (pauseDue_ && *pauseDue_ == *next) { pauseDue_.reset(); engine_->pauseEnded(); continue; }
-            if (cancelDue_ && *cancelDue_ == *next) { cancelDue_.reset(); engine_->cancelTimerFired(); continue; }
+            if (answerDue_ && *answerDue_ == *next) {
+                answerDue_.reset();
+                engine_->answerTimedOut();
+                continue;
+            }
+            if (!events_.empty() && events_.begin()->first.first == *next) {
+                FireEvent();
+                continue;
+            }
+            if (pauseDue_ && *pauseDue_ == *next) {
+                pauseDue_.reset();
+                engine_->pauseEnded();
+                continue;
+            }
+            if (cancelDue_ && *cancelDue_ == *next) {
+                cancelDue_.reset();
+                engine_->cancelTimerFired();
+                continue;
+            }
         }
     }
 
     std::vector<std::string> Commands() const
     {
         std::vector<std::string> out;
-        for (const Written& w : transcript) out.push_back(w.bytes);
+        for (const Written& w : transcript)
+            out.push_back(w.bytes);
         return out;
     }
 
@@ -94,7 +111,8 @@ public:
     bool portAvailable() override { return portValid; }
     std::optional<std::string> openPort() override
     {
-        if (openError) return openError;
+        if (openError)
+            return openError;
         portOpen = everOpened = true;
         return std::nullopt;
     }
@@ -105,12 +123,15 @@ public:
     }
     std::optional<std::string> writeData(std::string_view bytes) override
     {
-        if (!portOpen) return std::string("Have not started communications");
+        if (!portOpen)
+            return std::string("Have not started communications");
         const std::size_t index = writes_++;
-        if (writeError && index == writeErrorAt) return writeError;
+        if (writeError && index == writeErrorAt)
+            return writeError;
         transcript.push_back({now, std::string(bytes)});
         std::string answer = peer_(bytes);
-        if (answer.empty()) return std::nullopt;
+        if (answer.empty())
+            return std::nullopt;
         if (answerDelayMs == 0 && answerPieceSize == 0) {
             Receive(answer);
             Schedule(now, Kind::Raise, {}, {});
@@ -159,11 +180,15 @@ private:
     std::optional<long> NextDue() const
     {
         std::optional<long> due;
-        const auto consider = [&due](std::optional<long> t) { if (t && (!due || *t < *due)) due = t; };
+        const auto consider = [&due](std::optional<long> t) {
+            if (t && (!due || *t < *due))
+                due = t;
+        };
         consider(answerDue_);
         consider(pauseDue_);
         consider(cancelDue_);
-        if (!events_.empty()) consider(events_.begin()->first.first);
+        if (!events_.empty())
+            consider(events_.begin()->first.first);
         return due;
     }
 
@@ -175,14 +200,16 @@ private:
             event.action();
             return;
         }
-        if (!portOpen) return;  // the line is closed: nobody hears it
+        if (!portOpen)
+            return;  // the line is closed: nobody hears it
         if (event.kind == Kind::Raise) {
             engine_->answerArrived();
             return;
         }
         Receive(event.bytes);
         // The port wakes on the semicolon.
-        if (event.bytes.find(';') != std::string::npos) engine_->answerArrived();
+        if (event.bytes.find(';') != std::string::npos)
+            engine_->answerArrived();
     }
 
     void Receive(const std::string& bytes)

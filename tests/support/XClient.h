@@ -41,8 +41,7 @@ public:
 
     explicit XClient(const QString& display)
         : connection_(xcb_connect(display.toLocal8Bit().constData(), nullptr), xcb_disconnect)
-    {
-    }
+    {}
     bool Connected() const { return xcb_connection_has_error(connection_.get()) == 0; }
 
     // The captions of all viewable windows directly under the root window (no window manager
@@ -107,7 +106,8 @@ public:
         event.type = Atom("WM_PROTOCOLS");
         event.data.data32[0] = Atom("WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_.get(), 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_send_event(connection_.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(connection_.get());
     }
 
@@ -164,8 +164,8 @@ private:
 
     void Fake(std::uint8_t type, std::uint8_t detail, std::int16_t x = 0, std::int16_t y = 0)
     {
-        xcb_test_fake_input(connection_.get(), type, detail, XCB_CURRENT_TIME, type == XCB_MOTION_NOTIFY ? Root() : 0,
-                            x, y, 0);
+        xcb_test_fake_input(connection_.get(), type, detail, XCB_CURRENT_TIME,
+                            type == XCB_MOTION_NOTIFY ? Root() : 0, x, y, 0);
         xcb_flush(connection_.get());
     }
 
@@ -203,7 +203,8 @@ private:
         const int count = setup->max_keycode - setup->min_keycode + 1;
         std::unique_ptr<xcb_get_keyboard_mapping_reply_t, decltype(&std::free)> map(
             xcb_get_keyboard_mapping_reply(
-                c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr),
+                c, xcb_get_keyboard_mapping(c, setup->min_keycode, static_cast<std::uint8_t>(count)),
+                nullptr),
             std::free);
         if (!map)
             return {0, false};
@@ -220,7 +221,8 @@ private:
     {
         xcb_connection_t* c = connection_.get();
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+            xcb_intern_atom_reply(
+                c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
             std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
@@ -229,7 +231,8 @@ private:
     {
         xcb_connection_t* c = connection_.get();
         std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
+            xcb_get_property_reply(
+                c, xcb_get_property(c, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr),
             std::free);
         if (!reply || reply->format != 8)
             return {};

@@ -29,8 +29,7 @@ public:
         if (!server_.waitForStarted(kWaitMs))
             return false;
         // Xvfb writes the number of the display it took once it accepts clients.
-        while (!server_.canReadLine() && server_.waitForReadyRead(kWaitMs)) {
-        }
+        while (!server_.canReadLine() && server_.waitForReadyRead(kWaitMs)) {}
         const QString number = QString::fromLatin1(server_.readLine()).trimmed();
         if (number.isEmpty())
             return false;

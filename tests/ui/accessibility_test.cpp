@@ -62,7 +62,8 @@ QStringList UnnamedControls(QWidget& window)
         if (control->isWindow() && control != &window)
             continue;
         if (Interactive(control, window) && AccessibleName(control).trimmed().isEmpty())
-            unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(), control->metaObject()->className());
+            unnamed << QStringLiteral("%1 (%2)").arg(control->objectName(),
+                                                     control->metaObject()->className());
     }
     return unnamed;
 }
@@ -129,12 +130,20 @@ TEST_F(AccessibilityTest, MainWindowControlsCarryTheNamesUsersRead)
         const char* name;
     };
     const Expected expected[] = {
-        {"SpeedButton7", "New"},   {"SpeedButton6", "Open"}, {"SpeedButton8", "Save"},
-        {"SpeedButton9", "Print"}, {"SpeedButton4", "Read"}, {"SpeedButton5", "Write"},
-        {"SpeedButton2", "Cut"},   {"SpeedButton1", "Copy"}, {"SpeedButton3", "Paste"},
+        {"SpeedButton7", "New"},
+        {"SpeedButton6", "Open"},
+        {"SpeedButton8", "Save"},
+        {"SpeedButton9", "Print"},
+        {"SpeedButton4", "Read"},
+        {"SpeedButton5", "Write"},
+        {"SpeedButton2", "Cut"},
+        {"SpeedButton1", "Copy"},
+        {"SpeedButton3", "Paste"},
         {"StringGrid1", "Memory channels"},
         {"Edit2", "Comment"},
-        {"Panel0", "Offset"}, {"Panel1", "Shift and reverse"}, {"Panel2", "Tone"},
+        {"Panel0", "Offset"},
+        {"Panel1", "Shift and reverse"},
+        {"Panel2", "Tone"},
     };
     for (const Expected& e : expected) {
         auto* control = Window().findChild<QWidget*>(QString::fromLatin1(e.objectName));
@@ -149,7 +158,8 @@ TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)
 {
     Doc().channels.SetRecord(
         3, ChannelSide::Receive,
-        test::ChannelRecord('0', 3, {.frequency = "00145650000", .mode = '4', .toneType = '1', .shift = '2'}));
+        test::ChannelRecord('0', 3,
+                            {.frequency = "00145650000", .mode = '4', .toneType = '1', .shift = '2'}));
     Window().channelGrid()->refresh();
     Window().channelGrid()->selectChannel(3);
     Window().showChannelStatus();
@@ -171,8 +181,13 @@ TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
 {
     Doc().channels.SetRecord(5, ChannelSide::Receive,
                              test::ChannelRecord('0', 5,
-                                                 {.frequency = "00145650000", .mode = '4', .lockOut = '1',
-                                                  .toneType = '1', .shift = '2', .group = '2', .name = "RPT"}));
+                                                 {.frequency = "00145650000",
+                                                  .mode = '4',
+                                                  .lockOut = '1',
+                                                  .toneType = '1',
+                                                  .shift = '2',
+                                                  .group = '2',
+                                                  .name = "RPT"}));
     ChannelGrid& grid = *Window().channelGrid();
     grid.refresh();
     Window().show();
@@ -202,7 +217,8 @@ TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
     // A later edit is heard too: the sentence follows the document on refresh.
     Doc().channels.ClearChannel(5);
     grid.refresh();
-    EXPECT_EQ(table->tableInterface()->cellAt(5, kNumberColumn)->text(QAccessible::Name), "Channel 005, empty");
+    EXPECT_EQ(table->tableInterface()->cellAt(5, kNumberColumn)->text(QAccessible::Name),
+              "Channel 005, empty");
 }
 
 TEST_F(AccessibilityTest, TheMenuKeyAndShiftF10OpenTheGridsPopUpMenuOnTheCurrentRow)

@@ -38,8 +38,16 @@ const QString kInvalidCharacter = QStringLiteral("Invalid character.\nPlease che
 // A receive record: the frequency, mode digit and step given, no tone or shift, 600 kHz, group 0.
 std::string Record(int channel, const char* hz, char mode, const char* step, const char* name = "")
 {
-    return "0" + std::to_string(1000 + channel).substr(1) + hz + mode + "0" "0" "08" "08" "000" "0" "0" "000600000" + step +
-           "0" + name;
+    return "0" + std::to_string(1000 + channel).substr(1) + hz + mode +
+           "0"
+           "0"
+           "08"
+           "08"
+           "000"
+           "0"
+           "0"
+           "000600000" +
+           step + "0" + name;
 }
 
 template <typename Control>
@@ -58,7 +66,8 @@ void Choose(QComboBox* list, int position)
 }
 
 // A key pressed and released on a control.
-void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           const QString& text = {})
 {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(control, &press);
@@ -98,21 +107,43 @@ TEST_F(ChannelEditorTest, ShowsItsControlsWithTheirCaptionsListsAndLimits)
     EXPECT_FALSE(editor.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(editor.objectName(), "MemoryForm");
 
-    struct Caption { const char* name; const char* text; };
+    struct Caption {
+        const char* name;
+        const char* text;
+    };
     const Caption captions[] = {
-        {"Label12", "Memory Channel Number"}, {"Label1", "Rx Frequency"}, {"Label2", "MHz"}, {"Label3", "Mode"},
-        {"Label15", "Step"}, {"Label7", "Offset"}, {"Label8", "kHz"}, {"Label5", "Tx Frequency"},
-        {"Label6", "MHz"}, {"Label4", "Mode"}, {"Label16", "Step"}, {"Label9", "Tone Frequency"},
-        {"Label10", "CTCSS Frequency"}, {"Label13", "DCS Code"}, {"Label14", "Memory Group"},
+        {"Label12", "Memory Channel Number"},
+        {"Label1", "Rx Frequency"},
+        {"Label2", "MHz"},
+        {"Label3", "Mode"},
+        {"Label15", "Step"},
+        {"Label7", "Offset"},
+        {"Label8", "kHz"},
+        {"Label5", "Tx Frequency"},
+        {"Label6", "MHz"},
+        {"Label4", "Mode"},
+        {"Label16", "Step"},
+        {"Label9", "Tone Frequency"},
+        {"Label10", "CTCSS Frequency"},
+        {"Label13", "DCS Code"},
+        {"Label14", "Memory Group"},
         {"Label11", "Memory Name"},
     };
     for (const Caption& c : captions)
         EXPECT_EQ(Find<QLabel>(editor, c.name)->text(), c.text) << c.name;
     const Caption buttons[] = {
-        {"RadioButton4", "Split"}, {"RadioButton1", "Simplex"}, {"RadioButton2", "Plus Shift"},
-        {"RadioButton3", "Minus Shift"}, {"RadioButton5", "-7.6MHz Shift"}, {"CheckBox1", "Reverse"},
-        {"CheckBox2", "Tone"}, {"CheckBox3", "CTCSS"}, {"CheckBox4", "DCS"}, {"CheckBox5", "Lock Out"},
-        {"Button2", "&OK"}, {"Button1", "&Close"},
+        {"RadioButton4", "Split"},
+        {"RadioButton1", "Simplex"},
+        {"RadioButton2", "Plus Shift"},
+        {"RadioButton3", "Minus Shift"},
+        {"RadioButton5", "-7.6MHz Shift"},
+        {"CheckBox1", "Reverse"},
+        {"CheckBox2", "Tone"},
+        {"CheckBox3", "CTCSS"},
+        {"CheckBox4", "DCS"},
+        {"CheckBox5", "Lock Out"},
+        {"Button2", "&OK"},
+        {"Button1", "&Close"},
     };
     for (const Caption& c : buttons)
         EXPECT_EQ(Button(c.name)->text(), c.text) << c.name;
@@ -120,15 +151,25 @@ TEST_F(ChannelEditorTest, ShowsItsControlsWithTheirCaptionsListsAndLimits)
     EXPECT_EQ(Find<QGroupBox>(editor, "GroupBox2")->title(), "Tone/CTCSS/DCS");
     EXPECT_EQ(Find<QGroupBox>(editor, "GroupBox3")->title(), "Option");
 
-    struct Limit { const char* name; int length; };
-    for (const Limit& l : {Limit{"Edit5", 3}, Limit{"Edit1", 11}, Limit{"Edit3", 11}, Limit{"Edit2", 5}, Limit{"Edit4", 7}})
+    struct Limit {
+        const char* name;
+        int length;
+    };
+    for (const Limit& l :
+         {Limit{"Edit5", 3}, Limit{"Edit1", 11}, Limit{"Edit3", 11}, Limit{"Edit2", 5}, Limit{"Edit4", 7}})
         EXPECT_EQ(Box(l.name)->maxLength(), l.length) << l.name;
 
-    struct Items { const char* name; int count; const char* first; const char* last; };
+    struct Items {
+        const char* name;
+        int count;
+        const char* first;
+        const char* last;
+    };
     const Items lists[] = {
-        {"ComboBox1", 8, "LSB", "FSK-R"}, {"ComboBox2", 8, "LSB", "FSK-R"}, {"ComboBox3", 39, "67.0Hz", "1750Hz"},
-        {"ComboBox4", 38, "67.0Hz", "250.3Hz"}, {"ComboBox5", 104, "023", "754"}, {"ComboBox6", 10, "0", "9"},
-        {"ComboBox7", 4, "1kHz", "10kHz"}, {"ComboBox8", 4, "1kHz", "10kHz"},
+        {"ComboBox1", 8, "LSB", "FSK-R"},      {"ComboBox2", 8, "LSB", "FSK-R"},
+        {"ComboBox3", 39, "67.0Hz", "1750Hz"}, {"ComboBox4", 38, "67.0Hz", "250.3Hz"},
+        {"ComboBox5", 104, "023", "754"},      {"ComboBox6", 10, "0", "9"},
+        {"ComboBox7", 4, "1kHz", "10kHz"},     {"ComboBox8", 4, "1kHz", "10kHz"},
     };
     for (const Items& l : lists) {
         QComboBox* list = List(l.name);
@@ -260,8 +301,10 @@ TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
          QString::fromUtf8("Caf\u00e9"), false},
         {"e acute, K market", "600", [](QLineEdit* box) { Type(box, QString::fromUtf8("Caf\u00e9")); }, "Caf",
          true},
-        {"no Windows-1252 byte", "620", [](QLineEdit* box) { Type(box, QString::fromUtf8("\u0142")); }, "", true},
-        {"Ctrl+V", "600", [](QLineEdit* box) { Press(box, Qt::Key_V, Qt::ControlModifier, "\x16"); }, "", true},
+        {"no Windows-1252 byte", "620", [](QLineEdit* box) { Type(box, QString::fromUtf8("\u0142")); }, "",
+         true},
+        {"Ctrl+V", "600", [](QLineEdit* box) { Press(box, Qt::Key_V, Qt::ControlModifier, "\x16"); }, "",
+         true},
         {"Shift+Insert paste", "600", [](QLineEdit* box) { Press(box, Qt::Key_Insert, Qt::ShiftModifier); },
          "PA", true},
         {"drop", "600",
@@ -331,10 +374,15 @@ TEST_F(ChannelEditorTest, TypingTheChannelNumberLoadsAsItGoes)
 
 TEST_F(ChannelEditorTest, ChannelKeysWorkInEveryControlAndWrapAround)
 {
-    struct Case { const char* control; int from; Qt::Key key; int to; };
+    struct Case {
+        const char* control;
+        int from;
+        Qt::Key key;
+        int to;
+    };
     const Case cases[] = {
-        {"Edit1", 299, Qt::Key_PageUp, 0},  {"ComboBox1", 0, Qt::Key_PageDown, 299},
-        {"Edit4", 17, Qt::Key_PageUp, 18},  {"ComboBox5", 17, Qt::Key_PageDown, 16},
+        {"Edit1", 299, Qt::Key_PageUp, 0},   {"ComboBox1", 0, Qt::Key_PageDown, 299},
+        {"Edit4", 17, Qt::Key_PageUp, 18},   {"ComboBox5", 17, Qt::Key_PageDown, 16},
         {"CheckBox2", 150, Qt::Key_Home, 0}, {"Edit5", 150, Qt::Key_End, 299},
     };
     for (const Case& c : cases) {
@@ -391,7 +439,20 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
     Press(Button("Button2"), Qt::Key_Return, Qt::NoModifier, "\r");  // Enter on the focused OK
     EXPECT_TRUE(editor.isHidden());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(Rx(20), "0020" "00145500000" "4" "1" "1" "08" "08" "000" "0" "2" "000600000" "00" "0" "RPT");
+    EXPECT_EQ(Rx(20), "0020"
+                      "00145500000"
+                      "4"
+                      "1"
+                      "1"
+                      "08"
+                      "08"
+                      "000"
+                      "0"
+                      "2"
+                      "000600000"
+                      "00"
+                      "0"
+                      "RPT");
     EXPECT_TRUE(doc.changed);
     EXPECT_EQ(refreshes, 2);  // the mode change and the save
     EXPECT_FALSE(Button("CheckBox3")->isChecked());
@@ -400,7 +461,10 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
 TEST_F(ChannelEditorTest, CloseAndEscAskAboutChangesWithTheQuestionThatEndsWithABlank)
 {
     const QString question = QStringLiteral("The contents has been changed.\nDo you want to change? ");
-    struct Case { const char* what; std::function<void(ChannelEditor&)> close; };
+    struct Case {
+        const char* what;
+        std::function<void(ChannelEditor&)> close;
+    };
     const Case cases[] = {
         {"Close", [](ChannelEditor& e) { Find<QAbstractButton>(e, "Button1")->click(); }},
         {"Esc in the name box", [](ChannelEditor& e) { Press(Find<QWidget>(e, "Edit4"), Qt::Key_Escape); }},
@@ -462,7 +526,10 @@ TEST_F(ChannelEditorInMainWindowTest, EnterInTheGridOpensTheEditorOnTheCurrentCh
 TEST_F(ChannelEditorInMainWindowTest, TheAmNineKilohertzStepFollowsTheSelectedMenuBank)
 {
     Doc().menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
-    struct Case { int bank; const char* stored; };
+    struct Case {
+        int bank;
+        const char* stored;
+    };
     for (const Case& c : {Case{0, "1.002500"}, Case{1, "0.999000"}}) {
         Window().menuPage()->bankButton(c.bank)->click();  // the Menu page's A/B switch
         onModal = [](QDialog& dialog) {

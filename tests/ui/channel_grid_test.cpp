@@ -27,7 +27,8 @@ using test::RecordFields;
 QStringList Texts(const auto& texts)
 {
     QStringList out;
-    for (const std::string& text : texts) out << QString::fromStdString(text);
+    for (const std::string& text : texts)
+        out << QString::fromStdString(text);
     return out;
 }
 
@@ -54,7 +55,8 @@ TEST_F(ChannelGridTest, HasTheHeadingRowTheColumnsAndSixteenRowsInView)
 {
     ASSERT_EQ(grid.model()->columnCount(), kChannelGridColumns);
     EXPECT_EQ(grid.model()->rowCount() + 1, ChannelGrid::kGridRows);
-    const QStringList headings{"", " ch.", " Group", " Rx (Open) Freq.", " Mode", " Tx (Close) Freq.", " Mode", " Name"};
+    const QStringList headings{"",      " ch.", " Group", " Rx (Open) Freq.", " Mode", " Tx (Close) Freq.",
+                               " Mode", " Name"};
     for (int column = 0; column < kChannelGridColumns; ++column) {
         EXPECT_EQ(grid.model()->headerData(column, Qt::Horizontal).toString(), headings[column]);
     }
@@ -78,8 +80,10 @@ TEST_F(ChannelGridTest, HasTheHeadingRowTheColumnsAndSixteenRowsInView)
 TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
 {
     doc.channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, {.name = "HOME"}));
-    doc.channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, {.frequency = "00145500000", .mode = '4'}));
-    doc.channels.SetRecord(10, ChannelSide::Transmit, ChannelRecord('1', 10, {.frequency = "00435000000", .mode = '5'}));
+    doc.channels.SetRecord(10, ChannelSide::Receive,
+                           ChannelRecord('0', 10, {.frequency = "00145500000", .mode = '4'}));
+    doc.channels.SetRecord(10, ChannelSide::Transmit,
+                           ChannelRecord('1', 10, {.frequency = "00435000000", .mode = '5'}));
     doc.channels.SetRecord(20, ChannelSide::Receive, ChannelRecord('0', 20, {.lockOut = '1'}));
     grid.refresh();
 
@@ -90,7 +94,8 @@ TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
         return cells;
     };
     for (int channel : {0, 1, 10, 20, 299})
-        EXPECT_EQ(shownRow(channel), Texts(FormatChannelGridRow(doc.channels, channel))) << "channel " << channel;
+        EXPECT_EQ(shownRow(channel), Texts(FormatChannelGridRow(doc.channels, channel)))
+            << "channel " << channel;
     EXPECT_EQ(grid.cellText(10, kTxFrequencyColumn), "435.000000");
 
     // A cleared channel shows what the model gives for it once the grid is refreshed.
@@ -127,9 +132,11 @@ TEST_F(ChannelGridTest, StatusTextsFollowTheCurrentChannel)
         status = 0;
         grid.selectChannel(channel);
         EXPECT_GE(status, 1) << "channel " << channel;
-        EXPECT_EQ(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, channel))) << "channel " << channel;
+        EXPECT_EQ(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, channel)))
+            << "channel " << channel;
     }
-    EXPECT_NE(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, 4))) << "the panels changed with the channel";
+    EXPECT_NE(grid.channelStatusTexts(), Texts(FormatChannelStatus(doc.channels, 4)))
+        << "the panels changed with the channel";
 }
 
 TEST_F(ChannelGridTest, RightClickSelectsTheRowUnderThePointerAndAsksForThePopup)
@@ -162,7 +169,8 @@ TEST_F(ChannelGridTest, RightClickSelectsTheRowUnderThePointerAndAsksForThePopup
 TEST_F(ChannelGridTest, EnterAndDoubleClickAskForTheEditorOnTheCurrentChannel)
 {
     std::vector<int> activated;
-    QObject::connect(&grid, &ChannelGrid::channelActivated, [&](int channel) { activated.push_back(channel); });
+    QObject::connect(&grid, &ChannelGrid::channelActivated,
+                     [&](int channel) { activated.push_back(channel); });
     grid.selectChannel(7);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(&grid, &enter);

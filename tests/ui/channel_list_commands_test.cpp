@@ -67,9 +67,10 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
     const test::ShownPrompt& report = prompts.Shown()[1];
     EXPECT_EQ(report.text, "2 channel(s) can be imported, 1 of them in place of channels in use.\n"
                            "1 row(s) refused, 1 warning(s).\nImport the channels into the document?");
-    EXPECT_EQ(report.lines,
-              (QStringList{"line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
-                           "line 4: warning: Name \"A longer name\" cut to \"A longe\""}));
+    EXPECT_EQ(
+        report.lines,
+        (QStringList{"line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
+                     "line 4: warning: Name \"A longer name\" cut to \"A longe\""}));
     EXPECT_TRUE(Doc().changed);
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Name), "NEW");
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Shift), "2");
@@ -93,9 +94,10 @@ TEST_F(ChannelListCommandsTest, CancelInTheReportOrAFaultyFileLeavesTheDocumentA
         .ExpectOpenFile(std::nullopt);
     for (int i = 0; i < 4; ++i)
         Trigger("ImportCsv1");
-    EXPECT_EQ(prompts.Shown()[3].text,
-              "The channel list cannot be read: the first line names no Location and Frequency columns: not a "
-              "channel list.");
+    EXPECT_EQ(
+        prompts.Shown()[3].text,
+        "The channel list cannot be read: the first line names no Location and Frequency columns: not a "
+        "channel list.");
     EXPECT_EQ(prompts.Shown()[5].text, "File Open error.");
     EXPECT_FALSE(Doc().changed);
     EXPECT_FALSE(Doc().channels.InUse(1));
@@ -106,7 +108,10 @@ TEST_F(ChannelListCommandsTest, ExportWritesTheWholeListAndThePrintOut)
     Window();
     Doc().channels.SetRecord(7, ChannelSide::Receive, "000700145500000400080800002000600000040RPT");
     const QString csv = Path("out.csv"), pdf = Path("out.pdf");
-    prompts.ExpectSaveFile(csv).ExpectSaveFile(pdf).ExpectSaveFile(Path("no/folder.csv")).Expect(PromptKind::Error);
+    prompts.ExpectSaveFile(csv)
+        .ExpectSaveFile(pdf)
+        .ExpectSaveFile(Path("no/folder.csv"))
+        .Expect(PromptKind::Error);
     Trigger("ExportCsv1");
     Trigger("ExportPdf1");
     Trigger("ExportCsv1");

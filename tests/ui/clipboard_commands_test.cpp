@@ -19,8 +19,8 @@ namespace {
 // An FM side: step 06, group 1, 600 kHz offset.
 std::string Record(char kind, int channel, const char* frequency, const char* name = "")
 {
-    return test::ChannelRecord(kind, channel,
-                               {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
+    return test::ChannelRecord(
+        kind, channel, {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
 }
 
 QByteArray PrivateData()
@@ -59,8 +59,10 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
     commands.copy(10);
     EXPECT_EQ(written, 1);
     EXPECT_FALSE(doc.changed);
-    const std::string text = Record('0', 10, "00145500000", "RPT") + "\r" + Record('1', 10, "00144900000", "RPT");
-    EXPECT_EQ(PrivateData(), QByteArray(text.c_str(), static_cast<qsizetype>(text.size() + 1)));  // NUL included
+    const std::string text =
+        Record('0', 10, "00145500000", "RPT") + "\r" + Record('1', 10, "00144900000", "RPT");
+    EXPECT_EQ(PrivateData(),
+              QByteArray(text.c_str(), static_cast<qsizetype>(text.size() + 1)));  // NUL included
 
     ASSERT_TRUE(commands.pasteAvailable(20));
     commands.paste(20);

@@ -135,7 +135,9 @@ TEST_F(FileCommandsTest, OpenFailuresLeaveTheDocumentAlone)
     const QString refused[] = {Path("club.txt"), Path("missing.lkp"), Path("folder.lkp")};
     for (const QString& name : refused) {
         Edit();
-        prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No).ExpectOpenFile(name).Expect(PromptKind::Error);
+        prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No)
+            .ExpectOpenFile(name)
+            .Expect(PromptKind::Error);
         Trigger("Open1");
         EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
         EXPECT_TRUE(Edited()) << name.toStdString();
@@ -187,10 +189,7 @@ TEST_F(FileCommandsTest, NewKeepsRadioTypeAndUnit)
     EXPECT_TRUE(Doc().unit1200);
 }
 
-TEST_F(FileCommandsTest, ClosingAnUnchangedDocumentAsksNothing)
-{
-    EXPECT_TRUE(CloseWindow());
-}
+TEST_F(FileCommandsTest, ClosingAnUnchangedDocumentAsksNothing) { EXPECT_TRUE(CloseWindow()); }
 
 TEST_F(FileCommandsTest, ClosingWithChanges)
 {

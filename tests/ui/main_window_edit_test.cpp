@@ -22,7 +22,8 @@ constexpr int kRxColumn = 3;  // the receive frequency
 // An FM receive side without offset.
 std::string Record(int channel, const char* frequency, const char* name)
 {
-    return test::ChannelRecord('0', channel, {.frequency = frequency, .mode = '4', .offset = "000000000", .name = name});
+    return test::ChannelRecord('0', channel,
+                               {.frequency = frequency, .mode = '4', .offset = "000000000", .name = name});
 }
 
 class MainWindowEditTest : public test::MainWindowFixture {

@@ -37,7 +37,11 @@ protected:
 
 TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
 {
-    const struct { const char* item; const char* caption; QKeySequence shortcut; } items[] = {
+    const struct {
+        const char* item;
+        const char* caption;
+        QKeySequence shortcut;
+    } items[] = {
         {"New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"Open1", "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
         {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S)},
@@ -62,8 +66,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         EXPECT_EQ(action->text(), it.caption) << it.item;
         EXPECT_EQ(action->shortcut(), it.shortcut) << it.item;
     }
-    const struct { int number; const char* hint; int x; } buttons[] = {
-        {7, "New", 4}, {6, "Open", 29}, {8, "Save", 54}, {9, "Print", 92}, {4, "Read", 132},
+    const struct {
+        int number;
+        const char* hint;
+        int x;
+    } buttons[] = {
+        {7, "New", 4},     {6, "Open", 29}, {8, "Save", 54},  {9, "Print", 92},  {4, "Read", 132},
         {5, "Write", 157}, {2, "Cut", 196}, {1, "Copy", 221}, {3, "Paste", 246},
     };
     for (const auto& b : buttons) {
@@ -102,7 +110,7 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     PseudoTerminal good;
     ASSERT_TRUE(good.Ok());
     const ScopedDeviceMap devices("COM3=" + good.Path() + ",COM1=" + MissingDevice() +
-                           ",COM12=" + MissingDevice());
+                                  ",COM12=" + MissingDevice());
 
     Trigger("Com31");
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
@@ -113,9 +121,11 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     // A port that cannot be opened: its message, its item unchecked, the stored port kept.
     prompts.Expect(PromptKind::Warn);
     Trigger("Com121");
-    EXPECT_EQ(prompts.Texts().back(), "COM12 is invalid.\nPlease check comport status.\n\nCOM12 (" + QString::fromStdString(MissingDevice()) +
-                                          ") does not exist: the radio's cable or its USB adapter may be unplugged." +
-                                          PresentDevices());
+    EXPECT_EQ(prompts.Texts().back(),
+              "COM12 is invalid.\nPlease check comport status.\n\nCOM12 (" +
+                  QString::fromStdString(MissingDevice()) +
+                  ") does not exist: the radio's cable or its USB adapter may be unplugged." +
+                  PresentDevices());
     EXPECT_FALSE(Window().item("Com121")->isChecked());
     EXPECT_TRUE(Window().item("Com31")->isChecked());
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
@@ -126,12 +136,14 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     prompts.Expect(PromptKind::Warn);
     Trigger("Com31");
     EXPECT_TRUE(prompts.Texts().back().startsWith("COM3 is invalid.\nPlease check comport status.\n\nCOM3 (" +
-                                                  QString::fromStdString(MissingDevice()) + ") does not exist"));
+                                                  QString::fromStdString(MissingDevice()) +
+                                                  ") does not exist"));
     for (int port = 1; port <= kComPortCount; ++port)
         EXPECT_FALSE(Window().portMenu().portItem(port)->isChecked()) << port;
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM1");
     Window().portMenu().showDevicePaths();
-    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(), QString::fromStdString(MissingDevice()) + ": not present");
+    EXPECT_EQ(Window().portMenu().portItem(3)->statusTip(),
+              QString::fromStdString(MissingDevice()) + ": not present");
 }
 
 TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
@@ -230,12 +242,17 @@ TEST_F(MainWindowTest, CommentTypingRespectsEncodingAndLength)
 
 TEST(CommentEncoding, BytesPerMarket)
 {
-    const struct { const char* utf8; const char* market; bool ok; const char* bytes; } cases[] = {
+    const struct {
+        const char* utf8;
+        const char* market;
+        bool ok;
+        const char* bytes;
+    } cases[] = {
         {"CQ DX", "K", true, "CQ DX"},
-        {"\xE2\x82\xAC", "E", true, "\x80"},         // euro sign in Windows-1252
-        {"\xE6\x97\xA5", "K", false, ""},             // a kanji has no Windows-1252 byte
-        {"\xE6\x97\xA5", "J", true, "\x93\xfa"},     // ... but two Shift_JIS bytes
-        {"\xEF\xBF\xBD", "K", true, "?"},             // an unreadable byte stays editable
+        {"\xE2\x82\xAC", "E", true, "\x80"},      // euro sign in Windows-1252
+        {"\xE6\x97\xA5", "K", false, ""},         // a kanji has no Windows-1252 byte
+        {"\xE6\x97\xA5", "J", true, "\x93\xfa"},  // ... but two Shift_JIS bytes
+        {"\xEF\xBF\xBD", "K", true, "?"},         // an unreadable byte stays editable
     };
     for (const auto& c : cases) {
         std::string bytes;

@@ -123,9 +123,9 @@ TEST_F(MenuPageTest, RowKindsShowTheirOwnControls)
         {83, {"MaskEdit1", "Label4"}, "859"},
         {86, {"Edit5", "Label5"}, "DL1ABC"},
     };
-    const char* all[] = {"RadioButton1", "RadioButton2", "RadioButton3", "ComboBox1", "ComboBox2", "Edit3",
-                         "Edit4",        "Edit5",        "MaskEdit1",    "Label2",    "Label3",    "Label4",
-                         "Label5"};
+    const char* all[] = {"RadioButton1", "RadioButton2", "RadioButton3", "ComboBox1", "ComboBox2",
+                         "Edit3",        "Edit4",        "Edit5",        "MaskEdit1", "Label2",
+                         "Label3",       "Label4",       "Label5"};
     for (const auto& c : cases) {
         page.selectRow(c.row);
         for (const char* name : all) {
@@ -428,9 +428,9 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
 
 TEST_F(MenuPageTest, EveryControlHasAnAccessibleNameAndTheLayoutTabOrder)
 {
-    const char* controls[] = {"RadioButton1", "RadioButton2", "RadioButton3", "ComboBox1", "ComboBox2",
-                              "Edit3",        "Edit4",        "Edit5",        "MaskEdit1", "ListBox1",
-                              "RadioGroup1A", "RadioGroup1B"};
+    const char* controls[] = {"RadioButton1", "RadioButton2", "RadioButton3", "ComboBox1",
+                              "ComboBox2",    "Edit3",        "Edit4",        "Edit5",
+                              "MaskEdit1",    "ListBox1",     "RadioGroup1A", "RadioGroup1B"};
     for (const char* name : controls) {
         QWidget* control = page.findChild<QWidget*>(QLatin1String(name));
         ASSERT_NE(control, nullptr) << name;

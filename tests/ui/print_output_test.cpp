@@ -41,7 +41,11 @@ using PdfPage = std::vector<PdfLine>;
 
 QString Unescape(QString text)
 {
-    return text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&apos;", "'").replace("&amp;", "&");
+    return text.replace("&lt;", "<")
+        .replace("&gt;", ">")
+        .replace("&quot;", "\"")
+        .replace("&apos;", "'")
+        .replace("&amp;", "&");
 }
 
 // The lines of every page with their boxes in points, as pdftotext finds them.
@@ -94,8 +98,11 @@ void UsePdf(QPrinter& printer, const QString& path)
 std::string Record(char kind, int channel, const std::string& name)
 {
     return test::ChannelRecord(kind, channel,
-                               {.frequency = test::FrequencyDigits(144'000'000 + channel * 12'500), .mode = '4',
-                                .step = "06", .group = '1', .name = name});
+                               {.frequency = test::FrequencyDigits(144'000'000 + channel * 12'500),
+                                .mode = '4',
+                                .step = "06",
+                                .group = '1',
+                                .name = name});
 }
 
 class PrintOutputTest : public ::testing::Test {
@@ -116,7 +123,8 @@ TEST_F(PrintOutputTest, PagesCarryTheLayoutsLinesAtTheirPositions)
 {
     doc.SetComment("Club station \xE9t\xE9");  // Windows-1252 bytes
     for (int channel = 0; channel < kChannelCount; channel += 2)
-        doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, channel == 4 ? "Caf\xE9" : "CH"));
+        doc.channels.SetRecord(channel, ChannelSide::Receive,
+                               Record('0', channel, channel == 4 ? "Caf\xE9" : "CH"));
     doc.channels.SetRecord(0, ChannelSide::Transmit, Record('1', 0, ""));
 
     QPrinter printer(QPrinter::HighResolution);
@@ -129,19 +137,23 @@ TEST_F(PrintOutputTest, PagesCarryTheLayoutsLinesAtTheirPositions)
     ASSERT_EQ(pages.size(), expected.size());
 
     const double pitch = (printer.height() / kPrintLinesPerPage) * 72.0 / kResolution;
-    const double left = printer.pageLayout().paintRect(QPageLayout::Point).left() + kPrintLeftPixels * 72.0 / kResolution;
+    const double left =
+        printer.pageLayout().paintRect(QPageLayout::Point).left() + kPrintLeftPixels * 72.0 / kResolution;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const PrintPage& layout = expected[p];
         const PdfPage& page = pages[p];
         ASSERT_EQ(page.size(), layout.size()) << "page " << p;
         for (std::size_t i = 0; i < layout.size(); ++i) {
-            const QString want = QString::fromLatin1(layout[i].text.data(), static_cast<qsizetype>(layout[i].text.size()))
-                                     .simplified();
+            const QString want =
+                QString::fromLatin1(layout[i].text.data(), static_cast<qsizetype>(layout[i].text.size()))
+                    .simplified();
             EXPECT_EQ(page[i].text.toStdString(),
-                      (i == 0 && layout[i].line == 0 ? QStringLiteral("LARKSPUR [/tmp/field day.lkp]") : want).toStdString())
+                      (i == 0 && layout[i].line == 0 ? QStringLiteral("LARKSPUR [/tmp/field day.lkp]") : want)
+                          .toStdString())
                 << "page " << p << " line " << layout[i].line;
             // Each text sits on its own line slot, a sixtieth of the page apart, at the same left edge.
-            EXPECT_EQ(std::lround((page[i].yMin - page[0].yMin) / pitch), layout[i].line) << "page " << p << " item " << i;
+            EXPECT_EQ(std::lround((page[i].yMin - page[0].yMin) / pitch), layout[i].line)
+                << "page " << p << " item " << i;
             EXPECT_NEAR(page[i].xMin, left, 1.5) << "page " << p << " item " << i;
             EXPECT_LT(page[i].yMax - page[i].yMin, pitch);
         }
@@ -170,7 +182,8 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
     const QString printed = dir.filePath("printed.pdf");
     ScriptedPrompts prompts;
     prompts.ExpectPrinter(true);
-    PrintCommand(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, printed); }}).print();
+    PrintCommand(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, printed); }})
+        .print();
 
     // Same margin, same font, same line slots: every line's box in the same place on the same page.
     const std::vector<PdfPage> want = ReadPdf(pdf);
@@ -180,7 +193,8 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
     for (std::size_t p = 0; p < want.size(); ++p) {
         ASSERT_EQ(got[p].size(), want[p].size()) << "page " << p;
         for (std::size_t i = 0; i < want[p].size(); ++i) {
-            EXPECT_EQ(got[p][i].text.toStdString(), want[p][i].text.toStdString()) << "page " << p << " line " << i;
+            EXPECT_EQ(got[p][i].text.toStdString(), want[p][i].text.toStdString())
+                << "page " << p << " line " << i;
             EXPECT_NEAR(got[p][i].xMin, want[p][i].xMin, 0.01) << "page " << p << " line " << i;
             EXPECT_NEAR(got[p][i].yMin, want[p][i].yMin, 0.01) << "page " << p << " line " << i;
             EXPECT_NEAR(got[p][i].yMax, want[p][i].yMax, 0.01) << "page " << p << " line " << i;
@@ -230,7 +244,8 @@ TEST_F(PrintOutputTest, AJobThePrinterRefusesIsReported)
     ScriptedPrompts prompts;
     prompts.ExpectPrinter(true).Expect(PromptKind::Error);
     const QString unwritable = dir.filePath("no such folder/out.pdf");
-    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, unwritable); }});
+    PrintCommand command(doc,
+                         {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, unwritable); }});
     command.print();
     EXPECT_EQ(prompts.Texts().last(), "The print job could not be started.");
 }

@@ -49,16 +49,16 @@ TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
         };
     };
     const Case cases[] = {
-        {message([&] { prompts.inform("i"); }), "i", QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
-         std::nullopt},
+        {message([&] { prompts.inform("i"); }), "i", QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::Ok, std::nullopt},
         {message([&] { prompts.warn("w"); }), "w", QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
          std::nullopt},
         {message([&] { prompts.error("e"); }), "e", QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
          std::nullopt},
-        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::Yes, PromptAnswer::Yes},
-        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-         QMessageBox::No, PromptAnswer::No},
+        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, PromptAnswer::Yes},
+        {[&] { return prompts.askYesNo("q"); }, "q", QMessageBox::Question,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::No, PromptAnswer::No},
         {[&] { return prompts.askYesNoCancel("s"); }, "s", QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel, PromptAnswer::Cancel},
         {[&] { return prompts.askYesNoCancel("s"); }, "s", QMessageBox::Warning,

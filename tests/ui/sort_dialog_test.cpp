@@ -20,8 +20,8 @@ namespace {
 // An FM receive side: step 06, group 1, 600 kHz offset.
 std::string Record(int channel, const char* frequency, const char* name)
 {
-    return test::ChannelRecord('0', channel,
-                               {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
+    return test::ChannelRecord(
+        '0', channel, {.frequency = frequency, .mode = '4', .step = "06", .group = '1', .name = name});
 }
 
 // Shows the dialog modally and lets `click` press one of its controls once it is up.
@@ -71,7 +71,12 @@ TEST_F(SortDialogTest, SortByNameIsKeptForTheNextOpening)
 {
     // Upper case sorts before lower case, as the radio compares bytes.
     doc.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
-    EXPECT_EQ(RunDialog(form, [&] { form.memoryNameButton()->click(); form.sortButton()->click(); }), QDialog::Accepted);
+    EXPECT_EQ(RunDialog(form,
+                        [&] {
+                            form.memoryNameButton()->click();
+                            form.sortButton()->click();
+                        }),
+              QDialog::Accepted);
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00050000000", "Bravo"));
     EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00145000000", "Zulu"));
     EXPECT_EQ(doc.channels.Record(2, ChannelSide::Receive), Record(2, "00435000000", "alpha"));
@@ -83,7 +88,12 @@ TEST_F(SortDialogTest, SortByNameIsKeptForTheNextOpening)
 TEST_F(SortDialogTest, CancelChangesNothing)
 {
     const std::string before = doc.channels.Record(5, ChannelSide::Receive);
-    EXPECT_EQ(RunDialog(form, [&] { form.memoryNameButton()->click(); form.cancelButton()->click(); }), QDialog::Rejected);
+    EXPECT_EQ(RunDialog(form,
+                        [&] {
+                            form.memoryNameButton()->click();
+                            form.cancelButton()->click();
+                        }),
+              QDialog::Rejected);
     EXPECT_FALSE(doc.changed);
     EXPECT_EQ(doc.channels.Record(5, ChannelSide::Receive), before);
     EXPECT_EQ(doc.channels.Record(200, ChannelSide::Receive), Record(200, "00145000000", "Zulu"));

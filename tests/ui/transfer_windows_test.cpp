@@ -60,7 +60,8 @@ private:
             if (got <= 0)
                 return;
             if (listening)
-                for (const std::string& answer : radio.receive(std::string_view(bytes, static_cast<std::size_t>(got))))
+                for (const std::string& answer :
+                     radio.receive(std::string_view(bytes, static_cast<std::size_t>(got))))
                     pty.Send(answer);
         }
     }
@@ -175,8 +176,10 @@ TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
         EXPECT_EQ(Doc().RadioType(), "E20");
         EXPECT_EQ(TempSettings::Stored("Type"), "E20");
         EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Receive), c.channels ? line.radio.channel(3, 0) : "");
-        EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Transmit), c.channels ? line.radio.channel(3, 1) : "");
-        EXPECT_EQ(Doc().channels.Record(295, ChannelSide::Transmit), c.channels ? line.radio.channel(295, 1) : "");
+        EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Transmit),
+                  c.channels ? line.radio.channel(3, 1) : "");
+        EXPECT_EQ(Doc().channels.Record(295, ChannelSide::Transmit),
+                  c.channels ? line.radio.channel(295, 1) : "");
         EXPECT_EQ(Doc().channels.Record(10, ChannelSide::Receive).empty(), c.channels);
         EXPECT_EQ(Window().channelGrid()->cellText(3, kRxFrequencyColumn).isEmpty(), !c.channels);
         EXPECT_EQ(Window().channelGrid()->cellText(10, kRxFrequencyColumn).isEmpty(), c.channels);
@@ -270,8 +273,9 @@ TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
          TransferResult::TimedOut, "Communication timeout error."},
         {"another radio", "ReadMenu1", [](RadioOnTheLine& l, Document&) { l.radio.setIdentity("020"); },
          TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
-        {"a radio of another market", "WriteMemory1", [](RadioOnTheLine& l, Document&) { l.radio.setType("F82"); },
-         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+        {"a radio of another market", "WriteMemory1",
+         [](RadioOnTheLine& l, Document&) { l.radio.setType("F82"); }, TransferResult::InvalidRadio,
+         "The radio is invalid.\nPlease check and try again."},
         {"a name the radio cannot take", "WriteMemory1",
          [](RadioOnTheLine&, Document& doc) {
              doc.channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 14'000'000, "A;B"));
@@ -328,8 +332,9 @@ TEST_F(TransferWindowsTest, APortThatCannotBeOpenedWaitsForCancelAndEscIsCancel)
     EXPECT_EQ(writeWindow->result(), TransferResult::PortInvalid);
     ASSERT_EQ(prompts.Texts().size(), 1);
     EXPECT_TRUE(prompts.Texts()[0].startsWith("COM port is invalid.\nPlease check and try again.\n\nCOM15 (" +
-                                              missing + ") does not exist: the radio's cable or its USB adapter "
-                                                        "may be unplugged."))
+                                              missing +
+                                              ") does not exist: the radio's cable or its USB adapter "
+                                              "may be unplugged."))
         << prompts.Texts()[0].toStdString();
     EXPECT_TRUE(line.radio.transcript().empty());
 }

@@ -11,8 +11,7 @@
 
 namespace larkspur {
 
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags())
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About LARKSPUR"));
@@ -40,7 +39,8 @@ AboutBox::AboutBox(QWidget* parent)
         return l;
     };
     productNameLabel_ = label("ProductName", QStringLiteral("Chanwright for the RQ-880(X)/D880"), 65, 16);
-    versionLabel_ = label("Version", QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), 65, 40);
+    versionLabel_ =
+        label("Version", QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), 65, 40);
     noticeLabel_ = label("Notice", MakerNotice(), 52, 80);
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);

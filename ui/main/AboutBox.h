@@ -14,12 +14,12 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 
     // The controls, each under the name of the window layout as its objectName().
-    QFrame* panel() const { return panel_; }                    // Panel1
-    QLabel* iconLabel() const { return iconLabel_; }            // ProgramIcon
+    QFrame* panel() const { return panel_; }                        // Panel1
+    QLabel* iconLabel() const { return iconLabel_; }                // ProgramIcon
     QLabel* productNameLabel() const { return productNameLabel_; }  // ProductName
-    QLabel* versionLabel() const { return versionLabel_; }      // Version
-    QLabel* noticeLabel() const { return noticeLabel_; }        // Notice
-    QPushButton* okButton() const { return okButton_; }        // OKButton
+    QLabel* versionLabel() const { return versionLabel_; }          // Version
+    QLabel* noticeLabel() const { return noticeLabel_; }            // Notice
+    QPushButton* okButton() const { return okButton_; }             // OKButton
 
 private:
     QFrame* panel_;

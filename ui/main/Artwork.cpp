@@ -134,8 +134,8 @@ QPixmap ProgramIconPixmap(const QSize& size)
         const qreal r = all.width() * 0.14 * i;
         p.drawArc(QRectF(source.x() - r, source.y() - r, 2 * r, 2 * r), -50 * 16, 100 * 16);
     }
-    DrawBlossomSpike(p, QRectF(all.width() * 0.12, all.height() * 0.1, all.width() * 0.38,
-                               all.height() * 0.82));
+    DrawBlossomSpike(p,
+                     QRectF(all.width() * 0.12, all.height() * 0.1, all.width() * 0.38, all.height() * 0.82));
     return pixmap;
 }
 

@@ -52,12 +52,12 @@ QStringList ImportReportLines(const ChannelCsvImport& import)
     return lines;
 }
 
-ChannelListCommands::ChannelListCommands(Document& doc, FileCommands& files, std::function<int()> selectedMenuBank,
+ChannelListCommands::ChannelListCommands(Document& doc, FileCommands& files,
+                                         std::function<int()> selectedMenuBank,
                                          std::function<void()> channelsChanged)
     : doc_(doc), files_(files), selectedMenuBank_(std::move(selectedMenuBank)),
       channelsChanged_(std::move(channelsChanged))
-{
-}
+{}
 
 QString ChannelListCommands::shownName(const char* suffix) const
 {
@@ -69,7 +69,8 @@ QString ChannelListCommands::shownName(const char* suffix) const
 
 bool ChannelListCommands::importList()
 {
-    const std::optional<QString> chosen = CurrentPrompts().askOpenOtherFile(OtherFile::ChannelList, files_.folder());
+    const std::optional<QString> chosen =
+        CurrentPrompts().askOpenOtherFile(OtherFile::ChannelList, files_.folder());
     if (!chosen)
         return false;
     std::ifstream in;
@@ -107,8 +108,8 @@ bool ChannelListCommands::exportList()
     const std::string text = list.str();
     // The whole list or nothing: an old file stays as it was when the write fails.
     QSaveFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) !=
-                                                 static_cast<qint64>(text.size()) ||
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.commit()) {
         CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
         return false;

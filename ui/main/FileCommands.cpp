@@ -25,8 +25,7 @@ bool Reported(const FileResult& result)
 FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced,
                            std::function<void()> captionChanged)
     : doc_(doc), documentReplaced_(std::move(documentReplaced)), captionChanged_(std::move(captionChanged))
-{
-}
+{}
 
 QString FileCommands::fileName() const
 {
@@ -38,12 +37,9 @@ bool FileCommands::savePrompt()
     if (!doc_.changed)
         return true;
     switch (CurrentPrompts().askYesNoCancel(SavePromptText())) {
-    case PromptAnswer::No:
-        return true;
-    case PromptAnswer::Yes:
-        return saveAs();
-    default:
-        return false;
+    case PromptAnswer::No: return true;
+    case PromptAnswer::Yes: return saveAs();
+    default: return false;
     }
 }
 

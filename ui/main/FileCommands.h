@@ -53,6 +53,9 @@ private:
 
 // The message of every file that cannot be opened, created or has the wrong extension.
 inline QString FileOpenError() { return QString::fromLatin1(kFileOpenError); }
-inline QString SavePromptText() { return QStringLiteral("Data is changed.\nDo you want to save the changes?"); }
+inline QString SavePromptText()
+{
+    return QStringLiteral("Data is changed.\nDo you want to save the changes?");
+}
 
 }  // namespace larkspur

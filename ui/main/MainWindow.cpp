@@ -84,7 +84,8 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     face.setPixelSize(12);
     setFont(face);
 
-    fileCommands_ = std::make_unique<FileCommands>(doc_, [this] { showDocument(); }, [this] { showCaption(); });
+    fileCommands_ = std::make_unique<FileCommands>(
+        doc_, [this] { showDocument(); }, [this] { showCaption(); });
     channelLists_ = std::make_unique<ChannelListCommands>(
         doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
     portChecker_ = std::make_unique<::SerialPort>();
@@ -166,13 +167,10 @@ void MainWindow::attachTransferWindows(ReadWindow* readWindow, WriteWindow* writ
     });
 }
 
-QAction* MainWindow::item(const char* name) const
-{
-    return findChild<QAction*>(QString::fromLatin1(name));
-}
+QAction* MainWindow::item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
-                            void (MainWindow::*handler)(), const QKeySequence& shortcut)
+                             void (MainWindow::*handler)(), const QKeySequence& shortcut)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -189,7 +187,8 @@ void MainWindow::buildMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    addItem(file, "New1", QStringLiteral("&New"), &MainWindow::newDocument, QKeySequence(Qt::CTRL | Qt::Key_N));
+    addItem(file, "New1", QStringLiteral("&New"), &MainWindow::newDocument,
+            QKeySequence(Qt::CTRL | Qt::Key_N));
     addItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::open, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::save, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::saveAs);
@@ -205,7 +204,11 @@ void MainWindow::buildMenus()
 
     QMenu* radio = bar->addMenu(QStringLiteral("&Radio"));
     radio->setObjectName(QStringLiteral("Radio1"));
-    struct TransferItem { const char* name; const char* caption; TransferMode mode; };
+    struct TransferItem {
+        const char* name;
+        const char* caption;
+        TransferMode mode;
+    };
     const TransferItem readItems[] = {{"ReadAll1", "&All", TransferMode::All},
                                       {"ReadMemory1", "&Memory", TransferMode::Memory},
                                       {"ReadMenu1", "M&enu", TransferMode::Menu}};
@@ -239,8 +242,10 @@ void MainWindow::buildMenus()
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
     addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), &MainWindow::cut, QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), &MainWindow::copy, QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), &MainWindow::paste, QKeySequence(Qt::CTRL | Qt::Key_V));
+    addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), &MainWindow::copy,
+            QKeySequence(Qt::CTRL | Qt::Key_C));
+    addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), &MainWindow::paste,
+            QKeySequence(Qt::CTRL | Qt::Key_V));
     addItem(editMenu_, "Delete1", QStringLiteral("&Delete"), &MainWindow::deleteChannel,
             QKeySequence(Qt::CTRL | Qt::Key_Delete));
     editMenu_->addSeparator();
@@ -267,9 +272,9 @@ void MainWindow::buildToolButtons(QWidget* client)
     topLine->setGeometry(0, 0, kClientWidth, 1);
 
     using Handler = void (MainWindow::*)();
-    const Handler handlers[] = {&MainWindow::newDocument,  &MainWindow::open, &MainWindow::save,
-                                &MainWindow::print, nullptr,              nullptr,
-                                &MainWindow::cut,  &MainWindow::copy, &MainWindow::paste};
+    const Handler handlers[] = {&MainWindow::newDocument, &MainWindow::open, &MainWindow::save,
+                                &MainWindow::print,       nullptr,           nullptr,
+                                &MainWindow::cut,         &MainWindow::copy, &MainWindow::paste};
     int index = 0;
     for (const ToolButtonLayout& layout : kToolButtons) {
         auto* button = new QToolButton(client);

@@ -59,9 +59,9 @@ public:
     QString panelText(int panel) const;
 
     // The controls; each carries the name of the window layout as its objectName().
-    QTabWidget* pages() const { return pages_; }            // objectName "PageControl1"
-    QWidget* memoryPage() const { return memoryPage_; }     // Memory
-    MenuPage* menuPage() const { return menuPage_; }        // Menu
+    QTabWidget* pages() const { return pages_; }               // objectName "PageControl1"
+    QWidget* memoryPage() const { return memoryPage_; }        // Memory
+    MenuPage* menuPage() const { return menuPage_; }           // Menu
     ChannelGrid* channelGrid() const { return channelGrid_; }  // objectName "StringGrid1"
     CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"

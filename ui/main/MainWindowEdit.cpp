@@ -23,7 +23,10 @@ void MainWindow::connectClipboard()
 }
 
 // The Edit menu is disabled on the Menu page; its shortcuts must not reach the hidden grid either.
-bool MainWindow::editingAvailable() const { return memoryPageShown() && editMenu_->menuAction()->isEnabled(); }
+bool MainWindow::editingAvailable() const
+{
+    return memoryPageShown() && editMenu_->menuAction()->isEnabled();
+}
 
 void MainWindow::cut()
 {
@@ -60,10 +63,7 @@ void MainWindow::sortChannels()
         channelGrid_->refresh();
 }
 
-void MainWindow::print()
-{
-    PrintCommand(doc_).print();
-}
+void MainWindow::print() { PrintCommand(doc_).print(); }
 
 void MainWindow::editChannel(int channel)
 {

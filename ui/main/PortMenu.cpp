@@ -23,9 +23,10 @@ QString PortCaption(int port)
 
 }  // namespace
 
-PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
-                   PortCheck check, DeviceDescription describe, QObject* parent)
-    : QObject(parent), doc_(doc), unitItem_(unitItem), check_(std::move(check)), describe_(std::move(describe))
+PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem, PortCheck check,
+                   DeviceDescription describe, QObject* parent)
+    : QObject(parent), doc_(doc), unitItem_(unitItem), check_(std::move(check)),
+      describe_(std::move(describe))
 {
     for (int port = 1; port <= kComPortCount; ++port) {
         QAction* item = portSelect.addAction(PortCaption(port));
@@ -81,8 +82,8 @@ void PortMenu::choosePort(int port)
         SavePortSetting(portName_);
         return;
     }
-    CurrentPrompts().warn(
-        WithDiagnosis(QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(ComShownName(port)), device));
+    CurrentPrompts().warn(WithDiagnosis(
+        QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(ComShownName(port)), device));
     // The stored port stays; after a failed choice of the checked port no item is checked.
     portItem(port)->setChecked(false);
 }

@@ -37,7 +37,7 @@ public:
     void showDevicePaths();
 
     void choosePort(int port);    // Com11Click ... Com201Click
-    void chooseSpeed(int speed); // N9600bps1Click ... N57600bps1Click
+    void chooseSpeed(int speed);  // N9600bps1Click ... N57600bps1Click
     void toggleUnit1200();
 
 private:

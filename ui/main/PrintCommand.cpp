@@ -8,14 +8,12 @@
 
 namespace larkspur {
 
-bool PrinterInstalled()
-{
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
+bool PrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PrintCommand::PrintCommand(const Document& doc) : PrintCommand(doc, PrinterAccess{}) {}
 
-PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc), access_(std::move(access)) {}
+PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc), access_(std::move(access))
+{}
 
 void PrintCommand::print()
 {

@@ -53,8 +53,7 @@ std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& 
 {
     QFileDialog dialog(DialogParent(), kCaption, folder, type.filter);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(type.suffix);
     // Saving over an existing channel file is not questioned: the user picked it on purpose. A list
     // or a PDF may be someone else's file, so replacing one is asked about.
@@ -79,8 +78,8 @@ public:
     }
     PromptAnswer askYesNoCancel(const QString& text) override
     {
-        return FromButton(ShowBox(QMessageBox::Warning, text,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        return FromButton(
+            ShowBox(QMessageBox::Warning, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
     }
     std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) override
     {
@@ -94,7 +93,8 @@ public:
     {
         return AskFileName(QFileDialog::AcceptOpen, folder, QString(), TypeOf(kind));
     }
-    std::optional<QString> askSaveOtherFile(OtherFile kind, const QString& folder, const QString& shownName) override
+    std::optional<QString> askSaveOtherFile(OtherFile kind, const QString& folder,
+                                            const QString& shownName) override
     {
         return AskFileName(QFileDialog::AcceptSave, folder, shownName, TypeOf(kind));
     }

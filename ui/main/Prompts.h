@@ -27,7 +27,7 @@ public:
     // the user cancels.
     virtual std::optional<QString> askOpenFileName(const QString& folder, const QString& shownName) = 0;
     virtual std::optional<QString> askSaveFileName(const QString& folder, const QString& shownName) = 0;
-    virtual bool choosePrinter(QPrinter& printer) = 0;             // print dialog; false = cancelled
+    virtual bool choosePrinter(QPrinter& printer) = 0;  // print dialog; false = cancelled
     // The open and save dialogs for `kind`, with its filter and extension.
     virtual std::optional<QString> askOpenOtherFile(OtherFile kind, const QString& folder) = 0;
     virtual std::optional<QString> askSaveOtherFile(OtherFile kind, const QString& folder,

@@ -9,14 +9,14 @@ namespace larkspur {
 RadioCommands::RadioCommands(Document& doc, FileCommands& files, PortCheck portProblem,
                              std::function<void()> afterRead)
     : doc_(doc), files_(files), portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
-{
-}
+{}
 
 void RadioCommands::read(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status.\n\n") + *problem);
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status.\n\n") +
+                              *problem);
         return;
     }
     if (!files_.savePrompt())
@@ -36,10 +36,12 @@ void RadioCommands::write(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again.\n\n") + *problem);
+        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again.\n\n") +
+                              *problem);
         return;
     }
-    if (CurrentPrompts().askYesNo(QStringLiteral("Do you want to write the data to the radio?")) != PromptAnswer::Yes)
+    if (CurrentPrompts().askYesNo(QStringLiteral("Do you want to write the data to the radio?")) !=
+        PromptAnswer::Yes)
         return;
     if (showWriteWindow_)
         showWriteWindow_();

@@ -8,8 +8,7 @@
 
 namespace larkspur {
 
-RegionDialog::RegionDialog(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags())
+RegionDialog::RegionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("SetupForm"));
     setWindowTitle(QStringLiteral("LARKSPUR"));

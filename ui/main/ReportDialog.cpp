@@ -11,7 +11,8 @@
 
 namespace larkspur {
 
-ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWidget* parent) : QDialog(parent)
+ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("ReportDialog"));
     setWindowTitle(QStringLiteral("LARKSPUR"));
@@ -57,8 +58,9 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWi
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(copyButton_, &QPushButton::clicked, this,
-            [lines] { QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')); });
+    connect(copyButton_, &QPushButton::clicked, this, [lines] {
+        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    });
     reportBox_->setFocus();
 }
 

@@ -26,8 +26,7 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
 
 }  // namespace
 
-SplashScreen::SplashScreen(QWidget* parent)
-    : QDialog(parent, FixedDialogFlags())
+SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("WelcomeForm"));
     setWindowTitle(QStringLiteral("Welcome"));
@@ -43,11 +42,12 @@ SplashScreen::SplashScreen(QWidget* parent)
     logo_->setPixmap(LogoPixmap());
 
     const QString serif = QStringLiteral("Times New Roman");
-    titleLabel_ = WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), 16, true, serif);
+    titleLabel_ =
+        WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), 16, true, serif);
     productLabel_ = WhiteLabel(this, "Label2", QStringLiteral("Chanwright for the RQ-880(X)/D880"),
-                        QRect(13, 92, 364, 17), 16, true, serif);
+                               QRect(13, 92, 364, 17), 16, true, serif);
     noticeLabel_ = WhiteLabel(this, "Label3", MakerNotice(), QRect(88, 120, 272, 15), 12, false,
-                        QStringLiteral("Courier New"));
+                              QStringLiteral("Courier New"));
     QFont fixed = noticeLabel_->font();
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);

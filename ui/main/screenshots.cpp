@@ -73,7 +73,8 @@ int main(int argc, char** argv)
     const struct {
         int row;
         const char* name;
-    } menuRows[] = {{52, "main-menu"}, {67, "main-menu-list"}, {1, "main-menu-choices"}, {86, "main-menu-callsign"}};
+    } menuRows[] = {
+        {52, "main-menu"}, {67, "main-menu-list"}, {1, "main-menu-choices"}, {86, "main-menu-callsign"}};
     for (const auto& shot : menuRows) {
         mainWindow.menuPage()->selectRow(shot.row);
         ok = Save(mainWindow, folder, shot.name) && ok;
@@ -99,14 +100,13 @@ int main(int argc, char** argv)
     ok = Save(sort, folder, "sort") && ok;
 
     // The report of File > Import CSV on a repeater list with rows the radio cannot hold.
-    std::istringstream list(
-        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep\n"
-        "20,GB3AA,145.712500,-,0.600000,Tone,88.5,FM,12.50\n"
-        "21,Airband,118.100000,,,,,AM,8.33\n"
-        "22,Gateway 70,439.275000,-,7.600000,TSQL,71.9,FM,12.50\n"
-        "23,Packet,144.800000,off,,,,FM,12.50\n"
-        "24,Marine 16,156.800000,,,,,NFM,25.00\n"
-        "25,GB3XX,433.100000,+,1.600000,Tone,69.3,FM,25.00\n");
+    std::istringstream list("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep\n"
+                            "20,GB3AA,145.712500,-,0.600000,Tone,88.5,FM,12.50\n"
+                            "21,Airband,118.100000,,,,,AM,8.33\n"
+                            "22,Gateway 70,439.275000,-,7.600000,TSQL,71.9,FM,12.50\n"
+                            "23,Packet,144.800000,off,,,,FM,12.50\n"
+                            "24,Marine 16,156.800000,,,,,NFM,25.00\n"
+                            "25,GB3XX,433.100000,+,1.600000,Tone,69.3,FM,25.00\n");
     const larkspur::ChannelCsvImport import =
         larkspur::ReadChannelCsv(list, larkspur::FrequencyRuleInputsOf(mainWindow.document(), 0));
     larkspur::ReportDialog report(larkspur::ImportReportSummary(import, mainWindow.document()),

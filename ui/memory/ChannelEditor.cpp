@@ -145,11 +145,11 @@ std::string EncodeName(const QString& text, const std::string& market)
 
 ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBank,
                              std::function<void()> channelsChanged, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      doc_(doc),
-      model_(doc, std::move(selectedMenuBank),
-             {[this](const std::string& text) { showNotice(text); },
-              [this](const std::string& text) { return ask(text); }, std::move(channelsChanged)})
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      doc_(doc), model_(doc, std::move(selectedMenuBank),
+                        {[this](const std::string& text) { showNotice(text); },
+                         [this](const std::string& text) { return ask(text); }, std::move(channelsChanged)})
 {
     setObjectName(QStringLiteral("MemoryForm"));
     setWindowTitle(QStringLiteral("Memory Channel"));
@@ -173,8 +173,8 @@ ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBan
 void ChannelEditor::buildChannelRow()
 {
     QLabel* channelNumberLabel = AddLabel(this, "Label12", QStringLiteral("Memory Channel Number"), 14, 8);
-    channelNumberEdit_ = AddBox(this, "Edit5", NumberBoxKey, kChannelNumberBoxLength, QRect(150, 8, 33, kRowHeight),
-                                channelNumberLabel);
+    channelNumberEdit_ = AddBox(this, "Edit5", NumberBoxKey, kChannelNumberBoxLength,
+                                QRect(150, 8, 33, kRowHeight), channelNumberLabel);
 
     // The up-down beside the number: the upper button steps up, the lower one down.
     auto* upDown = new QWidget(this);
@@ -200,9 +200,10 @@ void ChannelEditor::buildFrequencyGroup()
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(8, 34, 394, 124);
 
-    rxFrequencyLabel_ = AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
-    rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength, QRect(86, kRxRowY, 76, kRowHeight),
-                              rxFrequencyLabel_);
+    rxFrequencyLabel_ =
+        AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
+    rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength,
+                              QRect(86, kRxRowY, 76, kRowHeight), rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     AddLabel(group, "Label2", QStringLiteral("MHz"), 165, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
@@ -211,9 +212,10 @@ void ChannelEditor::buildFrequencyGroup()
     rxStepList_ = AddList(group, "ComboBox7", Labels(StepListLabels(StepListKind::Ssb)),
                           QRect(318, kRxRowY, 68, kRowHeight), rxStepLabel);
 
-    txFrequencyLabel_ = AddLabel(group, "Label5", QString::fromLatin1(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
-    txFrequencyEdit_ = AddBox(group, "Edit3", FrequencyBoxKey, kFrequencyBoxLength, QRect(86, kTxRowY, 76, kRowHeight),
-                              txFrequencyLabel_);
+    txFrequencyLabel_ =
+        AddLabel(group, "Label5", QString::fromLatin1(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
+    txFrequencyEdit_ = AddBox(group, "Edit3", FrequencyBoxKey, kFrequencyBoxLength,
+                              QRect(86, kTxRowY, 76, kRowHeight), txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), 165, kTxRowY);
     txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
@@ -222,23 +224,25 @@ void ChannelEditor::buildFrequencyGroup()
     txStepList_ = AddList(group, "ComboBox8", Labels(StepListLabels(StepListKind::Ssb)),
                           QRect(318, kTxRowY, 68, kRowHeight), txStepLabel_);
 
-    splitButton_ = AddButton<QRadioButton>(group, "RadioButton4", QStringLiteral("Split"), QRect(14, kShiftRowY, 48, 17));
-    simplexButton_ =
-        AddButton<QRadioButton>(group, "RadioButton1", QStringLiteral("Simplex"), QRect(64, kShiftRowY, 64, 17));
-    plusShiftButton_ =
-        AddButton<QRadioButton>(group, "RadioButton2", QStringLiteral("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
-    minusShiftButton_ =
-        AddButton<QRadioButton>(group, "RadioButton3", QStringLiteral("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
-    specialShiftButton_ = AddButton<QRadioButton>(group, "RadioButton5", QString::fromLatin1(kShift430Caption),
-                                                  QRect(290, kShiftRowY, 98, 17));
+    splitButton_ = AddButton<QRadioButton>(group, "RadioButton4", QStringLiteral("Split"),
+                                           QRect(14, kShiftRowY, 48, 17));
+    simplexButton_ = AddButton<QRadioButton>(group, "RadioButton1", QStringLiteral("Simplex"),
+                                             QRect(64, kShiftRowY, 64, 17));
+    plusShiftButton_ = AddButton<QRadioButton>(group, "RadioButton2", QStringLiteral("Plus Shift"),
+                                               QRect(130, kShiftRowY, 76, 17));
+    minusShiftButton_ = AddButton<QRadioButton>(group, "RadioButton3", QStringLiteral("Minus Shift"),
+                                                QRect(208, kShiftRowY, 80, 17));
+    specialShiftButton_ = AddButton<QRadioButton>(
+        group, "RadioButton5", QString::fromLatin1(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
     simplexButton_->setChecked(true);
 
     QLabel* offsetLabel = AddLabel(group, "Label7", QStringLiteral("Offset"), kFrequencyLabelX, kOffsetRowY);
-    offsetEdit_ = AddBox(group, "Edit2", OffsetBoxKey, kOffsetBoxLength, QRect(86, kOffsetRowY, 44, kRowHeight),
-                         offsetLabel);
+    offsetEdit_ = AddBox(group, "Edit2", OffsetBoxKey, kOffsetBoxLength,
+                         QRect(86, kOffsetRowY, 44, kRowHeight), offsetLabel);
     offsetEdit_->setAccessibleDescription(QStringLiteral("kHz"));
     AddLabel(group, "Label8", QStringLiteral("kHz"), 134, kOffsetRowY);
-    reverseBox_ = AddButton<QCheckBox>(group, "CheckBox1", QStringLiteral("Reverse"), QRect(208, kOffsetRowY + 2, 76, 17));
+    reverseBox_ = AddButton<QCheckBox>(group, "CheckBox1", QStringLiteral("Reverse"),
+                                       QRect(208, kOffsetRowY + 2, 76, 17));
 }
 
 void ChannelEditor::buildToneGroup()
@@ -253,7 +257,8 @@ void ChannelEditor::buildToneGroup()
                         QRect(164, 18, 66, kRowHeight), toneLabel);
     ctcssBox_ = AddButton<QCheckBox>(group, "CheckBox3", QStringLiteral("CTCSS"), QRect(10, 46, 60, 17));
     QLabel* ctcssLabel = AddLabel(group, "Label10", QStringLiteral("CTCSS Frequency"), 72, 44);
-    ctcssList_ = AddList(group, "ComboBox4", ToneNames(kCtcssCount), QRect(164, 44, 66, kRowHeight), ctcssLabel);
+    ctcssList_ =
+        AddList(group, "ComboBox4", ToneNames(kCtcssCount), QRect(164, 44, 66, kRowHeight), ctcssLabel);
     dcsBox_ = AddButton<QCheckBox>(group, "CheckBox4", QStringLiteral("DCS"), QRect(10, 72, 60, 17));
     QLabel* dcsLabel = AddLabel(group, "Label13", QStringLiteral("DCS Code"), 72, 70);
     QStringList codes;
@@ -291,12 +296,12 @@ void ChannelEditor::buildButtons()
         button->setDefault(false);
     }
 
-    const QList<QWidget*> tabOrder{channelNumberEdit_, rxFrequencyEdit_, rxModeList_, rxStepList_, txFrequencyEdit_,
-                                   txModeList_,        txStepList_,      splitButton_, simplexButton_,
-                                   plusShiftButton_,   minusShiftButton_, specialShiftButton_, offsetEdit_,
-                                   reverseBox_,        toneBox_,         toneList_,    ctcssBox_,
-                                   ctcssList_,         dcsBox_,          dcsList_,     groupList_,
-                                   nameEdit_,          lockOutBox_,      okButton_,    closeButton_};
+    const QList<QWidget*> tabOrder{
+        channelNumberEdit_, rxFrequencyEdit_,    rxModeList_,  rxStepList_,    txFrequencyEdit_,
+        txModeList_,        txStepList_,         splitButton_, simplexButton_, plusShiftButton_,
+        minusShiftButton_,  specialShiftButton_, offsetEdit_,  reverseBox_,    toneBox_,
+        toneList_,          ctcssBox_,           ctcssList_,   dcsBox_,        dcsList_,
+        groupList_,         nameEdit_,           lockOutBox_,  okButton_,      closeButton_};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -319,7 +324,8 @@ void ChannelEditor::connectControls()
             [this] { showNotice(kInvalidCharacterNotice); });
     for (FilteredLineEdit* box : {rxFrequencyEdit_, txFrequencyEdit_})
         connect(box, &FilteredLineEdit::enterPressed, this, [this] { act([&] { model_.Recheck(); }); });
-    connect(offsetEdit_, &FilteredLineEdit::enterPressed, this, [this] { act([&] { model_.NormalizeOffsetBox(); }); });
+    connect(offsetEdit_, &FilteredLineEdit::enterPressed, this,
+            [this] { act([&] { model_.NormalizeOffsetBox(); }); });
 
     const auto onList = [this](QComboBox* list, void (M::*choose)(int)) {
         connect(list, &QComboBox::activated, this, [this, choose](int position) {
@@ -337,12 +343,15 @@ void ChannelEditor::connectControls()
     onList(groupList_, &M::ChooseGroup);
 
     const std::pair<QRadioButton*, ShiftChoice> shifts[] = {
-        {splitButton_, ShiftChoice::Split},         {simplexButton_, ShiftChoice::Simplex},
-        {plusShiftButton_, ShiftChoice::Plus},      {minusShiftButton_, ShiftChoice::Minus},
+        {splitButton_, ShiftChoice::Split},
+        {simplexButton_, ShiftChoice::Simplex},
+        {plusShiftButton_, ShiftChoice::Plus},
+        {minusShiftButton_, ShiftChoice::Minus},
         {specialShiftButton_, ShiftChoice::SpecialMinus},
     };
     for (const auto& [button, shift] : shifts)
-        connect(button, &QRadioButton::clicked, this, [this, shift = shift] { act([&] { model_.ChooseShift(shift); }); });
+        connect(button, &QRadioButton::clicked, this,
+                [this, shift = shift] { act([&] { model_.ChooseShift(shift); }); });
 
     const std::pair<QCheckBox*, ToneKind> tones[] = {
         {toneBox_, ToneKind::Tone}, {ctcssBox_, ToneKind::Ctcss}, {dcsBox_, ToneKind::Dcs}};
@@ -353,7 +362,8 @@ void ChannelEditor::connectControls()
     connect(lockOutBox_, &QCheckBox::clicked, this, [this](bool on) { act([&] { model_.SetLockOut(on); }); });
 
     connect(channelUpButton_, &QToolButton::clicked, this, [this] { act([&] { model_.StepChannel(+1); }); });
-    connect(channelDownButton_, &QToolButton::clicked, this, [this] { act([&] { model_.StepChannel(-1); }); });
+    connect(channelDownButton_, &QToolButton::clicked, this,
+            [this] { act([&] { model_.StepChannel(-1); }); });
     connect(okButton_, &QPushButton::clicked, this, &ChannelEditor::ok);
     connect(closeButton_, &QPushButton::clicked, this, &ChannelEditor::reject);
 }
@@ -372,7 +382,8 @@ bool ChannelEditor::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     // Enter presses the focused button; elsewhere it is the box's own (no button is the default).
-    if (auto* button = qobject_cast<QPushButton*>(watched); button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (auto* button = qobject_cast<QPushButton*>(watched);
+        button && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         button->click();
         return true;
     }
@@ -487,7 +498,8 @@ void ChannelEditor::renderName()
 {
     const std::string& bytes = model_.State().name;
     const QString shown = nameEdit_->text();
-    const std::string shownBytes = shown == loadedNameText_ ? loadedNameBytes_ : EncodeName(shown, doc_.Market());
+    const std::string shownBytes =
+        shown == loadedNameText_ ? loadedNameBytes_ : EncodeName(shown, doc_.Market());
     if (shownBytes == bytes)
         return;
     loadedNameText_ = DecodeDocumentText(bytes, doc_.Market());
@@ -506,8 +518,8 @@ void ChannelEditor::renderArrangement()
     txFrequencyLabel_->adjustSize();
 
     const bool txFrequency = a.Shown(EditorControl::TxFrequency);
-    for (QWidget* control : {static_cast<QWidget*>(txFrequencyLabel_), static_cast<QWidget*>(txFrequencyEdit_),
-                             static_cast<QWidget*>(txUnitLabel_)})
+    for (QWidget* control : {static_cast<QWidget*>(txFrequencyLabel_),
+                             static_cast<QWidget*>(txFrequencyEdit_), static_cast<QWidget*>(txUnitLabel_)})
         control->setVisible(txFrequency);
     const bool txMode = a.Shown(EditorControl::TxModeAndStep);
     for (QWidget* control : {static_cast<QWidget*>(txModeLabel_), static_cast<QWidget*>(txModeList_),

@@ -44,7 +44,8 @@ ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
 {
     setObjectName(QStringLiteral("StringGrid1"));
     setAccessibleName(QStringLiteral("Memory channels"));
-    setAccessibleDescription(QStringLiteral("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
+    setAccessibleDescription(
+        QStringLiteral("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
     setModel(model_);
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 
@@ -102,7 +103,8 @@ void ChannelGrid::selectChannel(int channel)
 {
     channel = std::clamp(channel, 0, kChannelCount - 1);
     const QModelIndex target = model_->index(channel, kNumberColumn);
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(target,
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // A hidden grid has no height to scroll by yet; showEvent brings the row into view.
     if (isVisible())
         scrollTo(target);
@@ -122,10 +124,7 @@ QStringList ChannelGrid::channelStatusTexts() const
     return texts;
 }
 
-QString ChannelGrid::cellText(int channel, int column) const
-{
-    return model_->text(channel, column);
-}
+QString ChannelGrid::cellText(int channel, int column) const { return model_->text(channel, column); }
 
 QSize ChannelGrid::sizeHint() const
 {
@@ -187,7 +186,8 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         return;
     }
     // The Menu key and Shift+F10 open the pop-up menu at the current row, as a right click would.
-    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    if (event->key() == Qt::Key_Menu ||
+        (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
         scrollTo(currentIndex());
         const QRect cell = visualRect(currentIndex());
         selectForPopup(currentChannel(), viewport()->mapToGlobal(cell.bottomLeft()));

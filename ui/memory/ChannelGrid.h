@@ -34,9 +34,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    void channelActivated(int channel);  // double click or Enter
-    void channelStatusChanged();         // the status panels should show channelStatusTexts()
-    void gridEntered();                  // click or focus entry: time to check the clipboard
+    void channelActivated(int channel);               // double click or Enter
+    void channelStatusChanged();                      // the status panels should show channelStatusTexts()
+    void gridEntered();                               // click or focus entry: time to check the clipboard
     void contextMenuWanted(const QPoint& globalPos);  // after a right-button row selection
 
 protected:

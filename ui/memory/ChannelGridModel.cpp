@@ -26,7 +26,8 @@ void ChannelGridModel::refresh()
     for (int channel = 0; channel < kChannelCount; ++channel) {
         const ChannelGridRow texts = FormatChannelGridRow(doc_.channels, channel);
         // The sentence is ASCII but for the name, so it decodes as the name does.
-        descriptions_[static_cast<std::size_t>(channel)] = decoder.Decode(DescribeChannelRow(doc_.channels, channel));
+        descriptions_[static_cast<std::size_t>(channel)] =
+            decoder.Decode(DescribeChannelRow(doc_.channels, channel));
         auto& row = rows_[static_cast<std::size_t>(channel)];
         for (int column = 0; column < kChannelGridColumns; ++column) {
             const std::string& text = texts[static_cast<std::size_t>(column)];
@@ -36,7 +37,8 @@ void ChannelGridModel::refresh()
                                       : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         }
     }
-    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1), {Qt::DisplayRole, Qt::AccessibleTextRole});
+    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1),
+                     {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 QString ChannelGridModel::text(int channel, int column) const

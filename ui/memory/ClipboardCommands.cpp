@@ -11,7 +11,8 @@ namespace larkspur {
 
 QString ChannelClipboardMimeType()
 {
-    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(QLatin1String(kChannelClipboardFormat));
+    return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
+        .arg(QLatin1String(kChannelClipboardFormat));
 }
 
 void PutChannelTextOnClipboard(std::string_view channelText)

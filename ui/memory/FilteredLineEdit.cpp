@@ -46,10 +46,7 @@ int KeyCode(const QKeyEvent& event)
 
 FilteredLineEdit::FilteredLineEdit(Rule rule, QWidget* parent) : QLineEdit(parent), rule_(std::move(rule)) {}
 
-int FilteredLineEdit::characterCode(QChar character)
-{
-    return SingleByteCode(character, "windows-1252");
-}
+int FilteredLineEdit::characterCode(QChar character) { return SingleByteCode(character, "windows-1252"); }
 
 void FilteredLineEdit::keyPressEvent(QKeyEvent* event)
 {

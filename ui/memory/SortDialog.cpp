@@ -9,9 +9,9 @@
 namespace larkspur {
 
 SortDialog::SortDialog(Document& doc, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      doc_(doc),
-      rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
+    : QDialog(parent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      doc_(doc), rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
       memoryNameButton_(new QRadioButton(QStringLiteral("Memory Name"), this)),
       sortButton_(new QPushButton(QStringLiteral("&Sort"), this)),
       cancelButton_(new QPushButton(QStringLiteral("&Cancel"), this))

@@ -16,8 +16,8 @@ public:
     explicit SortDialog(Document& doc, QWidget* parent = nullptr);
 
     QRadioButton* rxFrequencyButton() const { return rxFrequencyButton_; }  // "Rx Frequency"
-    QRadioButton* memoryNameButton() const { return memoryNameButton_; }  // "Memory Name"
-    QPushButton* sortButton() const { return sortButton_; }             // "&Sort"
+    QRadioButton* memoryNameButton() const { return memoryNameButton_; }    // "Memory Name"
+    QPushButton* sortButton() const { return sortButton_; }                 // "&Sort"
     QPushButton* cancelButton() const { return cancelButton_; }             // "&Cancel"
 
 private:

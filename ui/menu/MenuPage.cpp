@@ -129,8 +129,8 @@ void MenuPage::buildControls()
         showDtmfMemory();
     });
 
-    dtmfNameEdit_ = new MenuTextBox(
-        [this](int code) { return FilterDtmfNameKey(code, doc_.Market()); }, true, this);
+    dtmfNameEdit_ =
+        new MenuTextBox([this](int code) { return FilterDtmfNameKey(code, doc_.Market()); }, true, this);
     dtmfNameEdit_->setObjectName(QStringLiteral("Edit3"));
     dtmfNameEdit_->setGeometry(191, 6, 113, kEditHeight);
     dtmfNameEdit_->setMaxLength(kDtmfNameLength);
@@ -169,8 +169,8 @@ void MenuPage::buildControls()
 
 void MenuPage::setTabOrder()
 {
-    QWidget* order[] = {choiceButtons_[0], choiceButtons_[1], choiceButtons_[2], choiceList_,
-                        dtmfChannelList_,  dtmfNameEdit_,     dtmfCodeEdit_,     callSignEdit_,
+    QWidget* order[] = {choiceButtons_[0], choiceButtons_[1], choiceButtons_[2],      choiceList_,
+                        dtmfChannelList_,  dtmfNameEdit_,     dtmfCodeEdit_,          callSignEdit_,
                         idCodeEdit_,       rowList_,          bankButtons_->button(0)};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -244,8 +244,8 @@ void MenuPage::hideValueControls()
         button->hide();
     }
     choiceList_->setEnabled(true);
-    QWidget* others[] = {choiceList_,   dtmfChannelList_, dtmfNameEdit_,  dtmfCodeEdit_, callSignEdit_,
-                         idCodeEdit_,   dtmfNameLabel_,   dtmfCodeLabel_, idCodeLabel_,  callSignLabel_};
+    QWidget* others[] = {choiceList_, dtmfChannelList_, dtmfNameEdit_,  dtmfCodeEdit_, callSignEdit_,
+                         idCodeEdit_, dtmfNameLabel_,   dtmfCodeLabel_, idCodeLabel_,  callSignLabel_};
     for (QWidget* control : others)
         control->hide();
 }
@@ -259,9 +259,7 @@ void MenuPage::showMenuRow()
     const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     const std::string value = storedValue({.menu = rowInfo.menu, .sub = rowInfo.sub});
     switch (rowInfo.kind) {
-    case MenuRowKind::DtmfMemory:
-        showDtmfMemory();
-        break;
+    case MenuRowKind::DtmfMemory: showDtmfMemory(); break;
     case MenuRowKind::IdCode:
         idCodeEdit_->setText(Latin1(value));
         idCodeEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
@@ -276,9 +274,7 @@ void MenuPage::showMenuRow()
         callSignEdit_->show();
         callSignLabel_->show();
         break;
-    default:
-        showChoiceRow(row, value);
-        break;
+    default: showChoiceRow(row, value); break;
     }
 }
 
@@ -356,11 +352,8 @@ void MenuPage::storeMenuEdit()
     case MenuRowKind::ToneList:
         value = StoredMenuCode(row, choiceList_->currentIndex(), doc_.RadioType());
         break;
-    case MenuRowKind::IdCode:
-        value = IdCodeToStore(idCodeEdit_->displayText().toStdString());
-        break;
-    default:
-        return;  // the DTMF memory and the call signs store as they are typed
+    case MenuRowKind::IdCode: value = IdCodeToStore(idCodeEdit_->displayText().toStdString()); break;
+    default: return;  // the DTMF memory and the call signs store as they are typed
     }
     if (!value)
         return;

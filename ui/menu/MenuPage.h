@@ -49,16 +49,16 @@ public:
     int currentDtmfChannel() const { return dtmfChannel_; }
 
     // The controls, by the names of the window layout.
-    QListWidget* rowList() const { return rowList_; }              // ListBox1
-    QGroupBox* bankGroup() const { return bankGroup_; }            // RadioGroup1
-    QRadioButton* bankButton(int bank) const;                      // "A", "B"
-    QComboBox* choiceList() const { return choiceList_; }          // ComboBox1
+    QListWidget* rowList() const { return rowList_; }                // ListBox1
+    QGroupBox* bankGroup() const { return bankGroup_; }              // RadioGroup1
+    QRadioButton* bankButton(int bank) const;                        // "A", "B"
+    QComboBox* choiceList() const { return choiceList_; }            // ComboBox1
     QComboBox* dtmfChannelList() const { return dtmfChannelList_; }  // ComboBox2
-    QRadioButton* choiceButton(int index) const;                   // RadioButton1..3
-    QLineEdit* idCodeEdit() const { return idCodeEdit_; }          // MaskEdit1
-    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }    // Edit3
-    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }    // Edit4
-    MenuTextBox* callSignEdit() const { return callSignEdit_; }    // Edit5
+    QRadioButton* choiceButton(int index) const;                     // RadioButton1..3
+    QLineEdit* idCodeEdit() const { return idCodeEdit_; }            // MaskEdit1
+    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }      // Edit3
+    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }      // Edit4
+    MenuTextBox* callSignEdit() const { return callSignEdit_; }      // Edit5
 
 signals:
     // The bank switch moved (by the user or a page operation); the channel editor's AM rounding

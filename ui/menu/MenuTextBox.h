@@ -41,7 +41,7 @@ private:
 
     Filter filter_;
     std::string market_;
-    QString shownText_;         // the text as it stood before the change being made
+    QString shownText_;           // the text as it stood before the change being made
     bool insertRefused_ = false;  // the filter refused part of an insertion not yet reported
 };
 

@@ -29,10 +29,7 @@ BaudRate BaudRateOfSpeed(int speed)
 }
 
 // No close box and no system menu: only a caption.
-Qt::WindowFlags ProgressWindowFlags()
-{
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-}
+Qt::WindowFlags ProgressWindowFlags() { return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
 
 }  // namespace
 
@@ -66,7 +63,9 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
     cancelButton_->setDefault(true);
     connect(cancelButton_, &QPushButton::clicked, &runner_, &TransferRunner::cancel);
 
-    runner_.onError = [](const std::string& message) { CurrentPrompts().error(QString::fromStdString(message)); };
+    runner_.onError = [](const std::string& message) {
+        CurrentPrompts().error(QString::fromStdString(message));
+    };
     connect(&runner_, &TransferRunner::progressChanged, this, [this](int position, int maximum) {
         progressBar_->setRange(0, maximum);
         progressBar_->setValue(position);
@@ -78,10 +77,7 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
 
 TransferWindow::~TransferWindow() = default;
 
-void TransferWindow::setEngine(std::unique_ptr<TransferEngine> engine)
-{
-    engine_ = std::move(engine);
-}
+void TransferWindow::setEngine(std::unique_ptr<TransferEngine> engine) { engine_ = std::move(engine); }
 
 void TransferWindow::showEvent(QShowEvent* event)
 {

@@ -37,9 +37,9 @@ public:
     void setLinkSource(LinkSource source) { linkSource_ = std::move(source); }
 
     TransferRunner& runner() { return runner_; }
-    QLabel* label() const { return label_; }                    // Label1
-    QProgressBar* progressBar() const { return progressBar_; }  // ProgressBar1
-    QPushButton* cancelButton() const { return cancelButton_; } // Button1
+    QLabel* label() const { return label_; }                     // Label1
+    QProgressBar* progressBar() const { return progressBar_; }   // ProgressBar1
+    QPushButton* cancelButton() const { return cancelButton_; }  // Button1
     // How the last transfer ended (Running while one goes on).
     TransferResult result() const { return result_; }
 
