@@ -67,6 +67,8 @@ public:
     // A channel is in use when its receive slot is not empty.
     bool InUse(int channel) const;
 
+    bool operator==(const ChannelStore&) const = default;
+
 private:
     std::array<std::string, kChannelCount> receive_;
     std::array<std::string, kChannelCount> transmit_;

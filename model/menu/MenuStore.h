@@ -26,6 +26,8 @@ public:
     void LoadMenuDefaults(std::string_view marketCode);
     bool NineKhzStepEnabled(int bank) const;  // menu 05 of that bank is "1"
 
+    bool operator==(const MenuStore&) const = default;
+
 private:
     // Each value is independent of every other; the index is the value's place in the radio walk.
     std::array<std::array<std::string, kMenuValuesPerBank>, kMenuBanks> values_;

@@ -90,14 +90,18 @@ TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
 {
     MainWindow& window = Window();
     window.pages()->setCurrentWidget(window.menuPage());
-    EXPECT_FALSE(window.editMenu()->menuAction()->isEnabled());
+    // The Edit menu stays for Undo and Redo; its grid commands are disabled.
+    EXPECT_TRUE(window.editMenu()->menuAction()->isEnabled());
+    for (const char* item : {"Cut1", "Copy1", "Paste1", "Delete1", "MemorySort1"})
+        EXPECT_FALSE(window.item(item)->isEnabled()) << item;
     for (int button : {1, 2, 3})
         EXPECT_FALSE(window.toolButton(button)->isEnabled()) << button;
     for (int panel = 0; panel < 4; ++panel)
         EXPECT_TRUE(window.panelText(panel).isEmpty()) << panel;
 
     window.pages()->setCurrentWidget(window.memoryPage());
-    EXPECT_TRUE(window.editMenu()->menuAction()->isEnabled());
+    for (const char* item : {"Cut1", "Copy1", "Delete1", "MemorySort1"})
+        EXPECT_TRUE(window.item(item)->isEnabled()) << item;
     EXPECT_TRUE(window.toolButton(1)->isEnabled());
     EXPECT_TRUE(window.toolButton(2)->isEnabled());
     EXPECT_EQ(window.toolButton(3)->isEnabled(), window.item("Paste1")->isEnabled());

@@ -108,6 +108,8 @@ bool FileCommands::writeFile(const QString& path)
     if (!Reported(SaveDocument(doc_, LocalPath(path))))
         return false;
     folder_ = RememberFolder(path);
+    if (afterSave_)
+        afterSave_();
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     // The folder where both file dialogs start (the remembered folder).
     void setFolder(const QString& folder) { folder_ = folder; }
     const QString& folder() const { return folder_; }
+    // Told after every channel file written, whichever command wrote it.
+    void setAfterSave(std::function<void()> saved) { afterSave_ = std::move(saved); }
 
     // Before New, Open and Read: asks to save unsaved changes. False when the command must stop:
     // Cancel, and also Yes whose Save As was cancelled or failed, so no change is lost unsaved.
@@ -47,6 +49,7 @@ private:
     Document& doc_;
     std::function<void()> documentReplaced_;
     std::function<void()> captionChanged_;
+    std::function<void()> afterSave_;
     QString folder_;
     QString openShownName_ = QStringLiteral("*.lkp");
 };

@@ -17,16 +17,19 @@
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
+#include "ui/menu/MenuTextBox.h"
 #include "link/serial/DeviceMap.h"
 #include "link/serial/PortDiagnosis.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -84,8 +87,16 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     face.setPixelSize(12);
     setFont(face);
 
+    // New and Open start the history afresh; every save moves the content on disk.
     fileCommands_ = std::make_unique<FileCommands>(
-        doc_, [this] { showDocument(); }, [this] { showCaption(); });
+        doc_,
+        [this] {
+            history_.Start(doc_);
+            showDocument();
+            showHistoryItems();
+        },
+        [this] { showCaption(); });
+    fileCommands_->setAfterSave([this] { history_.MarkSaved(doc_); });
     channelLists_ = std::make_unique<ChannelListCommands>(
         doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
     portChecker_ = std::make_unique<::SerialPort>();
@@ -131,6 +142,14 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     commentEdit_->applyCommentFont(doc_.Market());
     channelGrid_->refresh();
     doc_.changed = false;
+    history_.Start(doc_);
+    showHistoryItems();
+    // Typing merges into one step until the focus moves on.
+    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndMerge(); });
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{commentEdit_, menuPage_->dtmfNameEdit(), menuPage_->dtmfCodeEdit(),
+                                         menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
+        routeHistoryKeys(box);
 
     FixAndCentre(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
@@ -241,6 +260,12 @@ void MainWindow::buildMenus()
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
+    addItem(editMenu_, "Undo1", QStringLiteral("&Undo"), &MainWindow::undo,
+            QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redoItem = addItem(editMenu_, "Redo1", QStringLiteral("&Redo"), &MainWindow::redo);
+    redoItem->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editMenu_->addSeparator();
     addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), &MainWindow::cut, QKeySequence(Qt::CTRL | Qt::Key_X));
     addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), &MainWindow::copy,
             QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -316,6 +341,8 @@ void MainWindow::buildPages(QWidget* client)
     menuPage_ = new MenuPage(doc_);
     pages_->addTab(menuPage_, QStringLiteral("Menu"));
     pages_->setCurrentWidget(memoryPage_);
+    connect(menuPage_, &MenuPage::menuValueEdited, this,
+            [this](int bank, int row, const MenuAddress& at) { recordEdit(MenuValueStep(bank, row, at)); });
 
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
@@ -326,8 +353,14 @@ void MainWindow::buildPages(QWidget* client)
     connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
             [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
 
+    // Each channel the editor stores (OK, or Yes before it moves on) is a step of its own.
     channelEditor_ = new ChannelEditor(
-        doc_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); }, this);
+        doc_, [this] { return selectedMenuBank(); },
+        [this] {
+            channelGrid_->refresh();
+            recordEdit(ChannelStoredStep(channelEditor_->model().State().channel));
+        },
+        this);
     connect(channelGrid_, &ChannelGrid::channelActivated, this, &MainWindow::editChannel);
 }
 
@@ -343,6 +376,7 @@ void MainWindow::buildCommentLine(QWidget* client)
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
         doc_.SetComment(bytes);
         doc_.changed = true;
+        recordEdit(CommentStep());
     });
 }
 
@@ -422,14 +456,21 @@ void MainWindow::open()
 
 void MainWindow::save() { fileCommands_->save(); }
 void MainWindow::saveAs() { fileCommands_->saveAs(); }
-void MainWindow::importChannelList() { channelLists_->importList(); }
+void MainWindow::importChannelList()
+{
+    if (channelLists_->importList())
+        recordEdit(ImportCsvStep());
+}
 void MainWindow::exportChannelList() { channelLists_->exportList(); }
 void MainWindow::exportPdf() { channelLists_->exportPdf(); }
 
 void MainWindow::readFromRadio(TransferMode mode)
 {
     pages_->setFocus();
+    // Finished, failed or cancelled, what the read changed is one step, the radio type included.
+    const std::string radioTypeBefore = doc_.RadioType();
     radioCommands_->read(mode);
+    recordEdit(ReadFromRadioStep(radioTypeBefore));
 }
 
 void MainWindow::writeToRadio(TransferMode mode) { radioCommands_->write(mode); }
@@ -444,8 +485,10 @@ bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == mem
 
 void MainWindow::pageChanged()
 {
+    // Undo and Redo act on the whole document; the other Edit items on the Memory page's grid.
     const bool memory = memoryPageShown();
-    editMenu_->menuAction()->setEnabled(memory);
+    for (const char* name : {"Cut1", "Copy1", "Paste1", "Delete1", "MemorySort1"})
+        item(name)->setEnabled(memory);
     toolButton(2)->setEnabled(memory);
     toolButton(1)->setEnabled(memory);
     if (memory) {
@@ -469,7 +512,7 @@ void MainWindow::showChannelStatus()
 
 void MainWindow::setPasteEnabled(bool enabled)
 {
-    item("Paste1")->setEnabled(enabled);
+    item("Paste1")->setEnabled(enabled && memoryPageShown());
     item("Paste2")->setEnabled(enabled);
     toolButton(3)->setEnabled(enabled && memoryPageShown());
 }

@@ -4,6 +4,7 @@
 // the status bar. The work itself is done by the file commands, the radio commands, the port menu,
 // the grid and the clipboard commands; this window only wires them together.
 #include "model/document/Document.h"
+#include "model/history/EditHistory.h"
 #include "ui/menu/MenuPage.h"
 
 #include <QMainWindow>
@@ -45,6 +46,8 @@ public:
     ~MainWindow() override;
 
     Document& document() { return doc_; }
+    // Every change of the document as a step that Edit > Undo takes back.
+    const EditHistory& history() const { return history_; }
     // The windows created after the main window, reached from its commands.
     void attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog);
     // The read and write windows of the Radio menu; they take the port and speed chosen here.
@@ -82,6 +85,9 @@ public:
     void exportPdf();
     void readFromRadio(TransferMode mode);
     void writeToRadio(TransferMode mode);
+    // Take back the last change of the document or repeat the one taken back, on either page.
+    void undo();
+    void redo();
     void cut();
     void copy();
     void paste();
@@ -101,6 +107,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -116,8 +123,17 @@ private:
     bool editingAvailable() const;
     void connectClipboard();
     void setPasteEnabled(bool enabled);
+    // The document changed by `step`: a step of the history, and the Undo and Redo items follow.
+    void recordEdit(const EditStep& step);
+    // The Undo and Redo items name the steps they would take back or repeat.
+    void showHistoryItems();
+    // After Undo or Redo: everything shows the document as it now is; the current row stays.
+    void showSteppedDocument(const std::string& radioTypeBefore);
+    // The window's own text boxes leave Undo and Redo keys to the Edit menu.
+    void routeHistoryKeys(QWidget* box);
 
     Document doc_;
+    EditHistory history_;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RadioCommands> radioCommands_;
     std::unique_ptr<ChannelListCommands> channelLists_;

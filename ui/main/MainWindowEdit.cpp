@@ -22,16 +22,16 @@ void MainWindow::connectClipboard()
     connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &MainWindow::updatePasteAvailability);
 }
 
-// The Edit menu is disabled on the Menu page; its shortcuts must not reach the hidden grid either.
-bool MainWindow::editingAvailable() const
-{
-    return memoryPageShown() && editMenu_->menuAction()->isEnabled();
-}
+// The grid's commands are disabled on the Menu page; their shortcuts must not reach the hidden grid
+// either.
+bool MainWindow::editingAvailable() const { return memoryPageShown(); }
 
 void MainWindow::cut()
 {
-    if (editingAvailable())
-        clipboard_->cut(channelGrid_->currentChannel());
+    if (!editingAvailable())
+        return;
+    clipboard_->cut(channelGrid_->currentChannel());
+    recordEdit(CutStep());
 }
 
 void MainWindow::copy()
@@ -42,14 +42,18 @@ void MainWindow::copy()
 
 void MainWindow::paste()
 {
-    if (editingAvailable() && item("Paste1")->isEnabled())
-        clipboard_->paste(channelGrid_->currentChannel());
+    if (!editingAvailable() || !item("Paste1")->isEnabled())
+        return;
+    clipboard_->paste(channelGrid_->currentChannel());
+    recordEdit(PasteStep());
 }
 
 void MainWindow::deleteChannel()
 {
-    if (editingAvailable())
-        clipboard_->remove(channelGrid_->currentChannel());
+    if (!editingAvailable())
+        return;
+    clipboard_->remove(channelGrid_->currentChannel());
+    recordEdit(DeleteStep());
 }
 
 void MainWindow::updatePasteAvailability()
@@ -59,8 +63,10 @@ void MainWindow::updatePasteAvailability()
 
 void MainWindow::sortChannels()
 {
-    if (editingAvailable() && sortDialog_ && RunModal(*sortDialog_) == QDialog::Accepted)
+    if (editingAvailable() && sortDialog_ && RunModal(*sortDialog_) == QDialog::Accepted) {
         channelGrid_->refresh();
+        recordEdit(SortStep());
+    }
 }
 
 void MainWindow::print() { PrintCommand(doc_).print(); }

@@ -357,16 +357,20 @@ void MenuPage::storeMenuEdit()
     }
     if (!value)
         return;
-    storeValue({.menu = rowInfo.menu, .sub = rowInfo.sub}, *value);
+    const MenuAddress at{.menu = rowInfo.menu, .sub = rowInfo.sub};
+    storeValue(at, *value);
     doc_.changed = true;
+    emit menuValueEdited(bank_, row, at);
 }
 
 void MenuPage::storeDtmfText(int entry, const QString& text)
 {
     const std::string bytes =
         entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
-    storeValue({.menu = kDtmfMenu, .entry = entry}, bytes);
+    const MenuAddress at{.menu = kDtmfMenu, .entry = entry};
+    storeValue(at, bytes);
     doc_.changed = true;
+    emit menuValueEdited(bank_, selectedRow(), at);
 }
 
 void MenuPage::checkCallSign(const QString& text)
@@ -377,8 +381,10 @@ void MenuPage::checkCallSign(const QString& text)
         callSignEdit_->showText(Latin1(check.boxText));
     }
     lastValidCallSign_ = check.lastValid;
-    storeValue({.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1}, check.stored);
+    const MenuAddress at{.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1};
+    storeValue(at, check.stored);
     doc_.changed = true;
+    emit menuValueEdited(bank_, selectedRow(), at);
 }
 
 std::string MenuPage::storedValue(const MenuAddress& at) const { return doc_.menus.GetMenuValue(bank_, at); }

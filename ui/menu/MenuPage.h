@@ -64,6 +64,8 @@ signals:
     // The bank switch moved (by the user or a page operation); the channel editor's AM rounding
     // consults menu 05 of this bank.
     void selectedBankChanged(int bank);
+    // The user changed the value at `at` of `bank`, shown on list row `row`.
+    void menuValueEdited(int bank, int row, const larkspur::MenuAddress& at);
 
 private:
     void buildControls();
