@@ -211,6 +211,13 @@ TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
     EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
     EXPECT_EQ(Doc().channels.Record(299, ChannelSide::Receive), "");
     EXPECT_FALSE(readWindow->runner().port().isOpen());
+    // Undo takes the cancelled read back as one step, to the document as it was before.
+    EXPECT_EQ(Window().item("Undo1")->text(), "&Undo Read from Radio");
+    Trigger("Undo1");
+    EXPECT_FALSE(Doc().channels.InUse(0));
+    EXPECT_FALSE(Doc().changed);
+    Trigger("Redo1");
+    EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
 }
 
 TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)

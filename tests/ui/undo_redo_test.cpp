@@ -4,6 +4,7 @@
 // saved; and what the window shows after a step.
 #include "model/document/ChannelFile.h"
 #include "model/memory/GridRows.h"
+#include "model/menu/MenuPageRules.h"
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PseudoTerminal.h"
@@ -75,9 +76,14 @@ protected:
         Window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
     }
-    // Every row of the grid as the model formats the document's channels.
-    void ExpectGridShowsDocument()
+    // Every row of the grid as the model formats the document's channels, the comment, the menu
+    // list of the radio type (kept in the settings too).
+    void ExpectWindowShowsDocument()
     {
+        EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().comment);
+        EXPECT_EQ(static_cast<std::size_t>(Page().rowList()->count()),
+                  ListedMenuRows(Doc().RadioType()).size());
+        EXPECT_EQ(test::TempSettings::Stored("Type").toStdString(), Doc().RadioType());
         for (int channel = 0; channel < kChannelCount; ++channel) {
             const ChannelGridRow row = FormatChannelGridRow(Doc().channels, channel);
             for (int column : {kRxFrequencyColumn, kTxFrequencyColumn, kNameColumn})
@@ -144,6 +150,21 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
              };
              Window().editChannel(12);
          }},
+        {"Channel 012",  // Yes to the question before the editor moves on to channel 13
+         [&] {
+             prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+             onModal = [](QDialog& dialog) {
+                 auto* name = dialog.findChild<QLineEdit*>("Edit2");
+                 name->setText("NET");
+                 emit name->textEdited("NET");
+                 auto* number = dialog.findChild<QLineEdit*>("Edit5");
+                 number->setText("13");
+                 emit number->textEdited("13");
+                 dialog.findChild<QAbstractButton*>("Button1")->click();  // Close
+                 return dialog.result();
+             };
+             Window().editChannel(12);
+         }},
         {"Menu A 45A",
          [&] {
              Window().pages()->setCurrentWidget(&Page());
@@ -194,8 +215,7 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         EXPECT_EQ(ItemText("Undo1"), "&Undo");
         EXPECT_FALSE(Enabled("Undo1"));
         EXPECT_EQ(ItemText("Redo1"), QStringLiteral("&Redo ") + c.name);
-        EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().comment);
-        ExpectGridShowsDocument();
+        ExpectWindowShowsDocument();
 
         Trigger("Redo1");
         EXPECT_EQ(FileText(), changed);
@@ -203,7 +223,7 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         EXPECT_TRUE(Doc().changed);
         EXPECT_EQ(ItemText("Undo1"), QStringLiteral("&Undo ") + c.name);
         EXPECT_FALSE(Enabled("Redo1"));
-        ExpectGridShowsDocument();
+        ExpectWindowShowsDocument();
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/ChannelEditor.h"
+#include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
@@ -17,7 +18,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -35,6 +40,20 @@ bool Save(QWidget& window, const QDir& folder, const char* name)
     QApplication::processEvents();
     const QString path = folder.filePath(QString::fromLatin1(name) + ".png");
     const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+// The screen where `window` stands, with what lies open over it (a menu), as the user sees it.
+bool SaveScreen(QWidget& window, const QDir& folder, const char* name)
+{
+    QEventLoop wait;
+    QTimer::singleShot(300, &wait, &QEventLoop::quit);
+    wait.exec();
+    const QRect area = window.frameGeometry();
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = folder.filePath(QString::fromLatin1(name) + ".png");
+    const bool saved = !shot.isNull() && shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
@@ -80,6 +99,15 @@ int main(int argc, char** argv)
         ok = Save(mainWindow, folder, shot.name) && ok;
     }
     mainWindow.pages()->setCurrentWidget(mainWindow.memoryPage());
+
+    // The Edit menu open after a Cut, naming the step Undo takes back; then the Cut is undone.
+    mainWindow.channelGrid()->selectChannel(1);
+    mainWindow.cut();
+    mainWindow.menuBar()->setActiveAction(mainWindow.editMenu()->menuAction());
+    ok = SaveScreen(mainWindow, folder, "main-edit-menu") && ok;
+    mainWindow.editMenu()->hide();
+    mainWindow.undo();
+    mainWindow.channelGrid()->selectChannel(0);
 
     // The channel editor on a regular channel, a split channel and a program-scan channel.
     larkspur::ChannelEditor& editor = *mainWindow.channelEditor();
