@@ -1,6 +1,6 @@
-# Shared by scripts/test, scripts/run, scripts/bench and scripts/screenshots: the Debian 12 packages
-# that the build, the tests and the program need, installed when missing (as root or through sudo),
-# and the build settings the scripts have in common.
+# Shared by scripts/test, scripts/run, scripts/bench, scripts/screenshots and scripts/package: the
+# Debian 12 packages that the build, the tests, the program and its Debian package need, installed
+# when missing (as root or through sudo), and the build settings the scripts have in common.
 LARKSPUR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
@@ -8,6 +8,7 @@ LARKSPUR_PACKAGES=(
   xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
   fonts-liberation fonts-ipafont-mincho
   poppler-utils
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 ensure_packages() {
