@@ -143,11 +143,13 @@ void RadioModel::process(std::vector<std::string>& out)
     }
     if (!answer.empty() && StartsWith(command, faults_.burstPrefix))
         answer += faults_.burstExtra;
+    const bool answered = !answer.empty();
+    if (StartsWith(command, faults_.noisePrefix))
+        answer.insert(0, faults_.noise);
     if (!answer.empty())
         out.push_back(answer);
 
-    const bool garbageNow =
-        faults_.garbageAfter == 0 ? answer.empty() : commandCount_ == faults_.garbageAfter;
+    const bool garbageNow = faults_.garbageAfter == 0 ? !answered : commandCount_ == faults_.garbageAfter;
     if (!faults_.garbage.empty() && garbageNow)
         out.push_back(faults_.garbage);
 

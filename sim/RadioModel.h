@@ -21,6 +21,8 @@ struct RadioFaults {
     std::string burstPrefix{};       // the answer to a command starting with this ...
     std::string burstExtra{};        // ... is followed at once by these bytes (e.g. "TY600;" after "ID019;")
     std::string longAnswerPrefix{};  // answers to commands starting with this run past 49 characters
+    std::string noisePrefix{};       // commands starting with this get these bytes in front of
+    std::string noise{};             // their answer (or in its place when they have none)
     std::string garbage{};           // bytes sent ...
     int garbageAfter = 0;            // ... after the N-th command, or with 0 after each unanswered one
     int answerDelayMs = 0;           // the line waits this long before each answer
@@ -61,6 +63,8 @@ public:
     // Every command received, as received (with its ';'), in order.
     const std::vector<std::string>& transcript() const { return transcript_; }
     bool hungUp() const { return hungUp_; }
+    // The radio drops the line now.
+    void hangUp() { hungUp_ = true; }
 
 private:
     // The radio's own answer to one command (without ';' in `body`), "" for none.

@@ -20,23 +20,32 @@ const char kSimUsage[] =
     "  --silent N               no answer to the N-th command (counted from 1)\n"
     "  --silent-prefix TEXT     no answer to any command starting with TEXT\n"
     "  --burst PREFIX=BYTES     follow the answer to a command starting with PREFIX with BYTES\n"
+    "  --noise PREFIX=BYTES     send BYTES in front of the answer to a command starting with PREFIX\n"
     "  --garbage BYTES          send BYTES after each unanswered command ...\n"
     "  --garbage-after N        ... or after the N-th command only\n"
     "  --long-answer PREFIX     answers to commands starting with PREFIX run past 49 characters\n"
     "  --delay MS               wait MS milliseconds before each answer\n"
     "  --hang-up-after N        drop the line after the N-th command\n"
+    "  --chaos SEED             misbehave at random, drawn from SEED: late, split, dropped answers,\n"
+    "                           stray bytes, garbage, bursts of unasked answers, a hang-up\n"
+    "  --chaos-rate RATE        the chance per command that the line misbehaves (default 0.01)\n"
+    "  --chaos-log FILE         write every fault the chaos mode applied, one per line, at the end\n"
+    "  --line-speed BPS         pace both directions as a serial line at BPS bit/s (10 bits a byte)\n"
     "  --help                   this text\n"
     "  --version                the program's version\n"
     "BYTES may hold \\xHH for any byte.\n";
 
 namespace {
 
-bool ToCount(const std::string& text, int& value)
+template <typename Number>
+bool ToNumber(const std::string& text, Number& value)
 {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && value >= 0;
+    return !text.empty() && ec == std::errc() && ptr == end && value >= 0;
 }
+
+bool ToCount(const std::string& text, int& value) { return ToNumber(text, value); }
 
 int HexDigit(char c)
 {
@@ -111,14 +120,35 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             f.longAnswerPrefix = value;
         else if (name == "--garbage")
             f.garbage = DecodeBytes(value);
-        else if (name == "--burst") {
-            const std::size_t eq = value.find('=');
-            if (eq == 0 || eq == std::string::npos) {
-                error = "--burst takes PREFIX=BYTES";
+        else if (name == "--chaos-log")
+            options.chaosLog = value;
+        else if (name == "--chaos") {
+            if (!ToNumber(value, options.chaos.seed)) {
+                error = "--chaos takes a seed, a whole number";
                 return false;
             }
-            f.burstPrefix = value.substr(0, eq);
-            f.burstExtra = DecodeBytes(value.substr(eq + 1));
+            options.chaos.enabled = true;
+        } else if (name == "--chaos-rate") {
+            double rate = -1;
+            if (!ToNumber(value, rate) || rate > 1) {
+                error = "--chaos-rate takes a number from 0 to 1";
+                return false;
+            }
+            options.chaos.rate = rate;
+        } else if (name == "--line-speed") {
+            if (!isCount || count < 300 || count > 1'000'000) {
+                error = "--line-speed takes a speed from 300 to 1000000 bit/s";
+                return false;
+            }
+            options.lineSpeed = count;
+        } else if (name == "--burst" || name == "--noise") {
+            const std::size_t eq = value.find('=');
+            if (eq == 0 || eq == std::string::npos) {
+                error = name + " takes PREFIX=BYTES";
+                return false;
+            }
+            (name == "--burst" ? f.burstPrefix : f.noisePrefix) = value.substr(0, eq);
+            (name == "--burst" ? f.burstExtra : f.noise) = DecodeBytes(value.substr(eq + 1));
         } else if (name == "--silent" || name == "--garbage-after" || name == "--delay" ||
                    name == "--hang-up-after") {
             if (!isCount) {

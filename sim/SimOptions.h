@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/RadioLine.h"
 #include "sim/RadioModel.h"
 
 namespace larkspur {
@@ -16,6 +17,9 @@ struct SimOptions {
     std::string identity = "019";
     bool scanning = false;  // both band groups report a running scan
     RadioFaults faults;
+    ChaosSettings chaos;
+    std::string chaosLog;  // every fault the chaos mode applied, one per line, written at the end
+    int lineSpeed = 0;     // bit/s the answers are paced at (0: no pacing)
     bool help = false;
     bool version = false;
 };

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "sim/PtyServer.h"
+#include "sim/RadioLine.h"
 #include "sim/RadioContents.h"
 #include "sim/RadioModel.h"
 #include "sim/SimOptions.h"
@@ -22,6 +23,20 @@ bool WriteTranscript(const std::vector<std::string>& commands, const std::string
     std::ofstream out(path, std::ios::binary);
     for (const std::string& command : commands)
         out << command << '\n';
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// "#812 MR0405; delay 2310 ms": the command's number, the command, the fault and how it was applied.
+bool WriteChaosLog(const std::vector<larkspur::ChaosEvent>& events, const std::string& path)
+{
+    std::ofstream out(path, std::ios::binary);
+    for (const larkspur::ChaosEvent& e : events) {
+        out << '#' << e.commandNumber << ' ' << e.command << ' ' << larkspur::ChaosFaultName(e.fault);
+        if (!e.detail.empty())
+            out << ' ' << e.detail;
+        out << '\n';
+    }
     out.flush();
     return static_cast<bool>(out);
 }
@@ -60,7 +75,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    PtyServer server(radio);
+    RadioLine line(radio, options.faults.answerDelayMs, options.chaos);
+    if (options.chaos.enabled)
+        std::cerr << "larkspur-sim: chaos seed " << options.chaos.seed << ", rate " << options.chaos.rate
+                  << std::endl;
+    PtyServer server(line);
     if (!InstallStopSignals() || !server.open(error)) {
         std::cerr << "larkspur-sim: " << (error.empty() ? "cannot set up signals" : error) << "\n";
         return 1;
@@ -76,7 +95,7 @@ int main(int argc, char** argv)
     }
     std::cout << server.devicePath() << std::endl;
 
-    server.serve(options.faults.answerDelayMs);
+    server.serve(options.lineSpeed);
 
     int status = 0;
     if (!options.link.empty())
@@ -87,6 +106,10 @@ int main(int argc, char** argv)
     }
     if (!options.transcript.empty() && !WriteTranscript(radio.transcript(), options.transcript)) {
         std::cerr << "larkspur-sim: cannot write " << options.transcript << "\n";
+        status = 1;
+    }
+    if (!options.chaosLog.empty() && !WriteChaosLog(line.events(), options.chaosLog)) {
+        std::cerr << "larkspur-sim: cannot write " << options.chaosLog << "\n";
         status = 1;
     }
     return status;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/memory/ChannelStore.h"
+
 namespace larkspur {
 
 namespace {
@@ -110,6 +112,34 @@ std::string AssembleAnswer(std::string_view bytes, std::size_t dropCount)
     AnswerAssembler answer(dropCount);
     answer.feed(bytes);
     return answer.text();
+}
+
+EchoedAnswer FindEchoedAnswer(std::string_view received, std::string_view echo, std::size_t dropCount)
+{
+    EchoedAnswer found;
+    if (echo.empty())
+        return found;
+    const std::size_t at = received.find(echo);
+    if (at == std::string_view::npos)
+        return found;
+    const std::size_t end = received.find(';', at + echo.size());
+    if (end == std::string_view::npos) {
+        found.status = EchoedAnswer::Status::Incomplete;
+        return found;
+    }
+    found.status = EchoedAnswer::Status::Complete;
+    found.text = AssembleAnswer(received.substr(at, end - at), dropCount);
+    return found;
+}
+
+bool IsWellFormedChannelAnswer(std::string_view answer)
+{
+    if (IsEmptyChannel(answer))
+        return true;
+    const std::size_t fixed = FieldLayoutOf(ChannelField::Name).pos;
+    return answer.size() >= fixed &&
+           std::all_of(answer.begin(), answer.begin() + static_cast<std::ptrdiff_t>(fixed),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool IsEmptyChannel(std::string_view answer)

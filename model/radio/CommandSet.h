@@ -114,6 +114,25 @@ void DrainInto(AnswerAssembler& answer, CountFn count, ReadFn readByte,
         answer.feed(static_cast<char>(readByte()));
 }
 
+// The answer to a query among the received bytes. The radio answers by echoing the command (its
+// text without ';': "MR0005", "EX0450130", "TY"), then what it has to say, then ';'. Bytes in front
+// of the echo are line noise and are dropped; bytes after the ';' are no part of this answer.
+struct EchoedAnswer {
+    enum class Status {
+        Complete,    // the echo and its ';' are there
+        Incomplete,  // the echo is there, its ';' not yet
+        Missing,     // no echo anywhere in the bytes
+    };
+    Status status = Status::Missing;
+    // The answer after the first `dropCount` characters of the echo, at most kAnswerCapacity long.
+    std::string text;
+};
+EchoedAnswer FindEchoedAnswer(std::string_view received, std::string_view echo, std::size_t dropCount);
+
+// A channel answer ("MR" removed) the document may hold: an empty channel, or a record whose fixed
+// fields (everything before the name) are all there and all digits.
+bool IsWellFormedChannelAnswer(std::string_view answer);
+
 // A receive-side channel answer ("MR" removed) is empty when everything after the side digit and
 // the channel number is '0'. An answer of four characters or fewer is empty too.
 bool IsEmptyChannel(std::string_view answer);

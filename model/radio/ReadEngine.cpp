@@ -11,7 +11,7 @@ namespace larkspur {
 // side by side and the menu values one by one, each an answered query.
 // clang-format off
 const ReadEngine::StepFacts ReadEngine::kSteps[] = {
-    // step                 command              builder                                 waits for              events         next                 action
+    // step                 command              builder                                 waits for              events         next                 action                              pause  answer check
     {Step::kTypeQuery,      kTypeQuery,          nullptr,                                Wait::Answer,          Events::Heard, Step::kBandGroupVu,  Act(&ReadEngine::storeType)},
     {Step::kBandGroupVu,    kBandGroupVuCommand, nullptr,                                Wait::Pause,           Events::Heard, Step::kScanQueryVu,  nullptr},
     {Step::kScanQueryVu,    kScanStateQuery,     nullptr,                                Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::afterScanQueryVu)},
@@ -19,8 +19,8 @@ const ReadEngine::StepFacts ReadEngine::kSteps[] = {
     {Step::kBandGroupHf,    kBandGroupHfCommand, nullptr,                                Wait::Pause,           Events::Heard, Step::kScanQueryHf,  nullptr},
     {Step::kScanQueryHf,    kScanStateQuery,     nullptr,                                Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::afterScanQueryHf)},
     {Step::kScanStopHf,     kScanStopCommand,    nullptr,                                Wait::Pause,           Events::Heard, Step::kNone,         Act(&ReadEngine::startDataPhase)},
-    {Step::kReceiveSide,    {},                  Builder(&ReadEngine::receiveSideCommand),  Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeReceiveSide)},
-    {Step::kTransmitSide,   {},                  Builder(&ReadEngine::transmitSideCommand), Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeTransmitSide)},
+    {Step::kReceiveSide,    {},                  Builder(&ReadEngine::receiveSideCommand),  Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeReceiveSide),  0,     &IsWellFormedChannelAnswer},
+    {Step::kTransmitSide,   {},                  Builder(&ReadEngine::transmitSideCommand), Wait::Answer,          Events::Heard, Step::kNone,         Act(&ReadEngine::storeTransmitSide), 0,     &IsWellFormedChannelAnswer},
     {Step::kMenuValue,      {},                  Builder(&ReadEngine::menuValueCommand),    Wait::AddressedAnswer, Events::Heard, Step::kNone,         Act(&ReadEngine::storeMenuValue)},
 };
 // clang-format on

@@ -126,22 +126,32 @@ void TransferEngine::answerArrived()
     // answer) carries no answer: the next ';' raises another event.
     if (received.find(';') == std::string::npos)
         return;
-    io_.stopAnswerTimer();
-    if (state_.cancelRequested)
-        state_.step = Step::kCancelled;
     const StepFacts& facts = factsOf(state_.step);
-    AnswerAssembler answer(facts.wait == Wait::WholeAnswer       ? kDropNothing
-                           : facts.wait == Wait::AddressedAnswer ? kDropMenuAddress
-                                                                 : kDropCommandName);
-    answer.feed(received);
+    EchoedAnswer answer;
+    if (facts.wait != Wait::Pause && !state_.cancelRequested) {
+        answer = FindEchoedAnswer(received, awaitedEcho_,
+                                  facts.wait == Wait::WholeAnswer       ? kDropNothing
+                                  : facts.wait == Wait::AddressedAnswer ? kDropMenuAddress
+                                                                        : kDropCommandName);
+        // The ';' belonged to noise in front of the echo; the answer itself is still coming.
+        if (answer.status == EchoedAnswer::Status::Incomplete)
+            return;
+    }
+    io_.stopAnswerTimer();
     io_.discardInput();
-    if (state_.step == Step::kCancelled) {
+    if (state_.cancelRequested) {
+        state_.step = Step::kCancelled;
         finish(TransferResult::Cancelled);
         return;
     }
     // An answer during a pause is dropped; the pause goes on.
-    if (facts.wait != Wait::Pause)
-        follow(facts, answer.text());
+    if (facts.wait == Wait::Pause)
+        return;
+    if (answer.status != EchoedAnswer::Status::Complete || (facts.check && !facts.check(answer.text))) {
+        failUnexpectedAnswer();
+        return;
+    }
+    follow(facts, answer.text);
 }
 
 const TransferEngine::StepFacts& TransferEngine::factsOf(Step step) const
@@ -186,6 +196,8 @@ TransferEngine::Sent TransferEngine::sendCommand(Step step)
     }
     if (facts.wait == Wait::Pause)
         io_.startPauseTimer();
+    else
+        awaitedEcho_ = command.substr(0, command.find(';'));
     io_.startAnswerTimer();
     return Sent::Written;
 }
@@ -266,6 +278,12 @@ void TransferEngine::failInvalidRadio()
 {
     io_.showError(kInvalidRadioMessage);
     finish(TransferResult::InvalidRadio);
+}
+
+void TransferEngine::failUnexpectedAnswer()
+{
+    io_.showError(UnexpectedAnswerMessage(awaitedEcho_));
+    finish(TransferResult::UnexpectedAnswer);
 }
 
 void TransferEngine::complete(std::string_view) { finish(TransferResult::Completed); }

@@ -117,11 +117,14 @@ protected:
 
     using CommandBuilder = std::string (TransferEngine::*)() const;
     using Action = void (TransferEngine::*)(std::string_view answer);
+    // Whether an answer that echoed its command may be taken as it is.
+    using AnswerCheck = bool (*)(std::string_view answer);
 
     // Everything about one step: the command it sends (fixed, or built from the document and the
     // counters; "" sends nothing), what it waits for, the events it ignores, the pause interval it
     // sets before its command goes out (0 keeps the interval as it is), and what its answer or pause
-    // end leads to: `action` first when there is one, then the command of `next`.
+    // end leads to: `action` first when there is one, then the command of `next`. An answer is taken
+    // only when it echoes the command, and when the step has a `check`, only when it passes that.
     struct StepFacts {
         Step step;
         std::string_view command;
@@ -131,6 +134,7 @@ protected:
         Step next;
         Action action;
         int pauseMs = 0;
+        AnswerCheck check = nullptr;
     };
 
     // Engine-specific builders and actions in a table row.
@@ -180,6 +184,8 @@ private:
     void follow(const StepFacts& facts, std::string_view answer);
     void finish(TransferResult result);
     void stall(TransferResult result);
+    // The answer does not belong to the command sent: nothing of it is stored, the transfer ends.
+    void failUnexpectedAnswer();
 
     // Shared steps.
     std::string restoreBankCommand() const;
@@ -190,6 +196,8 @@ private:
     void startBank(int bank);
     static const StepFacts kSharedSteps[];
 
+    // The command whose answer is awaited, without its ';': the echo the answer must start with.
+    std::string awaitedEcho_;
     TransferResult result_ = TransferResult::Running;
     bool active_ = false;
     bool stalled_ = false;

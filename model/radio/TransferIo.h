@@ -19,16 +19,23 @@ inline constexpr std::string_view kPortInvalidMessage = "COM port is invalid.\nP
 inline constexpr std::string_view kTimeoutMessage = "Communication timeout error.";
 inline constexpr std::string_view kInvalidRadioMessage = "The radio is invalid.\nPlease check and try again.";
 
+// "The radio sent an unexpected answer to MR0005.": the command as the radio should have echoed it.
+inline std::string UnexpectedAnswerMessage(std::string_view command)
+{
+    return "The radio sent an unexpected answer to " + std::string(command) + ".";
+}
+
 // How a transfer ended, or why it stopped and waits for Cancel.
 enum class TransferResult {
-    Running,       // still going (or not started)
-    Completed,     // every step done
-    Cancelled,     // ended by Cancel
-    TimedOut,      // an answer did not come within kAnswerTimeoutMs
-    InvalidRadio,  // wrong identity, or (writing) a radio of another type
-    PortInvalid,   // the port cannot be opened; the window waits for Cancel
-    CommError,     // the serial layer failed; its message has been shown
-    Refused,       // a write whose document holds text the radio cannot take; nothing was sent
+    Running,           // still going (or not started)
+    Completed,         // every step done
+    Cancelled,         // ended by Cancel
+    TimedOut,          // an answer did not come within kAnswerTimeoutMs
+    InvalidRadio,      // wrong identity, or (writing) a radio of another type
+    UnexpectedAnswer,  // an answer without the echo of its command, or a channel answer out of shape
+    PortInvalid,       // the port cannot be opened; the window waits for Cancel
+    CommError,         // the serial layer failed; its message has been shown
+    Refused,           // a write whose document holds text the radio cannot take; nothing was sent
 };
 
 class TransferIo {

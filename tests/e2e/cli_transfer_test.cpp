@@ -80,6 +80,20 @@ TEST(CliTransfer, ReadGivesBackTheFileTheRadioWasLoadedWith)
     EXPECT_EQ(got.str(), expected.str());
 }
 
+TEST(CliTransfer, NoiseInFrontOfAnswersNeverReachesTheFile)
+{
+    // Every channel and menu answer with bytes in front: the noise is dropped, the file is the radio's.
+    for (const char* noise : {"MR=\\x01z", "EX=EX0", "MR1=MR"}) {
+        SCOPED_TRACE(noise);
+        Scratch scratch;
+        SimProcess sim(LARKSPUR_SIM, {"--load", kFixture, "--noise", noise});
+        const auto read =
+            Cli({"read", "--port", sim.Path(), "--base", kFixture, scratch / "out.lkp"}, scratch);
+        EXPECT_EQ(read.exitCode, 0) << read.err;
+        EXPECT_EQ(FileBytes(scratch / "out.lkp"), FileBytes(kFixture));
+    }
+}
+
 TEST(CliTransfer, MenuWriteIsReadBackUnchanged)
 {
     Scratch scratch;
@@ -126,7 +140,9 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
         {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n"},
         {{"--hang-up-after", "30"}, "", "Communication timeout error.\n"},
         {{"--identity", "020"}, "", kInvalidRadio},
-        {{"--burst", "ID=TY600;"}, "", kInvalidRadio},
+        {{"--silent-prefix", "MR0005", "--noise", "MR0005=MR0;"},
+         "",
+         "The radio sent an unexpected answer to MR0005.\n"},
         {{},
          "/nonexistent/tty",
          "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist"},

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <unistd.h>
@@ -125,6 +126,7 @@ TEST(SimPtyTest, FaultOptions)
         {{"--silent", "1"}, "ID;TY;", 1, "TY600;"},
         {{"--silent-prefix", "TY"}, "TY;ID;", 1, "ID019;"},
         {{"--burst", "ID=TY600;"}, "ID;", 2, "ID019;TY600;"},
+        {{"--noise", "ID=\\x01;"}, "ID;", 1, "\x01;ID019;"},
         {{"--garbage", "\\x01\\xff"},
          "AI0;ID;",
          1,
@@ -138,6 +140,56 @@ TEST(SimPtyTest, FaultOptions)
         ASSERT_FALSE(sim.Path().empty());
         Line line(sim.Path());
         EXPECT_EQ(line.Ask(c.sent, c.answers), c.expected) << c.options.front();
+    }
+}
+
+TEST(SimPtyTest, LineSpeedPacesBothDirections)
+{
+    // "MR0012;" (7 bytes) and its answer (47 bytes) at 1200 bit/s: 54 bytes of 10 bits, 450 ms.
+    const std::string rx(kRx12);
+    TempFolder folder;
+    {
+        std::ofstream file(folder.File("radio.lkp"), std::ios::binary);
+        file << "COMMENT\r\n\r\nMEMORY DATA\r\n" << rx << "\r\n";
+    }
+    for (const auto& [speed, least, most] : {std::tuple{"1200", 449, 1200}, std::tuple{"57600", 0, 200}}) {
+        SCOPED_TRACE(speed);
+        SimProcess sim(LARKSPUR_SIM, {"--load", folder.File("radio.lkp"), "--line-speed", speed});
+        Line line(sim.Path());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(line.Ask("MR0012;", 1), "MR" + rx + ";");
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                .count();
+        EXPECT_GE(took, least);
+        EXPECT_LT(took, most);
+    }
+    SimProcess refused(LARKSPUR_SIM, {"--line-speed", "fast"});
+    EXPECT_TRUE(refused.Path().empty());
+    EXPECT_EQ(refused.Stop(), 2);
+}
+
+TEST(SimPtyTest, ChaosPrintsItsSeedAndLogsEveryFaultItApplies)
+{
+    TempFolder folder;
+    {
+        SimProcess sim(LARKSPUR_SIM,
+                       {"--chaos", "7", "--chaos-rate", "1", "--chaos-log", folder.File("chaos.log")},
+                       folder.File("stderr.txt"));
+        Line line(sim.Path());
+        line.Ask("ID;", 1, 300);  // misbehaves: whatever comes, comes
+        EXPECT_EQ(sim.Stop(), 0);
+    }
+    EXPECT_EQ(ReadText(folder.File("stderr.txt")), "larkspur-sim: chaos seed 7, rate 1\n");
+    const std::string log = ReadText(folder.File("chaos.log"));
+    EXPECT_EQ(log.rfind("#1 ID; ", 0), 0u) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--chaos", "-1"}, {"--chaos", "seven"}, {"--chaos-rate", "1.5"}}) {
+        SimProcess refused(LARKSPUR_SIM, wrong);
+        EXPECT_TRUE(refused.Path().empty()) << wrong[1];
+        EXPECT_EQ(refused.Stop(), 2);
     }
 }
 

@@ -138,6 +138,63 @@ TEST(CommandSetTest, DrainingStopsOnAnEndlessLine)
     EXPECT_EQ(at, queue.size());
 }
 
+TEST(CommandSetTest, AnswerIsTakenFromTheEchoOfItsCommandToItsSemicolon)
+{
+    using Status = EchoedAnswer::Status;
+    const std::string rx = "0005000145000001000000000001000600000020NAME";
+    struct Case {
+        std::string received;
+        std::string echo;
+        std::size_t drop;
+        Status status;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"MR" + rx + ";", "MR0005", kDropCommandName, Status::Complete, rx},
+        // Noise in front is dropped, however long, and whatever it holds.
+        {"\x01\xffMR" + rx + ";", "MR0005", kDropCommandName, Status::Complete, rx},
+        {"R;MR;MR" + rx + ";", "MR0005", kDropCommandName, Status::Complete, rx},
+        // What follows the answer's ';' is no part of it: a burst no longer runs into the answer.
+        {"ID019;TY600;", "ID", kDropCommandName, Status::Complete, "019"},
+        {"MR" + rx + ";MR0006" + kZeros41 + ";", "MR0005", kDropCommandName, Status::Complete, rx},
+        {"EX0450131ABC;", "EX0450131", kDropMenuAddress, Status::Complete, "ABC"},
+        {"EX0070000;", "EX0070000", kDropMenuAddress, Status::Complete, ""},
+        {"xxMF1;", "MF", kDropNothing, Status::Complete, "MF1"},
+        {"MR" + std::string(60, '7') + ";", "MR77", kDropCommandName, Status::Complete,
+         std::string(kAnswerCapacity, '7')},
+        // The echo is there, its ';' still on the way (the ';' seen belonged to noise).
+        {"junk;MR0005000145", "MR0005", kDropCommandName, Status::Incomplete, ""},
+        // Answers to another command, or noise alone.
+        {"MR0006" + kZeros41 + ";", "MR0005", kDropCommandName, Status::Missing, ""},
+        {"MR0;", "MR0005", kDropCommandName, Status::Missing, ""},
+        {"EX0450130ABC;", "EX0450131", kDropMenuAddress, Status::Missing, ""},
+        {";;;", "ID", kDropCommandName, Status::Missing, ""},
+        {"ID019;", "", kDropCommandName, Status::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        const EchoedAnswer answer = FindEchoedAnswer(c.received, c.echo, c.drop);
+        EXPECT_EQ(answer.status, c.status) << c.received;
+        EXPECT_EQ(answer.text, c.text) << c.received;
+    }
+}
+
+TEST(CommandSetTest, ChannelAnswerNeedsDigitsInEveryFixedField)
+{
+    const std::string rx = "0005000145000001000000000001000600000020NAME";
+    EXPECT_TRUE(IsWellFormedChannelAnswer(rx));
+    EXPECT_TRUE(IsWellFormedChannelAnswer(rx.substr(0, 39))) << "no name";
+    EXPECT_TRUE(IsWellFormedChannelAnswer(rx.substr(0, 39) + "N;\x01 ")) << "the name is free text";
+    EXPECT_TRUE(IsWellFormedChannelAnswer("0005" + kZeros41)) << "an empty channel";
+    EXPECT_TRUE(IsWellFormedChannelAnswer("0005"));
+    for (const std::size_t at : {4u, 15u, 27u, 38u}) {
+        std::string shifted = rx;
+        shifted[at] = 'x';
+        EXPECT_FALSE(IsWellFormedChannelAnswer(shifted)) << at;
+    }
+    EXPECT_FALSE(IsWellFormedChannelAnswer(rx.substr(0, 38))) << "a fixed field cut short";
+    EXPECT_FALSE(IsWellFormedChannelAnswer("0005" + std::string(20, '0') + " "));
+}
+
 TEST(CommandSetTest, EmptyAndSplitChannels)
 {
     EXPECT_TRUE(IsEmptyChannel("0005" + kZeros41));

@@ -196,18 +196,12 @@ TEST(ReadTransfer, TimeoutKeepsWhatWasReadAndLeavesTheRestCleared)
     EXPECT_EQ(rig.doc.channels.Record(299, ChannelSide::Receive), "");
 }
 
-TEST(ReadTransfer, WrongIdentityOrBurstAnswerIsAnInvalidRadioAndChangesNothing)
+TEST(ReadTransfer, WrongIdentityIsAnInvalidRadioAndChangesNothing)
 {
-    struct Case {
-        const char* identity;
-        const char* burst;  // bytes that follow the identity answer at once
-    };
-    for (const Case c : {Case{"020", ""}, Case{"019", "TY600;"}, Case{"X", ""}, Case{"0190", ""}}) {
-        SCOPED_TRACE(std::string(c.identity) + c.burst);
+    for (const char* identity : {"020", "X", "0190", ""}) {
+        SCOPED_TRACE(identity);
         ReadRig rig;
-        rig.radio.setIdentity(c.identity);
-        if (*c.burst)
-            rig.radio.setFaults(test::BurstAfter("ID", c.burst));
+        rig.radio.setIdentity(identity);
         rig.doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, 7'000'000));
         EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
         EXPECT_EQ(rig.line.messages,
@@ -241,10 +235,98 @@ TEST(ReadTransfer, OverlongAnswersAreCutToWhatTheDocumentKeeps)
     }
 }
 
-TEST(ReadTransfer, ShortChannelAnswerCountsAsEmpty)
+TEST(ReadTransfer, NoiseAroundAnAnswerNeverReachesTheDocument)
+{
+    // Bytes in front of an answer, and answers nobody asked for right behind it, on every kind of
+    // answer the read stores: the document ends as on a clean line, with the same commands sent.
+    const RadioFaults faults[] = {
+        {.noisePrefix = "MR0005", .noise = "\x01\xff"},
+        {.noisePrefix = "MR1299", .noise = "MR;"},
+        {.noisePrefix = "EX0450130", .noise = "E"},
+        {.noisePrefix = "EX0620500", .noise = "EX0620400"},
+        {.noisePrefix = "TY", .noise = "T"},
+        {.noisePrefix = "MF", .noise = "zz"},
+        {.noisePrefix = "ID", .noise = "I"},
+        test::BurstAfter("ID", "TY600;"),
+        test::BurstAfter("MR0000", "MR0001" + ChannelRecord('0', 1, 7'000'000).substr(4) + ";"),
+        test::BurstAfter("EX0010000", "EX00200009;"),
+    };
+    ReadRig clean;
+    ASSERT_EQ(clean.Transfer(TransferMode::All), TransferResult::Completed);
+    for (const RadioFaults& f : faults) {
+        SCOPED_TRACE(f.noisePrefix + f.burstPrefix);
+        ReadRig rig;
+        rig.radio.setFaults(f);
+        ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::Completed)
+            << testing::PrintToString(rig.line.messages);
+        EXPECT_EQ(rig.line.Commands(), clean.line.Commands());
+        EXPECT_EQ(rig.doc.RadioType(), "682");
+        for (int channel = 0; channel < 300; ++channel)
+            for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit})
+                ASSERT_EQ(rig.doc.channels.Record(channel, side), clean.doc.channels.Record(channel, side))
+                    << channel;
+        for (int bank = 0; bank < 2; ++bank) {
+            MenuAddress at;
+            do
+                ASSERT_EQ(rig.doc.menus.GetMenuValue(bank, at), clean.doc.menus.GetMenuValue(bank, at))
+                    << MenuValueAddress(at);
+            while (NextMenuAddress(at, MenuWalkKind::Radio));
+        }
+        EXPECT_EQ(rig.radio.menuBank(), 1) << "the saved selection went back whole";
+    }
+}
+
+TEST(ReadTransfer, AnswerThatDoesNotEchoItsCommandStopsTheReadAndStoresNothingOfIt)
+{
+    const std::string rx = ChannelRecord('0', 5, 145'500'000);
+    std::string letterInFrequency = "MR" + rx + ";";
+    letterInFrequency[10] = 'O';
+    struct Case {
+        std::string command;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"MR0005;", "MR0006" + rx.substr(4) + ";"},  // another channel's answer
+        {"MR0004;", "MR0;"},                         // cut short before the channel number
+        {"MR0005;", "R0005" + rx.substr(4) + ";"},   // the echo lost a byte
+        {"MR0005;", letterInFrequency},              // a fixed field that is not digits
+        {"MR0005;", "MR" + rx.substr(0, 30) + ";"},  // fixed fields cut short
+        {"MR1005;", "MR1005" + rx.substr(4, 8) + "-" + rx.substr(13) + ";"},
+        {"EX0450130;", "EX0450131" + std::string("9;")},
+        {"TY;", "682;"},
+        {"SC;", "0;"},
+        {"MF;", "M1;"},
+        {"ID;", "XX;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command + " " + c.answer);
+        ReadRig rig;
+        rig.replaced[c.command] = c.answer;
+        rig.doc.SetRadioType("600");
+        rig.doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}, "ABC");
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::UnexpectedAnswer);
+        const std::string echo = c.command.substr(0, c.command.size() - 1);
+        EXPECT_EQ(rig.line.messages,
+                  std::vector<std::string>{"The radio sent an unexpected answer to " + echo + "."});
+        EXPECT_EQ(rig.line.Commands().back(), c.command) << "nothing is sent after it";
+        EXPECT_FALSE(rig.line.portOpen);
+        EXPECT_FALSE(rig.line.AnyTimerRunning());
+        EXPECT_EQ(rig.doc.channels.Record(4, ChannelSide::Receive), "");
+        if (c.command == "MR0005;") {
+            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Receive), "");
+        }
+        if (c.command == "MR1005;") {
+            EXPECT_EQ(rig.doc.channels.Record(5, ChannelSide::Transmit), "");
+        }
+        EXPECT_EQ(rig.doc.menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 3}), "ABC");
+        EXPECT_EQ(rig.doc.RadioType(), c.command == "TY;" || c.command == "ID;" ? "600" : "682");
+    }
+}
+
+TEST(ReadTransfer, ChannelAnswerOfTheEchoAloneCountsAsEmpty)
 {
     ReadRig rig;
-    rig.replaced["MR0004;"] = "MR0;";
+    rig.replaced["MR0004;"] = "MR0004;";
     ASSERT_EQ(rig.Transfer(TransferMode::Memory), TransferResult::Completed);
     EXPECT_EQ(rig.doc.channels.Record(4, ChannelSide::Receive), "");
     const auto commands = rig.line.Commands();

@@ -251,16 +251,34 @@ TEST(WriteTransfer, RadioOfAnotherFamilyIsRefusedButAThirdCharacterDifferenceIsN
     }
 }
 
-TEST(WriteTransfer, WrongIdentityAndBurstAnswersAreRefused)
+TEST(WriteTransfer, WrongIdentityIsRefused)
 {
-    for (const bool burst : {false, true}) {
+    WriteRig rig;
+    rig.radio.setIdentity("018");
+    EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
+    EXPECT_EQ(rig.line.Commands().back(), "ID;");
+}
+
+TEST(WriteTransfer, OnlyAnswersThatEchoTheirCommandAreTaken)
+{
+    // Noise in front of an answer and a burst behind it are dropped: the write goes on as on a
+    // clean line.
+    for (const RadioFaults& f :
+         {RadioFaults{.noisePrefix = "TY", .noise = "\x01"}, test::BurstAfter("ID", "TY600;"),
+          RadioFaults{.noisePrefix = "MF", .noise = "F;"}}) {
         WriteRig rig;
-        if (burst)
-            rig.radio.setFaults(test::BurstAfter("ID", "TY600;"));
-        else
-            rig.radio.setIdentity("018");
-        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::InvalidRadio);
-        EXPECT_EQ(rig.line.Commands().back(), "ID;");
+        rig.radio.setFaults(f);
+        EXPECT_EQ(rig.Transfer(TransferMode::Menu), TransferResult::Completed) << f.noise << f.burstExtra;
+    }
+    // An answer without the echo of its command ends the write before anything more is sent.
+    for (const char* command : {"ID;", "TY;", "MF;"}) {
+        WriteRig rig;
+        rig.replaced[command] = "019;";
+        EXPECT_EQ(rig.Transfer(TransferMode::All), TransferResult::UnexpectedAnswer);
+        EXPECT_EQ(rig.line.Commands().back(), command);
+        EXPECT_EQ(rig.line.messages, std::vector<std::string>{"The radio sent an unexpected answer to " +
+                                                              std::string(command, 2) + "."});
+        EXPECT_FALSE(rig.line.portOpen);
     }
 }
 

@@ -2,6 +2,7 @@
 // One larkspur-sim run for end-to-end tests: started with its options, its pseudo-terminal's path
 // taken from the first line of its output, stopped with SIGTERM (so that --save and --transcript
 // are written).
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -17,7 +18,9 @@ namespace larkspur::test {
 
 class SimProcess {
 public:
-    SimProcess(const std::string& program, const std::vector<std::string>& options)
+    // `errorFile`: where its standard error goes ("" : this process's).
+    SimProcess(const std::string& program, const std::vector<std::string>& options,
+               const std::string& errorFile = "")
     {
         int out[2];
         if (pipe(out) != 0)
@@ -25,6 +28,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        if (!errorFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addclose(&actions, out[0]);
         std::vector<std::string> args{program};
         args.insert(args.end(), options.begin(), options.end());
@@ -47,6 +53,7 @@ public:
     SimProcess& operator=(const SimProcess&) = delete;
 
     const std::string& Path() const { return path_; }
+    pid_t Pid() const { return pid_; }
 
     // SIGTERM, then the exit status (-1 when it did not end normally).
     int Stop()
