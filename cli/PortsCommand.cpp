@@ -43,19 +43,12 @@ const char* StateName(PortState state)
     return "";
 }
 
-// The ports that stand for this device (through a by-id name or a link as well).
+// "COM1, COM4": the ports that stand for this device.
 QStringList PortsOf(const SerialDevice& device)
 {
     QStringList ports;
-    for (int port = 1; port <= kComPortCount; ++port) {
-        const QString path = DevicePathFor(PortLabel(port));
-        if (path == device.path || (!device.byIdPath.isEmpty() && path == device.byIdPath)) {
-            ports << PortLabel(port);
-            continue;
-        }
-        if (const auto found = FindSerialDevice(path); found && found->path == device.path)
-            ports << PortLabel(port);
-    }
+    for (const int port : PortsOfDevice(device))
+        ports << PortLabel(port);
     return ports;
 }
 

@@ -1,5 +1,7 @@
 #include "link/serial/SerialDevices.h"
 
+#include "link/serial/DeviceMap.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +106,21 @@ std::optional<SerialDevice> FindSerialDevice(const QString& path, const SystemFo
             return device;
     }
     return std::nullopt;
+}
+
+std::vector<int> PortsOfDevice(const SerialDevice& device)
+{
+    const QString canonical = QFileInfo(device.path).canonicalFilePath();
+    std::vector<int> ports;
+    for (int port = 1; port <= kComPortCount; ++port) {
+        const QString path = DevicePathFor(ComShownName(port));
+        if (path.isEmpty())
+            continue;
+        if (path == device.path || (!device.byIdPath.isEmpty() && path == device.byIdPath) ||
+            (!canonical.isEmpty() && QFileInfo(path).canonicalFilePath() == canonical))
+            ports.push_back(port);
+    }
+    return ports;
 }
 
 QString AdapterDescription(const SerialDevice& device)

@@ -31,6 +31,10 @@ std::vector<SerialDevice> FindSerialDevices(const SystemFolders& folders = {});
 // serial devices present.
 std::optional<SerialDevice> FindSerialDevice(const QString& path, const SystemFolders& folders = {});
 
+// The ports (1 ... 20) that stand for `device` at this moment: mapped to its path, to its by-id name or
+// to any other link that leads to it.
+std::vector<int> PortsOfDevice(const SerialDevice& device);
+
 // "FT232R USB UART (FTDI, serial A50285BI)"; empty when the device reports nothing of itself.
 QString AdapterDescription(const SerialDevice& device);
 

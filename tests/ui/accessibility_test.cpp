@@ -2,6 +2,8 @@
 // accessibility interface, and the main window's controls carry the names a sighted user reads.
 #include "ui/main/AboutBox.h"
 #include "ui/main/RegionDialog.h"
+#include "ui/main/ReportDialog.h"
+#include "ui/radio/AssignDeviceDialog.h"
 #include "ui/memory/ChannelEditor.h"
 #include "model/memory/GridRows.h"
 #include "ui/memory/ChannelGrid.h"
@@ -115,6 +117,24 @@ TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
         {"about box", [&]() -> QWidget& { return *(owned = std::make_unique<AboutBox>()); }},
         {"read window", [&]() -> QWidget& { return *(owned = std::make_unique<ReadWindow>(doc)); }},
         {"write window", [&]() -> QWidget& { return *(owned = std::make_unique<WriteWindow>(doc)); }},
+        {"CSV import report",
+         [&]() -> QWidget& {
+             return *(owned = std::make_unique<ReportDialog>(QStringLiteral("2 channels will be added."),
+                                                             QStringList{QStringLiteral("Line 3: refused")}));
+         }},
+        {"Assign Device dialog with a device",
+         [&]() -> QWidget& {
+             SerialDevice adapter;
+             adapter.path = QStringLiteral("/dev/ttyUSB0");
+             adapter.product = QStringLiteral("FT232R USB UART");
+             return *(owned = std::make_unique<AssignDeviceDialog>(
+                          1, [adapter] { return std::vector<SerialDevice>{adapter}; }));
+         }},
+        {"Assign Device dialog without devices",
+         [&]() -> QWidget& {
+             return *(
+                 owned = std::make_unique<AssignDeviceDialog>(1, [] { return std::vector<SerialDevice>{}; }));
+         }},
     };
     for (const WindowCase& c : windows) {
         QWidget& window = c.open();

@@ -4,6 +4,8 @@
 #include "ui/main/Prompts.h"
 #include "link/serial/PortDiagnosis.h"
 #include "link/settings/Settings.h"
+#include "ui/main/ModalRunner.h"
+#include "ui/radio/AssignDeviceDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,6 +38,11 @@ PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& 
         connect(item, &QAction::triggered, this, [this, port] { choosePort(port); });
         ports_[static_cast<std::size_t>(port - 1)] = item;
     }
+    portSelect.addSeparator();
+    assignItem_ = portSelect.addAction(QStringLiteral("&Assign Device\u2026"));
+    assignItem_->setObjectName(QStringLiteral("AssignDevice1"));
+    assignItem_->setStatusTip(QStringLiteral("Choose the serial device a COM port stands for"));
+    connect(assignItem_, &QAction::triggered, this, &PortMenu::assignDevice);
     for (int speed = 1; speed <= kSpeedCount; ++speed) {
         QAction* item = portSpeed.addAction(QLatin1Char('&') + larkspur::SpeedName(speed));
         item->setObjectName(QLatin1Char('N') + larkspur::SpeedName(speed) + QLatin1Char('1'));
@@ -86,6 +93,13 @@ void PortMenu::choosePort(int port)
         QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(ComShownName(port)), device));
     // The stored port stays; after a failed choice of the checked port no item is checked.
     portItem(port)->setChecked(false);
+}
+
+void PortMenu::assignDevice()
+{
+    AssignDeviceDialog dialog(CommPortNumber(portName_), {}, qobject_cast<QWidget*>(parent()));
+    if (RunModal(dialog) == QDialog::Accepted)
+        showDevicePaths();
 }
 
 void PortMenu::chooseSpeed(int speed)

@@ -1,6 +1,7 @@
 #pragma once
-// The port items of the Radio menu: Port Select (Com1 ... Com20), Port Speed (9600 ... 57600 bit/s)
-// and the 1200MHz Unit switch. Each choice is written to the settings at once.
+// The port items of the Radio menu: Port Select (Com1 ... Com20, then Assign Device... to choose the
+// device a port stands for), Port Speed (9600 ... 57600 bit/s) and the 1200MHz Unit switch. Each choice
+// is written to the settings at once.
 #include <QObject>
 #include <QString>
 #include <array>
@@ -31,6 +32,7 @@ public:
     const QString& portName() const { return portName_; }
     const QString& speedName() const { return speedName_; }
     QAction* portItem(int port) const { return ports_[static_cast<std::size_t>(port - 1)]; }
+    QAction* assignDeviceItem() const { return assignItem_; }
     QAction* speedItem(int speed) const { return speeds_[static_cast<std::size_t>(speed - 1)]; }
 
     // Each port item's status tip names the device its port stands for at this moment.
@@ -39,6 +41,8 @@ public:
     void choosePort(int port);    // Com11Click ... Com201Click
     void chooseSpeed(int speed);  // N9600bps1Click ... N57600bps1Click
     void toggleUnit1200();
+    // Assign Device...: the device of the chosen port (or another) in the Assign Device dialog.
+    void assignDevice();
 
 private:
     void checkOnly(const std::array<QAction*, 20>& items, int count, int chosen);
@@ -48,6 +52,7 @@ private:
     PortCheck check_;
     DeviceDescription describe_;
     std::array<QAction*, 20> ports_{};
+    QAction* assignItem_ = nullptr;
     std::array<QAction*, 20> speeds_{};
     QString portName_;
     QString speedName_;

@@ -11,6 +11,7 @@
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/radio/AssignDeviceDialog.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "ui/menu/MenuPage.h"
@@ -26,6 +27,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTimer>
 #include <cstdio>
 #include <fstream>
@@ -140,5 +142,17 @@ int main(int argc, char** argv)
     larkspur::ReportDialog report(larkspur::ImportReportSummary(import, mainWindow.document()),
                                   larkspur::ImportReportLines(import));
     ok = Save(report, folder, "csv-import-report") && ok;
+
+    // Radio > Port Select > Assign Device... on a computer with a USB cable, a modem and a UART.
+    const std::vector<larkspur::SerialDevice> devices{
+        {"/dev/ttyACM0", "/dev/serial/by-id/usb-Arduino_Radio_Interface_7543-if00", "Radio Interface",
+         "Arduino", "7543"},
+        {"/dev/ttyS0", "", "", "", ""},
+        {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "FT232R USB UART",
+         "FTDI", "A50285BI"},
+    };
+    larkspur::AssignDeviceDialog assign(1, [&devices] { return devices; });
+    assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
+    ok = Save(assign, folder, "assign-device") && ok;
     return ok ? 0 : 1;
 }

@@ -1,0 +1,231 @@
+#include "ui/radio/AssignDeviceDialog.h"
+
+#include "link/serial/DeviceMap.h"
+#include "ui/main/WindowPlacement.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace larkspur {
+namespace {
+
+QString PortNames(const std::vector<int>& ports)
+{
+    QStringList names;
+    for (const int port : ports)
+        names << ComShownName(port);
+    return names.join(QStringLiteral(", "));
+}
+
+// "COM3 stands for its default device, /dev/ttyUSB2: not present."; `listed` is the listed device the
+// port stands for, if any, named as the list shows it.
+QString CurrentDeviceText(int port, const SerialDevice* listed)
+{
+    const QString name = ComShownName(port);
+    const QString path = DevicePathFor(name);
+    QString device = DescribeDevicePath(path);
+    if (listed) {
+        const QString adapter = AdapterDescription(*listed);
+        device = adapter.isEmpty() ? path : path + QStringLiteral(": ") + adapter;
+    }
+    switch (DeviceSourceOf(port)) {
+    case DeviceSource::Environment:
+        return QStringLiteral("%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used "
+                              "from the next start.")
+            .arg(name, device);
+    case DeviceSource::Settings:
+        return QStringLiteral("%1 stands for the assigned device %2.").arg(name, device);
+    case DeviceSource::Default: break;
+    }
+    return QStringLiteral("%1 stands for its default device, %2.").arg(name, device);
+}
+
+}  // namespace
+
+AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidget* parent)
+    : QDialog(parent, FixedDialogFlags()),
+      findDevices_(findDevices ? std::move(findDevices) : DeviceFinder([] { return FindSerialDevices(); })),
+      portList_(new QComboBox(this)), currentLabel_(new QLabel(this)),
+      devicesLabel_(new QLabel(QStringLiteral("Serial &devices found:"), this)),
+      deviceList_(new QTreeWidget(this)), noteLabel_(new QLabel(this)),
+      assignButton_(new QPushButton(QStringLiteral("&Assign"), this)),
+      defaultButton_(new QPushButton(QStringLiteral("Use &Default"), this)),
+      refreshButton_(new QPushButton(QStringLiteral("&Refresh"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("AssignDeviceDialog"));
+    setWindowTitle(QStringLiteral("Assign Device"));
+    setModal(true);
+
+    auto* portLabel = new QLabel(QStringLiteral("&Port:"), this);
+    portLabel->setObjectName(QStringLiteral("portLabel"));
+    portList_->setObjectName(QStringLiteral("portList"));
+    for (int p = 1; p <= kComPortCount; ++p)
+        portList_->addItem(ComShownName(p));
+    portList_->setCurrentIndex(port >= 1 && port <= kComPortCount ? port - 1 : 0);
+    portLabel->setBuddy(portList_);
+    // A list box is read by its current value and a tree by nothing: each gets its label's words.
+    portList_->setAccessibleName(QStringLiteral("Port"));
+    currentLabel_->setObjectName(QStringLiteral("currentDeviceLabel"));
+    currentLabel_->setWordWrap(true);
+    currentLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    devicesLabel_->setObjectName(QStringLiteral("devicesLabel"));
+    deviceList_->setObjectName(QStringLiteral("deviceList"));
+    deviceList_->setRootIsDecorated(false);
+    deviceList_->setAllColumnsShowFocus(true);
+    deviceList_->setUniformRowHeights(true);
+    deviceList_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Stable name"),
+                                  QStringLiteral("Product"), QStringLiteral("Serial number"),
+                                  QStringLiteral("Port")});
+    deviceList_->setAccessibleDescription(
+        QStringLiteral("The chosen device is stored for the port, by its stable name where it has one"));
+    devicesLabel_->setBuddy(deviceList_);
+    deviceList_->setAccessibleName(QStringLiteral("Serial devices found"));
+    noteLabel_->setObjectName(QStringLiteral("noteLabel"));
+    noteLabel_->setWordWrap(true);
+
+    assignButton_->setObjectName(QStringLiteral("assignButton"));
+    assignButton_->setDefault(true);
+    defaultButton_->setObjectName(QStringLiteral("defaultButton"));
+    defaultButton_->setAccessibleDescription(QStringLiteral("The port stands for its default device again"));
+    refreshButton_->setObjectName(QStringLiteral("refreshButton"));
+    refreshButton_->setAccessibleDescription(QStringLiteral("List the serial devices again"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* portRow = new QHBoxLayout;
+    portRow->addWidget(portLabel);
+    portRow->addWidget(portList_);
+    portRow->addWidget(currentLabel_, 1);
+    layout->addLayout(portRow);
+    layout->addWidget(devicesLabel_);
+    layout->addWidget(deviceList_, 1);
+    layout->addWidget(noteLabel_);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(refreshButton_);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(assignButton_);
+    buttonRow->addWidget(defaultButton_);
+    buttonRow->addWidget(cancelButton_);
+    layout->addLayout(buttonRow);
+
+    // Tab goes from the port to the list and on through the buttons as they stand.
+    setTabOrder(portList_, deviceList_);
+    setTabOrder(deviceList_, refreshButton_);
+    setTabOrder(refreshButton_, assignButton_);
+    setTabOrder(assignButton_, defaultButton_);
+    setTabOrder(defaultButton_, cancelButton_);
+
+    connect(portList_, &QComboBox::currentIndexChanged, this, [this] {
+        showPort();
+        selectCurrentDevice();
+    });
+    connect(deviceList_, &QTreeWidget::currentItemChanged, this,
+            [this] { assignButton_->setEnabled(deviceList_->currentItem() != nullptr); });
+    // Enter or a double click on a device assigns it.
+    connect(deviceList_, &QTreeWidget::itemActivated, this, &AssignDeviceDialog::assign);
+    connect(assignButton_, &QPushButton::clicked, this, &AssignDeviceDialog::assign);
+    connect(defaultButton_, &QPushButton::clicked, this, &AssignDeviceDialog::useDefault);
+    connect(refreshButton_, &QPushButton::clicked, this, &AssignDeviceDialog::refresh);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(720, 300);
+    refresh();
+}
+
+int AssignDeviceDialog::port() const { return portList_->currentIndex() + 1; }
+
+QString AssignDeviceDialog::AssignedPath(const SerialDevice& device)
+{
+    return device.byIdPath.isEmpty() ? device.path : device.byIdPath;
+}
+
+void AssignDeviceDialog::refresh()
+{
+    devices_ = findDevices_();
+    deviceList_->clear();
+    for (const SerialDevice& device : devices_) {
+        auto* row = new QTreeWidgetItem(deviceList_);
+        row->setText(kPathColumn, device.path);
+        row->setText(kStableNameColumn, device.byIdPath.section(QLatin1Char('/'), -1));
+        row->setToolTip(kStableNameColumn, device.byIdPath);
+        row->setText(kProductColumn, device.product);
+        row->setText(kSerialNumberColumn, device.serialNumber);
+        row->setText(kPortsColumn, PortNames(PortsOfDevice(device)));
+    }
+    for (int column = 0; column < deviceList_->columnCount(); ++column)
+        deviceList_->resizeColumnToContents(column);
+
+    const bool found = !devices_.empty();
+    deviceList_->setEnabled(found);
+    noteLabel_->setText(found ? QStringLiteral("A device is stored by its stable name where it has one, so "
+                                               "the port keeps its cable in any USB socket.")
+                              : QStringLiteral("No serial devices found. Plug in the radio's cable and "
+                                               "choose Refresh."));
+    setAccessibleDescription(noteLabel_->text());
+    showPort();
+    selectCurrentDevice();
+    // The list when there is something to choose; else the port, unless Refresh keeps it.
+    if (found)
+        deviceList_->setFocus();
+    else if (!refreshButton_->hasFocus())
+        portList_->setFocus();
+}
+
+void AssignDeviceDialog::showPort()
+{
+    const SerialDevice* listed = nullptr;
+    for (const SerialDevice& device : devices_) {
+        const std::vector<int> ports = PortsOfDevice(device);
+        if (std::find(ports.begin(), ports.end(), port()) != ports.end()) {
+            listed = &device;
+            break;
+        }
+    }
+    currentLabel_->setText(CurrentDeviceText(port(), listed));
+    // Read with the port's name, so a screen reader tells what the port stands for now.
+    portList_->setAccessibleDescription(currentLabel_->text());
+}
+
+void AssignDeviceDialog::selectCurrentDevice()
+{
+    QTreeWidgetItem* chosen = deviceList_->topLevelItem(0);
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        const std::vector<int> ports = PortsOfDevice(devices_[i]);
+        if (std::find(ports.begin(), ports.end(), port()) != ports.end()) {
+            chosen = deviceList_->topLevelItem(static_cast<int>(i));
+            break;
+        }
+    }
+    deviceList_->setCurrentItem(chosen);
+    assignButton_->setEnabled(chosen != nullptr);
+}
+
+void AssignDeviceDialog::assign()
+{
+    QTreeWidgetItem* row = deviceList_->currentItem();
+    if (!row)
+        return;
+    const int index = deviceList_->indexOfTopLevelItem(row);
+    if (index < 0 || static_cast<std::size_t>(index) >= devices_.size())
+        return;
+    AssignDevice(port(), AssignedPath(devices_[static_cast<std::size_t>(index)]));
+    accept();
+}
+
+void AssignDeviceDialog::useDefault()
+{
+    AssignDevice(port(), QString());
+    accept();
+}
+
+}  // namespace larkspur
