@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -26,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace larkspur {
 namespace {
@@ -262,6 +265,41 @@ TEST_F(AccessibilityTest, TheMenuKeyAndShiftF10OpenTheGridsPopUpMenuOnTheCurrent
     // F10 alone is not the pop-up menu.
     Press(&grid, Qt::Key_F10);
     EXPECT_FALSE(Window().gridPopupMenu()->isVisible());
+}
+
+// What a screen reader hears of the read and write windows' progress: the bar is named by the
+// window's line and carries the transfer's position as its value. (That the value's changes are
+// sent on the desktop bus is seen by the end-to-end test of the demo radio: the offscreen platform
+// has no accessibility bridge to send them to.)
+TEST_F(AccessibilityTest, TheTransferWindowsAnnounceTheirProgress)
+{
+    Document doc;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<TransferWindow>()> make;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"read", [&] { return std::make_unique<ReadWindow>(doc); }, "Reading data from the Radio."},
+        {"write", [&] { return std::make_unique<WriteWindow>(doc); }, "Writing data to the Radio."},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<TransferWindow> window = c.make();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(window->progressBar());
+        ASSERT_NE(bar, nullptr) << c.what;
+        EXPECT_EQ(bar->text(QAccessible::Name), c.name) << c.what;
+        ASSERT_NE(bar->valueInterface(), nullptr) << c.what;
+        // Cancel has the focus when the window opens. (Shown without an event loop, the transfer
+        // that showing starts never runs here.)
+        window->show();
+        EXPECT_EQ(window->focusWidget(), static_cast<QWidget*>(window->cancelButton())) << c.what;
+
+        for (const int position : {41, 410}) {
+            emit window->runner().progressChanged(position, 820);
+            EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), position) << c.what;
+        }
+        EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 820) << c.what;
+    }
 }
 
 }  // namespace

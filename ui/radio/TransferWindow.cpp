@@ -82,6 +82,9 @@ void TransferWindow::setEngine(std::unique_ptr<TransferEngine> engine) { engine_
 void TransferWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Cancel is the only control: it has the focus, so Space or Enter cancels and a screen reader
+    // starts there.
+    cancelButton_->setFocus(Qt::ActiveWindowFocusReason);
     if (started_)
         return;
     started_ = true;
