@@ -109,7 +109,7 @@ int RunCsvImport(const std::vector<std::string>& args)
 
     ApplyChannelCsv(import, doc.channels);
     if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
-        std::cerr << saved.Message() << '\n';
+        std::cerr << saved.Report() << '\n';
         return 1;
     }
     return import.AnyRefused() ? 3 : 0;

@@ -32,7 +32,7 @@ int RunRead(const std::vector<std::string>& args)
     std::cout << "Radio type: " << doc.RadioType() << std::endl;
     doc.MarkReadFromRadio();
     if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
-        std::cerr << saved.Message() << '\n';
+        std::cerr << saved.Report() << '\n';
         return kFailureExit;
     }
     return 0;

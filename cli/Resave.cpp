@@ -20,7 +20,7 @@ int RunResave(const std::vector<std::string>& args)
     if (result.Done())
         result = SaveDocument(doc, outPath);
     if (!result.Done()) {
-        std::cerr << result.Message() << '\n';
+        std::cerr << result.Report() << '\n';
         return 1;
     }
     return 0;

@@ -43,4 +43,74 @@ QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode)
     return DocumentTextDecoder(marketCode).Decode(bytes);
 }
 
+namespace {
+
+// Characters of the document's encodings are one byte or two (Shift_JIS).
+constexpr qsizetype kLongestCharacter = 2;
+
+bool IsKeptByte(QChar character)
+{
+    return character.unicode() >= kKeptByteBase && character.unicode() <= kKeptByteBase + 0xFF;
+}
+
+}  // namespace
+
+QString DecodeKeepingBytes(std::string_view bytes, std::string_view marketCode)
+{
+    const char* encoding = DocumentTextEncoding(marketCode);
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+    const QByteArrayView all(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    for (qsizetype at = 0; at < all.size();) {
+        qsizetype taken = 0;
+        // A byte, or a pair, is a character when it reads as one and that character's bytes are
+        // again the same: only then does an edit give back what was read.
+        for (qsizetype length = 1; length <= kLongestCharacter && at + length <= all.size() && !taken;
+             ++length) {
+            const QByteArrayView piece = all.sliced(at, length);
+            decoder.resetState();
+            const QString character = decoder.decode(piece);
+            if (decoder.hasError() || character.size() != 1 || character[0] == QChar::ReplacementCharacter ||
+                IsKeptByte(character[0]))
+                continue;
+            encoder.resetState();
+            const QByteArray back = encoder.encode(character);
+            if (!encoder.hasError() && QByteArrayView(back) == piece) {
+                text += character;
+                taken = length;
+            }
+        }
+        if (!taken) {
+            text += QChar(static_cast<char16_t>(kKeptByteBase + static_cast<unsigned char>(all[at])));
+            taken = 1;
+        }
+        at += taken;
+    }
+    return text;
+}
+
+bool EncodeKeepingBytes(const QString& text, std::string_view marketCode, QByteArray& bytes)
+{
+    QStringEncoder encoder(DocumentTextEncoding(marketCode), QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid())
+        return false;
+    bytes.clear();
+    qsizetype runStart = 0;
+    const auto encodeRun = [&](qsizetype end) {
+        if (end > runStart)
+            bytes += encoder.encode(QStringView(text).sliced(runStart, end - runStart));
+        return !encoder.hasError();
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (!IsKeptByte(text[at]))
+            continue;
+        if (!encodeRun(at))
+            return false;
+        bytes += static_cast<char>(text[at].unicode() - kKeptByteBase);
+        runStart = at + 1;
+    }
+    return encodeRun(text.size());
+}
+
 }  // namespace larkspur

@@ -25,6 +25,15 @@ const char* DocumentTextEncoding(std::string_view marketCode);
 
 QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode);
 
+// A text that is edited and stored again: a byte the encoding cannot show (a Shift_JIS lead byte
+// without its partner, a Windows-1252 byte that Shift_JIS has no character for) is shown as a
+// character of the private-use area, kKeptByteBase + the byte, and goes back as that byte, so that an
+// edit of the text around it keeps it.
+inline constexpr char16_t kKeptByteBase = 0xF700;
+QString DecodeKeepingBytes(std::string_view bytes, std::string_view marketCode);
+// The bytes of such a text in the encoding; false when a character has none there.
+bool EncodeKeepingBytes(const QString& text, std::string_view marketCode, QByteArray& bytes);
+
 // The code a typed character has for the editing rules: ASCII as it is, any other character as its
 // one byte in `encoding`, or -1 when the encoding has no single byte for it.
 int SingleByteCode(QChar character, const char* encoding);

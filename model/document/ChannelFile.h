@@ -22,9 +22,12 @@ void ReadChannelFile(Document& doc, std::istream& in);
 // The path ends in ".lkp", letter case ignored.
 bool HasChannelFileExtension(std::string_view path);
 
-// Writes the document to a temporary file beside `path` and renames it over `path` once complete.
-// On failure the old file is untouched, no temporary file is left and false is returned. The
-// document's changed flag is SaveDocument's business (DocumentLifecycle.h).
+// The whole channel file of the document, as WriteChannelFile writes it.
+std::string ChannelFileText(const Document& doc);
+
+// Puts the channel file of the document in place of the file at `path` (ReplaceFileContents,
+// FileReplace.h): on failure the old file is as it was, no temporary file is left and false is
+// returned. The document's changed flag is SaveDocument's business (DocumentLifecycle.h).
 [[nodiscard]] bool SaveChannelFile(const Document& doc, const std::string& path);
 
 }  // namespace larkspur

@@ -2,8 +2,10 @@
 // The life of a document: a new one, one opened from a channel file, and the one way it is saved.
 // The window's File menu and the command-line tools both go through these functions.
 #include <string>
+#include <system_error>
 
 #include "model/document/Document.h"
+#include "model/document/FileSystemCalls.h"
 
 namespace larkspur {
 
@@ -13,13 +15,22 @@ inline constexpr char kFileOpenError[] = "File Open error.";
 enum class FileError { None, WrongExtension, CannotOpen, CannotWrite };
 
 // Whether a file command was done, and if not, why. Every failure is reported to the user as
-// kFileOpenError; the document is then as it was.
+// kFileOpenError; the document is then as it was. A failed save also says what stood in its way.
 struct [[nodiscard]] FileResult {
     FileError error = FileError::None;
+    // Why the file could not be written, in the user's words and with the file's name ("" when not
+    // known, and for every failed open).
+    std::string reason;
 
     bool Done() const { return error == FileError::None; }
     const char* Message() const { return Done() ? "" : kFileOpenError; }
+    // The whole report: the message, and the reason as a further paragraph.
+    std::string Report() const;
 };
+
+// The reason of a failed save of `path` in the user's words: no such folder, permission denied, disk
+// full, read-only file system, a folder in the way, or the system's own words for anything else.
+std::string SaveFailureReason(const std::error_code& failure, const std::string& path);
 
 // New: the menu defaults of the document's radio type, no channels, an empty comment, no file
 // ("Untitled") and the changed flag clear. The radio type, the unit flag and the transfer mode stay.
@@ -36,10 +47,12 @@ enum class OpenMenus { AsHeld, FromDefaults };
 // plain file that can be read, is an error, and the document is then untouched.
 FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus);
 
-// Save: writes the whole file beside `path` and puts it in place of any old one; only then does the
-// document take `path` as its file name and clear its changed flag. A name without ".lkp" or a file
-// that cannot be written is an error: the old file, the file name and the flag are as they were.
-FileResult SaveDocument(Document& doc, const std::string& path);
+// Save: puts the whole channel file in place of any old one at `path`, keeping what it replaces
+// (ReplaceFileContents, FileReplace.h); only then does the document take `path` as its file name and
+// clear its changed flag. A name without ".lkp" or a file that cannot be written is an error: the old
+// file, the file name and the flag are as they were.
+FileResult SaveDocument(Document& doc, const std::string& path,
+                        FileSystemCalls& calls = PlatformFileSystem());
 
 // Save asks for a name first: the document has no file yet ("Untitled"), or its file is gone.
 bool SaveNeedsName(const Document& doc);

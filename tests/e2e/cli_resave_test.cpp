@@ -5,11 +5,16 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/support/CliRun.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/ScratchFolderTest.h"
 
 namespace {
@@ -62,7 +67,7 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         const char* what;
         std::vector<std::string> args;
         int exitCode;
-        const char* err;  // the whole of standard error, or "" for a one-line usage hint
+        std::string err;  // the whole of standard error, or "" for a one-line usage hint
     } cases[] = {
         {"input of another extension", {"resave", text.string(), out.string()}, 1, "File Open error.\n"},
         {"missing input", {"resave", (folder_ / "none.lkp").string(), out.string()}, 1, "File Open error.\n"},
@@ -74,11 +79,11 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         {"output folder missing",
          {"resave", fixture_.string(), (folder_ / "no" / "out.lkp").string()},
          1,
-         "File Open error.\n"},
+         "File Open error.\n\nNo such folder: \"" + (folder_ / "no").string() + "\".\n"},
         {"output is a folder",
          {"resave", fixture_.string(), folderNamedLikeAFile.string()},
          1,
-         "File Open error.\n"},
+         "File Open error.\n\n\"" + folderNamedLikeAFile.string() + "\" is a folder.\n"},
         {"one file only", {"resave", fixture_.string()}, 2, ""},
         {"bad unit flag", {"resave", "--unit1200", "yes", fixture_.string(), out.string()}, 2, ""},
         {"unknown option", {"resave", "--colour", "red", fixture_.string(), out.string()}, 2, ""},
@@ -102,6 +107,60 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text, pipe}));
         EXPECT_TRUE(fs::is_empty(folderNamedLikeAFile));
     }
+}
+
+// A save that fails says why after the message, as the window does: a file system that is read-only or
+// full, a folder this user may not write. What was there before is as it was.
+TEST_F(CliResave, AFailedSaveSaysWhyAndKeepsTheOldFile)
+{
+    const fs::path readOnly = folder_ / "ro", full = folder_ / "full", closed = folder_ / "closed";
+    for (const fs::path& folder : {readOnly, full, closed})
+        fs::create_directory(folder);
+    const std::string old = "COMMENT\r\nkeep me\r\n";
+    const auto writeOld = [&old](const fs::path& file) { std::ofstream(file, std::ios::binary) << old; };
+
+    larkspur::test::ScratchMount readOnlyDisk(readOnly, "size=256k");
+    larkspur::test::ScratchMount fullDisk(full, "size=64k");
+    if (!readOnlyDisk.mounted() || !fullDisk.mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    writeOld(readOnly / "list.lkp");
+    ASSERT_TRUE(readOnlyDisk.makeReadOnly());
+    writeOld(full / "list.lkp");
+    larkspur::test::FillUp(full);
+    writeOld(closed / "list.lkp");
+
+    const struct {
+        const char* what;
+        fs::path out;
+        std::string reason;
+    } cases[] = {
+        {"read-only file system", readOnly / "list.lkp",
+         "Read-only file system: \"" + (readOnly / "list.lkp").string() + "\" cannot be written."},
+        {"disk full", full / "list.lkp",
+         "Disk full: there is no room for \"" + (full / "list.lkp").string() +
+             "\"; a file of that name is as it was."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult run = Run({"resave", fixture_.string(), c.out.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "File Open error.\n\n" + c.reason + "\n");
+        EXPECT_EQ(FileBytes(c.out), old);
+    }
+
+    // As a user who may write neither the folder nor the file in it.
+    const fs::path input = folder_ / "in.lkp";
+    fs::copy_file(fixture_, input);
+    const std::optional<std::string> err = larkspur::test::AsOtherUser([&] {
+        return RunProgram(LARKSPUR_CLI, {"resave", input.string(), (closed / "list.lkp").string()},
+                          "/tmp/larkspur-nobody-" + std::to_string(getpid()))
+            .err;
+    });
+    if (!err)
+        GTEST_SKIP() << "this process cannot run as the user nobody";
+    EXPECT_EQ(*err, "File Open error.\n\nPermission denied: this user may not write \"" +
+                        (closed / "list.lkp").string() + "\".\n");
+    EXPECT_EQ(FileBytes(closed / "list.lkp"), old);
 }
 
 TEST_F(CliResave, HelpListsEverySubcommand)

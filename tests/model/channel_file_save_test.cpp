@@ -71,30 +71,22 @@ TEST_F(SaveDocumentTest, FailureLeavesTheOldFileTheFolderAndTheChangedFlag)
 {
     const fs::path directory = folder_ / "folder.lkp";
     fs::create_directory(directory);
-    EXPECT_EQ(SaveDocument(doc_, directory.string()).error, FileError::CannotWrite);
+    const FileResult onFolder = SaveDocument(doc_, directory.string());
+    EXPECT_EQ(onFolder.error, FileError::CannotWrite);
+    EXPECT_EQ(onFolder.Report(), "File Open error.\n\n\"" + directory.string() + "\" is a folder.");
     EXPECT_TRUE(fs::is_directory(directory));
     EXPECT_TRUE(fs::is_empty(directory));
 
-    EXPECT_EQ(SaveDocument(doc_, (folder_ / "missing" / "list.lkp").string()).error, FileError::CannotWrite);
+    const FileResult inMissingFolder = SaveDocument(doc_, (folder_ / "missing" / "list.lkp").string());
+    EXPECT_EQ(inMissingFolder.error, FileError::CannotWrite);
+    EXPECT_EQ(inMissingFolder.Report(),
+              "File Open error.\n\nNo such folder: \"" + (folder_ / "missing").string() + "\".");
     EXPECT_EQ(SaveDocument(doc_, (folder_ / "list.txt").string()).error, FileError::WrongExtension);
     EXPECT_EQ(SaveDocument(doc_, "").error, FileError::WrongExtension);
     EXPECT_FALSE(SaveChannelFile(doc_, ""));
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{directory});
     EXPECT_TRUE(doc_.changed);
     EXPECT_EQ(doc_.FileName(), kUntitled);
-}
-
-TEST_F(SaveDocumentTest, UnwritableFolderKeepsTheOldFile)
-{
-    const fs::path target = folder_ / "list.lkp";
-    std::ofstream(target) << "old contents";
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder_ / "probe"))
-        GTEST_SKIP() << "this user writes into read-only folders";
-    EXPECT_EQ(SaveDocument(doc_, target.string()).error, FileError::CannotWrite);
-    EXPECT_EQ(FileBytes(target), "old contents");
-    EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
-    EXPECT_TRUE(doc_.changed);
 }
 
 }  // namespace

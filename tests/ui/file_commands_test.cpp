@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFile>
 #include <fstream>
 #include <sstream>
@@ -91,17 +92,66 @@ TEST_F(FileCommandsTest, SaveShowsTheDialogWhenTheFileIsGone)
     EXPECT_EQ(prompts.Shown().back().text, path);
 }
 
-TEST_F(FileCommandsTest, SaveRefusesAnotherExtensionAndUnwritablePlaces)
+TEST_F(FileCommandsTest, SaveRefusesAnotherExtensionAndUnwritablePlacesAndSaysWhy)
 {
-    const QString refused[] = {Path("notes.txt"), Path("no-such-folder/x.lkp")};
-    for (const QString& name : refused) {
+    const struct {
+        QString name;
+        QString message;
+    } refused[] = {
+        {Path("notes.txt"), FileOpenError()},
+        {Path("no-such-folder/x.lkp"),
+         FileOpenError() + "\n\nNo such folder: \"" + Path("no-such-folder") + "\"."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name.toStdString());
         Edit();
-        prompts.ExpectSaveFile(name).Expect(PromptKind::Error);
+        prompts.ExpectSaveFile(c.name).Expect(PromptKind::Error);
         Trigger("Save2");
-        EXPECT_EQ(prompts.Shown().back().text, FileOpenError()) << name.toStdString();
-        EXPECT_FALSE(QFile::exists(name));
+        EXPECT_EQ(prompts.Shown().back().text, c.message);
+        EXPECT_FALSE(QFile::exists(c.name));
         EXPECT_TRUE(Doc().changed);
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    }
+}
+
+// A comment read from a file keeps the bytes its market's encoding cannot show when the user edits
+// the text around them, and the save writes them back as they were.
+TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSave)
+{
+    const struct {
+        const char* what;
+        const char* type;
+        std::string comment;  // ends in a letter, which the edit replaces
+    } cases[] = {
+        {"Shift_JIS lead byte before a blank", "682", "CQ \x88 de JA1"},
+        {"Shift_JIS lead byte at the start", "682", "\x81 start ok"},
+        {"Windows-1252 letters under a J code", "682", "Caf\xE9 club \xE0 Paris"},
+        {"bytes Shift_JIS has no character for", "682", "A\x80 \xA0 \xFD\xFE\xFF z"},
+        {"bytes Windows-1252 leaves undefined", "620", "A\x81\x8D\x8F\x90\x9D z"},
+        {"Shift_JIS text under a Windows-1252 code", "620", "\x93\xFA\x96\x7B a"},
+    };
+    CommentEdit& edit = *Window().commentEdit();
+    const auto press = [&edit](int key, const QString& text = {}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &event);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = WriteSample("kept.lkp", c.comment);
+        Doc().SetRadioType(c.type);
+        prompts.ExpectOpenFile(path);
+        Trigger("Open1");
+        ASSERT_EQ(Doc().comment, c.comment);
+
+        press(Qt::Key_Home);
+        press(0, QStringLiteral("X"));
+        press(Qt::Key_End);
+        press(Qt::Key_Backspace);
+        press(0, QStringLiteral("!"));
+        const std::string edited = "X" + c.comment.substr(0, c.comment.size() - 1) + "!";
+        EXPECT_EQ(Doc().comment, edited);
+        Trigger("Save1");
+        EXPECT_NE(FileText(path).find("COMMENT\r\n" + edited + "\r\n"), std::string::npos);
     }
 }
 

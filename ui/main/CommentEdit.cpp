@@ -4,7 +4,6 @@
 #include "model/document/RadioType.h"
 #include "link/text/DocumentText.h"
 
-#include <QStringEncoder>
 #include <QValidator>
 
 namespace larkspur {
@@ -28,15 +27,13 @@ private:
 
 bool EncodeComment(const QString& text, std::string_view marketCode, std::string& bytes)
 {
-    QStringEncoder encoder(DocumentTextEncoding(marketCode), QStringEncoder::Flag::Stateless);
-    if (!encoder.isValid())
-        return false;
-    // A byte that the encoding could not show reads as the replacement character; it is kept as
-    // '?' so that a comment read from a file stays editable.
+    // A replacement character that comes in from elsewhere is kept as '?' so that such a text stays
+    // editable; bytes the encoding cannot show arrive as kept bytes (DecodeKeepingBytes) instead.
     QString plain = text;
     plain.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
-    const QByteArray encoded = encoder.encode(plain);
-    if (encoder.hasError() || static_cast<std::size_t>(encoded.size()) > kCommentCapacity)
+    QByteArray encoded;
+    if (!EncodeKeepingBytes(plain, marketCode, encoded) ||
+        static_cast<std::size_t>(encoded.size()) > kCommentCapacity)
         return false;
     // NUL ends the comment in the document, so it cannot be typed into it either.
     if (encoded.contains('\0'))
@@ -74,8 +71,9 @@ void CommentEdit::applyCommentFont(const std::string& marketCode)
 
 void CommentEdit::showComment(std::string_view bytes)
 {
-    // Programmatic text is not subject to the validator and raises no textEdited.
-    setText(DecodeDocumentText(bytes, market_));
+    // Programmatic text is not subject to the validator and raises no textEdited. Bytes the
+    // encoding cannot show stay in the text as kept bytes, so an edit around them keeps them.
+    setText(DecodeKeepingBytes(bytes, market_));
 }
 
 }  // namespace larkspur

@@ -1,7 +1,8 @@
 #pragma once
 // The comment edit (Edit2): shows the document's comment bytes as Windows-1252, or as Shift_JIS
 // with a Japanese serif face for the Japanese market version. A typed character that the encoding
-// cannot hold, or one that would take the comment past 50 bytes, is refused.
+// cannot hold, or one that would take the comment past 50 bytes, is refused; a byte the encoding
+// cannot show stays as it is through an edit of the text around it.
 #include <QLineEdit>
 #include <string>
 #include <string_view>

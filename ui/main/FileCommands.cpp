@@ -12,11 +12,12 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// Shows the message of a failed file command; true when the command was done.
+// Shows the message of a failed file command, with the reason of a failed save as a further
+// paragraph; true when the command was done.
 bool Reported(const FileResult& result)
 {
     if (!result.Done())
-        CurrentPrompts().error(QString::fromLatin1(result.Message()));
+        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(result.Report())));
     return result.Done();
 }
 
