@@ -58,25 +58,26 @@ bool IsKeptByte(QChar character)
 QString DecodeKeepingBytes(std::string_view bytes, std::string_view marketCode)
 {
     const char* encoding = DocumentTextEncoding(marketCode);
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-    QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+    // A fresh converter for each piece: after an unfinished sequence one keeps it for the next.
+    const auto readsAsOneCharacter = [encoding](QByteArrayView piece, QString& character) {
+        QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+        character = decoder.decode(piece);
+        if (decoder.hasError() || character.size() != 1 || character[0] == QChar::ReplacementCharacter ||
+            IsKeptByte(character[0]))
+            return false;
+        // Only a character whose bytes are again the same gives back what was read.
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::Stateless);
+        const QByteArray back = encoder.encode(character);
+        return !encoder.hasError() && QByteArrayView(back) == piece;
+    };
     const QByteArrayView all(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QString text;
     for (qsizetype at = 0; at < all.size();) {
         qsizetype taken = 0;
-        // A byte, or a pair, is a character when it reads as one and that character's bytes are
-        // again the same: only then does an edit give back what was read.
+        QString character;
         for (qsizetype length = 1; length <= kLongestCharacter && at + length <= all.size() && !taken;
              ++length) {
-            const QByteArrayView piece = all.sliced(at, length);
-            decoder.resetState();
-            const QString character = decoder.decode(piece);
-            if (decoder.hasError() || character.size() != 1 || character[0] == QChar::ReplacementCharacter ||
-                IsKeptByte(character[0]))
-                continue;
-            encoder.resetState();
-            const QByteArray back = encoder.encode(character);
-            if (!encoder.hasError() && QByteArrayView(back) == piece) {
+            if (readsAsOneCharacter(all.sliced(at, length), character)) {
                 text += character;
                 taken = length;
             }

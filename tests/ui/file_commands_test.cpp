@@ -121,14 +121,18 @@ TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSav
     const struct {
         const char* what;
         const char* type;
-        std::string comment;  // ends in a letter, which the edit replaces
+        std::string comment;   // ends in a letter, which the edit replaces
+        std::u16string shown;  // a byte the encoding cannot show as U+F700 + the byte
     } cases[] = {
-        {"Shift_JIS lead byte before a blank", "682", "CQ \x88 de JA1"},
-        {"Shift_JIS lead byte at the start", "682", "\x81 start ok"},
-        {"Windows-1252 letters under a J code", "682", "Caf\xE9 club \xE0 Paris"},
-        {"bytes Shift_JIS has no character for", "682", "A\x80 \xA0 \xFD\xFE\xFF z"},
-        {"bytes Windows-1252 leaves undefined", "620", "A\x81\x8D\x8F\x90\x9D z"},
-        {"Shift_JIS text under a Windows-1252 code", "620", "\x93\xFA\x96\x7B a"},
+        {"Shift_JIS lead byte before a blank", "682", "CQ \x88 de JA1", u"CQ \uF788 de JA1"},
+        {"Shift_JIS lead byte at the start", "682", "\x81 start ok", u"\uF781 start ok"},
+        {"Windows-1252 letters under a J code", "682", "Caf\xE9 club \xE0 Paris",
+         u"Caf\uF7E9 club \uF7E0 Paris"},
+        {"bytes Shift_JIS has no character for", "682", "A\x80 \xA0 \xFD\xFE\xFF z",
+         u"A\uF780 \uF7A0 \uF7FD\uF7FE\uF7FF z"},
+        {"Shift_JIS text after such a byte", "682", "\xE9 \x93\xFA\x96\x7B a", u"\uF7E9 \u65E5\u672C a"},
+        {"bytes Windows-1252 leaves undefined", "620", "A\x81\x8D\x8F\x90\x9D z",
+         u"A\u0081\u008D\u008F\u0090\u009D z"},
     };
     CommentEdit& edit = *Window().commentEdit();
     const auto press = [&edit](int key, const QString& text = {}) {
@@ -142,6 +146,7 @@ TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSav
         prompts.ExpectOpenFile(path);
         Trigger("Open1");
         ASSERT_EQ(Doc().comment, c.comment);
+        EXPECT_EQ(edit.text(), QString::fromStdU16String(c.shown));
 
         press(Qt::Key_Home);
         press(0, QStringLiteral("X"));
