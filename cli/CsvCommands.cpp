@@ -9,6 +9,7 @@
 #include "cli/Subcommands.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
+#include "model/document/FileReplace.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 
@@ -23,30 +24,6 @@ int FileFailure(std::string_view command, const std::string& path, std::string_v
 {
     std::cerr << kProgramName << ' ' << command << ": " << path << ": " << why << '\n';
     return 1;
-}
-
-// Writes the whole list to a file beside `path` and renames it into place, so a failed write leaves
-// no half list behind (and any old file as it was).
-bool WriteFileWhole(const std::string& path, const std::string& text)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(path, ec))
-        return false;
-    const std::string part = path + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) || !out.flush()) {
-            fs::remove(part, ec);
-            return false;
-        }
-    }
-    fs::rename(part, path, ec);
-    if (ec) {
-        fs::remove(part, ec);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -71,8 +48,9 @@ int RunCsvExport(const std::vector<std::string>& args)
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    if (!WriteFileWhole(outPath, list.str()))
-        return FileFailure("csv-export", outPath, "cannot be written");
+    // The whole list or nothing, put in place as a channel file is.
+    if (const std::error_code failure = ReplaceFileContents(outPath, list.str()))
+        return FileFailure("csv-export", outPath, SaveFailureReason(failure, outPath));
     return 0;
 }
 

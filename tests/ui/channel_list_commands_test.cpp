@@ -124,6 +124,7 @@ TEST_F(ChannelListCommandsTest, ExportWritesTheWholeListAndThePrintOut)
     EXPECT_NE(expected.str().find("\r\n7,RPT,145.500000,-,0.600000,,88.5"), std::string::npos);
     EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
     EXPECT_FALSE(QFile::exists(Path("no/folder.csv")));
+    EXPECT_EQ(prompts.Shown()[3].text, "File Open error.\n\nNo such folder: \"" + Path("no") + "\".");
 }
 
 TEST(ReportDialog, EveryControlIsNamedAndTheLinesCanBeCopied)

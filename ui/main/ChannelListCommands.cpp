@@ -4,6 +4,7 @@
 #include "link/settings/Settings.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
+#include "model/document/FileReplace.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "ui/main/FileCommands.h"
@@ -11,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -105,13 +105,12 @@ bool ChannelListCommands::exportList()
         return false;
     std::ostringstream list;
     WriteChannelCsv(doc_.channels, FrequencyRuleInputsOf(doc_, selectedMenuBank_()), list);
-    const std::string text = list.str();
-    // The whole list or nothing: an old file stays as it was when the write fails.
-    QSaveFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
+    // The whole list or nothing, put in place as a channel file is: an old file stays as it was when
+    // the write fails, and keeps its links, owner and mode when it does not.
+    const std::string path = LocalPath(*chosen);
+    if (const std::error_code failure = ReplaceFileContents(path, list.str())) {
+        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(
+            kFileOpenError + std::string("\n\n") + SaveFailureReason(failure, path))));
         return false;
     }
     files_.setFolder(RememberFolder(*chosen));
