@@ -6,6 +6,7 @@ LARKSPUR_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
+  dbus-daemon at-spi2-core libatspi2.0-dev
   fonts-liberation fonts-ipafont-mincho
   poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils

@@ -70,3 +70,18 @@ target_compile_definitions(version_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:lar
                                                  LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
                                                  LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
 add_dependencies(version_tests larkspur larkspur-cli larkspur-sim)
+
+# The window program on the accessibility bus (a private session bus with at-spi2-core's bus on it),
+# read through the AT-SPI client library as a screen reader reads it, and driven from the keyboard.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ATSPI REQUIRED IMPORTED_TARGET atspi-2 gobject-2.0)
+
+# scripts/run --demo's set-up: larkspur-sim with data/demo.lkp behind COM1; read, change, write back.
+larkspur_add_tests(NAME demo_radio_tests
+                   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/demo_radio_test.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
+                   LIBS Qt6::Core X11::xcb X11::xcb_xtest PkgConfig::ATSPI LABELS e2e)
+target_compile_definitions(demo_radio_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>"
+                                                    LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>"
+                                                    LARKSPUR_DEMO_FILE="${CMAKE_SOURCE_DIR}/data/demo.lkp")
+add_dependencies(demo_radio_tests larkspur larkspur-sim)

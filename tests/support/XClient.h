@@ -111,6 +111,13 @@ public:
         xcb_flush(connection_.get());
     }
 
+    // Gives the window the keyboard focus, as a window manager does with a window that opens.
+    void Activate(xcb_window_t window)
+    {
+        xcb_set_input_focus(connection_.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        Settle();
+    }
+
     // The window's top left corner on the screen.
     QPoint Origin(xcb_window_t window)
     {

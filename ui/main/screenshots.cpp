@@ -12,6 +12,10 @@
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
 #include "ui/radio/AssignDeviceDialog.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
+#include "ui/main/Prompts.h"
+#include "link/serial/PortDiagnosis.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "ui/menu/MenuPage.h"
@@ -19,10 +23,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -57,6 +64,26 @@ bool SaveScreen(QWidget& window, const QDir& folder, const char* name)
     const QString path = folder.filePath(QString::fromLatin1(name) + ".png");
     const bool saved = !shot.isNull() && shot.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+// A read or write window against the radio on COM1, pictured once its bar is a third of the way, then
+// cancelled. False when the transfer ended or stood still first.
+bool SaveMidTransfer(larkspur::TransferWindow& window, const QDir& folder, const char* name)
+{
+    window.show();
+    QElapsedTimer clock;
+    clock.start();
+    const QProgressBar& bar = *window.progressBar();
+    while (window.isVisible() && clock.elapsed() < 60000 && bar.value() * 3 < bar.maximum())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const bool midway = window.isVisible() && bar.value() * 3 >= bar.maximum();
+    const bool saved = midway && Save(window, folder, name);
+    if (!midway)
+        std::printf("FAILED %s: the transfer did not get a third of the way\n", name);
+    window.cancelButton()->click();
+    while (window.isVisible() && clock.elapsed() < 90000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     return saved;
 }
 
@@ -154,5 +181,30 @@ int main(int argc, char** argv)
     larkspur::AssignDeviceDialog assign(1, [&devices] { return devices; });
     assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
     ok = Save(assign, folder, "assign-device") && ok;
+
+    // A port that cannot be opened, as the Radio menu reports it: the message and why, in the real
+    // message box, pictured and closed once it is up.
+    QTimer::singleShot(500, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok = Save(*box, folder, "port-message") && ok;
+            box->close();
+        }
+    });
+    larkspur::CurrentPrompts().warn(larkspur::WithDiagnosis(
+        QStringLiteral("COM port is invalid.\nPlease check and try again."), QStringLiteral("COM2")));
+
+    // The read and write windows in mid-transfer, when scripts/screenshots has put a simulated radio
+    // behind COM1 (LARKSPUR_DEVICES).
+    if (qEnvironmentVariableIsSet("LARKSPUR_DEVICES")) {
+        larkspur::Document& doc = mainWindow.document();
+        doc.transferMode = larkspur::TransferMode::All;
+        larkspur::ReadWindow readWindow(doc);
+        ok = SaveMidTransfer(readWindow, folder, "read-window") && ok;
+        doc.transferMode = larkspur::TransferMode::Memory;
+        larkspur::WriteWindow writeWindow(doc);
+        ok = SaveMidTransfer(writeWindow, folder, "write-window") && ok;
+    } else {
+        std::printf("skipped the read and write windows: no simulated radio (LARKSPUR_DEVICES)\n");
+    }
     return ok ? 0 : 1;
 }
