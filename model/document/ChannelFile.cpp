@@ -13,9 +13,6 @@ namespace larkspur {
 
 namespace {
 
-// Records shorter than this are leftovers, not channels: they get no line.
-constexpr std::size_t kShortestWrittenRecord = 5;
-
 // A line must stay one line when read back: a line break inside it would shift every later line,
 // and a Ctrl-Z would end the file there. Such bytes cannot be held by the format and are left out.
 void WriteLine(std::ostream& out, std::string_view text)

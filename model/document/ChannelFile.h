@@ -16,7 +16,8 @@ void WriteChannelFile(const Document& doc, std::ostream& out);
 
 // Reads a channel file into the document, as far as it goes; it clears nothing itself (channels not
 // named keep their records, menu values without a line keep theirs). Never rejects the input: lines
-// that fit no rule are ignored, and every text is cut to its field's capacity.
+// that fit no rule are ignored, and every text is cut to its field's capacity. A transmit side read
+// for a channel that has no receive side once the file is read is dropped.
 void ReadChannelFile(Document& doc, std::istream& in);
 
 // The path ends in ".lkp", letter case ignored.

@@ -1,6 +1,7 @@
 #include "model/document/ChannelFile.h"
 
 #include <algorithm>
+#include <bitset>
 #include <istream>
 
 #include "model/document/ChannelFileSections.h"
@@ -22,17 +23,33 @@ constexpr std::size_t kMaxReadBytes = std::size_t{4} << 20;
 
 enum class Section { None, Memory, MenuA, MenuB };
 
+// Channels whose transmit side a record line named.
+using TransmitSidesRead = std::bitset<kChannelCount>;
+
 // A record line names its slot in its first four characters: side '0' or '1', then the channel as
-// three digits 000..299. Lines that name no slot are ignored.
-void ReadMemoryLine(Document& doc, std::string_view line)
+// three digits 000..299. Lines that name no slot, or are too short to be written as a record, are
+// ignored.
+void ReadMemoryLine(Document& doc, std::string_view line, TransmitSidesRead& transmitSides)
 {
-    if (line.size() < 4 || (line[0] != '0' && line[0] != '1'))
+    if (line.size() < kShortestWrittenRecord || (line[0] != '0' && line[0] != '1'))
         return;
     const std::optional<int> channel = DecimalCode(line.substr(1, 3));
     if (!channel || *channel >= kChannelCount)
         return;
     const ChannelSide side = line[0] == '0' ? ChannelSide::Receive : ChannelSide::Transmit;
     doc.channels.SetRecord(*channel, side, line);
+    if (side == ChannelSide::Transmit)
+        transmitSides.set(static_cast<std::size_t>(*channel));
+}
+
+// A transmit side belongs to a channel in use: one read for a channel without a receive side would
+// stay in the document unseen, never written to a file, and come back to life under the next receive
+// side the channel is given.
+void DropTransmitSidesWithoutChannel(Document& doc, const TransmitSidesRead& transmitSides)
+{
+    for (int channel = 0; channel < kChannelCount; ++channel)
+        if (transmitSides.test(static_cast<std::size_t>(channel)) && !doc.channels.InUse(channel))
+            doc.channels.SetRecord(channel, ChannelSide::Transmit, "");
 }
 
 class MenuSectionReader {
@@ -67,6 +84,7 @@ void ReadChannelFile(Document& doc, std::istream& in)
     std::string line;
     Section section = Section::None;
     MenuSectionReader menu;
+    TransmitSidesRead transmitSides;
     for (std::size_t index = 0; lines.Next(line); ++index) {
         // The document holds zero-terminated texts: a NUL ends what a line can carry.
         line.erase(std::min(line.find('\0'), line.size()));
@@ -86,11 +104,12 @@ void ReadChannelFile(Document& doc, std::istream& in)
             section = Section::MenuB;
             menu.Start(1);
         } else if (section == Section::Memory) {
-            ReadMemoryLine(doc, line);
+            ReadMemoryLine(doc, line, transmitSides);
         } else if (section == Section::MenuA || section == Section::MenuB) {
             menu.Read(doc, line);
         }
     }
+    DropTransmitSidesWithoutChannel(doc, transmitSides);
 }
 
 }  // namespace larkspur

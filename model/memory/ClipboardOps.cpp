@@ -19,6 +19,14 @@ constexpr std::size_t kFrequencyWidth = 11;
 
 bool IsChannel(int channel) { return channel >= 0 && channel < kChannelCount; }
 
+// The scan edges are made of the receive record with the transmit frequency put in its place: both
+// frequency fields must be whole, or every field after the frequency would move.
+bool BothFrequenciesWhole(const ClipboardBuffer& buffer)
+{
+    return buffer.Field(ChannelField::Frequency).size() == kFrequencyWidth &&
+           buffer.Field(ChannelField::TxFrequency).size() == kFrequencyWidth;
+}
+
 }  // namespace
 
 void ClipboardBuffer::Take(std::string_view data)
@@ -75,6 +83,8 @@ bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer)
                            RenumberedRecord(ChannelSide::Transmit, channel, transmit));
         return true;
     }
+    if (!BothFrequenciesWhole(buffer))
+        return true;  // no close edge can be made of it: the open edge alone, as for a simplex copy
     // The close edge of a program-scan channel is its open edge at another frequency.
     std::string closeEdge = RenumberedRecord(ChannelSide::Transmit, channel, receive);
     closeEdge.replace(kFrequencyPos, kFrequencyWidth, buffer.Field(ChannelField::TxFrequency));
@@ -99,7 +109,7 @@ bool PasteAvailable(const ClipboardBuffer& buffer, int channel, const FrequencyR
         return text.size() > 1;  // more than the lone separator of an empty channel
     // Both scan edges have to come from the copy, and the radio scans only within one band.
     if (text.size() <= kLongestSimplexText || buffer.Field(ChannelField::RxRecord).empty() ||
-        buffer.Field(ChannelField::TxRecord).empty())
+        buffer.Field(ChannelField::TxRecord).empty() || !BothFrequenciesWhole(buffer))
         return false;
     return BandOf(buffer.Field(ChannelField::Frequency), inputs) ==
            BandOf(buffer.Field(ChannelField::TxFrequency), inputs);

@@ -10,6 +10,7 @@ LARKSPUR_PACKAGES=(
   fonts-liberation fonts-ipafont-mincho
   poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
+  clang libclang-rt-14-dev
 )
 
 ensure_packages() {

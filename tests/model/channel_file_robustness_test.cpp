@@ -92,6 +92,46 @@ TEST(ChannelFileRobustness, HugeLinesAndATruncatedFile)
     }
 }
 
+// A transmit line for a channel without a receive side is not kept: it would never be written back,
+// so the document read from a file would differ from the one read from that file saved again.
+TEST(ChannelFileRobustness, TransmitSideWithoutReceiveSideIsDropped)
+{
+    const std::string rx5 = "000500145000000400080800000000000000000";
+    const std::string tx5 = "100500145600000400080800000000000000000";
+    struct Case {
+        const char* what;
+        std::string memoryLines;
+        bool channel5Transmit;
+    };
+    const Case cases[] = {
+        {"after its receive side", rx5 + "\r\n" + tx5 + "\r\n", true},
+        {"before its receive side", tx5 + "\r\n" + rx5 + "\r\n", true},
+        {"alone", tx5 + "\r\n", false},
+        {"cut to the channel number", "1290\r\n" + rx5 + "\r\n", false},
+        // A receive line too short to be written again is no channel, so its transmit side goes too.
+        {"beside a receive side cut to the channel number", "0005\r\n" + tx5 + "\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc;
+        ResetForType(doc, "600");
+        ReadText(doc, "COMMENT\r\n\r\nMEMORY DATA\r\n" + c.memoryLines);
+        EXPECT_EQ(doc.channels.Record(5, ChannelSide::Transmit), c.channel5Transmit ? tx5 : "");
+        EXPECT_EQ(doc.channels.Record(290, ChannelSide::Transmit), "");
+
+        // What was read, saved and read again, is the same document.
+        const std::string saved = SavedText(doc);
+        Document again;
+        ResetForType(again, "600");
+        ReadText(again, saved);
+        EXPECT_EQ(SavedText(again), saved);
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            EXPECT_EQ(again.channels.Record(channel, ChannelSide::Transmit),
+                      doc.channels.Record(channel, ChannelSide::Transmit))
+                << channel;
+    }
+}
+
 // A source that never ends, as a device named like a channel file would be: a file start, then the
 // same record line over and over.
 class EndlessBytes : public std::streambuf {

@@ -166,6 +166,25 @@ TEST(ClipboardOps, ForeignOrBrokenClipboardDataStaysBounded)
     EXPECT_FALSE(PasteAvailable(buffer, 290, kWideK));
 }
 
+// Another program's data with a transmit part too short to hold a whole frequency: a close edge made
+// of it would have every field after the frequency moved. Not offered on a scan channel; pasted all
+// the same, only the open edge is stored.
+TEST(ClipboardOps, ShortTransmitPartMakesNoScanEdge)
+{
+    const std::string receive = MakeRecord('0', 292, "00014000000", '2', "00", "M");
+    for (const std::string transmit :
+         {std::string("1292000"), std::string("1292"), std::string("12920001400")}) {
+        SCOPED_TRACE(transmit);
+        ClipboardBuffer buffer;
+        EXPECT_FALSE(UpdatePasteAvailability(buffer, receive + "\r" + transmit, 291, kWideK));
+        Document doc;
+        ASSERT_TRUE(PasteChannel(doc, 291, buffer));
+        EXPECT_EQ(doc.channels.Record(291, ChannelSide::Receive),
+                  MakeRecord('0', 291, "00014000000", '2', "00", "M"));
+        EXPECT_EQ(doc.channels.Record(291, ChannelSide::Transmit), "");
+    }
+}
+
 TEST(ClipboardOps, BufferKeepsTheLastChannelWhenTheClipboardHasNone)
 {
     Document doc;
