@@ -1,8 +1,9 @@
 // The read engine and its answer assembly on the virtual clock, fed any answer bytes: every read
-// ends (completed, failed or timed out) within a bounded number of line events, and nothing is
-// stored beyond its capacity.
+// ends (completed, failed or timed out) within a bounded number of line events, nothing is stored
+// beyond its capacity, and nothing is stored from an answer that does not echo its command.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 #include "model/fuzz/DocumentChecks.h"
 #include "model/fuzz/FuzzCheck.h"
 #include "model/fuzz/ReadAnswers.h"
+#include "model/menu/MenuStore.h"
+#include "model/menu/MenuWalk.h"
+#include "model/radio/CommandSet.h"
 #include "model/radio/ReadEngine.h"
 #include "tests/support/VirtualTransferLine.h"
 
@@ -23,6 +27,43 @@ constexpr std::size_t kMaxWrites = 1000;
 // Each write waits at most for the answer time-out; the pauses and the cancel timer are shorter.
 constexpr long kMaxVirtualMs = static_cast<long>(kMaxWrites) * (kAnswerTimeoutMs + kLongPauseMs);
 
+std::string ChannelEcho(ChannelSide side, int channel)
+{
+    char echo[16];
+    std::snprintf(echo, sizeof echo, "MR%d%03d", side == ChannelSide::Receive ? 0 : 1, channel);
+    return echo;
+}
+
+// Every stored channel side and menu value came from an answer that echoed its own command: the
+// echo followed by what was stored (cut to its capacity) lies somewhere in the bytes that arrived.
+void CheckEchoes(const Document& doc, const std::string& arrived)
+{
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit}) {
+            const std::string& record = doc.channels.Record(channel, side);
+            if (record.empty())
+                continue;
+            const std::string echo = ChannelEcho(side, channel);
+            LARKSPUR_FUZZ_CHECK(record.starts_with(echo.substr(2)),
+                                "a channel side is stored under its echo");
+            LARKSPUR_FUZZ_CHECK(arrived.find("MR" + record) != std::string::npos,
+                                "a channel side comes from an answer echoing its command");
+            LARKSPUR_FUZZ_CHECK(IsWellFormedChannelAnswer(record), "a stored channel side is well formed");
+        }
+    }
+    const MenuStore defaults;
+    for (int bank = 0; bank < kMenuBanks; ++bank) {
+        MenuAddress at;
+        do {
+            const std::string value = doc.menus.GetMenuValue(bank, at);
+            if (value == defaults.GetMenuValue(bank, at))
+                continue;
+            LARKSPUR_FUZZ_CHECK(arrived.find("EX" + MenuValueAddress(at) + value) != std::string::npos,
+                                "a menu value comes from an answer echoing its command");
+        } while (NextMenuAddress(at, MenuWalkKind::Radio));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -35,11 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::VirtualTransferLine* linePtr = nullptr;
     ReadEngine* engineRef = nullptr;
     std::size_t writes = 0;
+    std::string arrived;  // every byte the radio's side put on the line
     test::VirtualTransferLine line([&](std::string_view) -> std::string {
         ++writes;
         test::VirtualTransferLine& self = *linePtr;
         const std::uint8_t control = input.Byte();
         const std::string answer(input.Text());
+        arrived += answer;
         const long delay = static_cast<long>(control >> 2) * fuzz::kDelayUnitMs;
         switch (control & 3) {
         case fuzz::kAnswerLate: self.answerDelayMs = delay; return answer;
@@ -74,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LARKSPUR_FUZZ_CHECK(writes <= kMaxWrites, "a read writes a bounded number of commands");
     LARKSPUR_FUZZ_CHECK(!line.portOpen, "the port is closed when the read ends");
     fuzz::CheckCapacities(doc);
+    CheckEchoes(doc, arrived);
     return 0;
 }
