@@ -172,7 +172,7 @@ TEST(ClipboardOps, ForeignOrBrokenClipboardDataStaysBounded)
 TEST(ClipboardOps, ShortTransmitPartMakesNoScanEdge)
 {
     const std::string receive = MakeRecord('0', 292, "00014000000", '2', "00", "M");
-    for (const std::string transmit :
+    for (const std::string& transmit :
          {std::string("1292000"), std::string("1292"), std::string("12920001400")}) {
         SCOPED_TRACE(transmit);
         ClipboardBuffer buffer;
