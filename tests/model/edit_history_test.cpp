@@ -184,6 +184,8 @@ TEST(EditHistory, TypingMergesUntilTheMergeEnds)
     EXPECT_EQ(doc.menus.GetMenuValue(0, name0), "");
     ASSERT_TRUE(history.Undo(doc));
     EXPECT_EQ(doc.comment, "");
+    // Merged and dropped copies are no longer counted: the base and five steps at most.
+    EXPECT_LE(history.HeldBytes(), 6 * ContentBytes(ContentOf(doc)));
 }
 
 TEST(EditHistory, TypingBackToTheStartLeavesNoStep)
@@ -323,6 +325,8 @@ TEST(EditHistory, ReadStepCarriesTheRadioTypeAndOtherStepsLeaveIt)
     EXPECT_FALSE(history.Record(doc, ReadFromRadioStep("630")));
     ASSERT_TRUE(history.Undo(doc));
     EXPECT_EQ(doc.RadioType(), "682");
+    // The read that changed only the type holds no copy of its own.
+    EXPECT_LE(history.HeldBytes(), 3 * ContentBytes(ContentOf(doc)));
 }
 
 TEST(EditHistory, StepNames)
