@@ -2,6 +2,11 @@
 // the program uses. Reports the total time, the time per command, and for the write the ratio of
 // its time to the sum of its fixed pauses. Goals: a read adds less than 1 ms per command; a Write
 // All takes at most 1.02 times its pauses.
+//
+// Then both again with the simulator pacing the line at 9600 and 57600 bit/s, against the line's own
+// bound: the bytes on the line (commands and answers) at 10 bits a byte, plus the fixed pauses.
+// Goal: within 1.02 times that bound. A write does not wait for its bytes to be through the line
+// (its pause runs while they are), so its time may stay below the bound.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -38,9 +43,9 @@ Document FullDocument()
             channel % 2 == 0 ? 14'100'000LL + channel * 1000 : 440'000'000LL + channel * 12'500;
         char rx[64];
         char tx[64];
-        std::snprintf(rx, sizeof rx, "0%03d%011lld40000000000000600000000BENCH%02d", channel, hz,
+        std::snprintf(rx, sizeof rx, "0%03d%011lld400000000000006000000000BENCH%02d", channel, hz,
                       channel % 100);
-        std::snprintf(tx, sizeof tx, "1%03d%011lld40000000000000600000000", channel, hz + 5000);
+        std::snprintf(tx, sizeof tx, "1%03d%011lld400000000000006000000000", channel, hz + 5000);
         doc.channels.SetRecord(channel, ChannelSide::Receive, rx);
         doc.channels.SetRecord(channel, ChannelSide::Transmit, tx);
     }
@@ -53,7 +58,21 @@ public:
     std::optional<std::string> writeData(std::string_view bytes) override
     {
         ++commands;
+        bytesSent += static_cast<long>(bytes.size());
         return TransferRunner::writeData(bytes);
+    }
+    std::string inputQueue() override
+    {
+        std::string queue = TransferRunner::inputQueue();
+        if (queue.size() > seen_)
+            bytesReceived += static_cast<long>(queue.size() - seen_);
+        seen_ = queue.size();
+        return queue;
+    }
+    void discardInput() override
+    {
+        seen_ = 0;
+        TransferRunner::discardInput();
     }
     void startPauseTimer() override
     {
@@ -62,6 +81,11 @@ public:
     }
     long commands = 0;
     long pausesMs = 0;
+    long bytesSent = 0;
+    long bytesReceived = 0;
+
+private:
+    std::size_t seen_ = 0;
 };
 
 struct Outcome {
@@ -69,6 +93,7 @@ struct Outcome {
     double seconds = 0;
     long commands = 0;
     long pausesMs = 0;
+    long bytes = 0;  // on the line, both directions
 };
 
 template <typename Engine>
@@ -92,6 +117,7 @@ Outcome Transfer(Document& doc, const std::string& port)
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     outcome.commands = runner.commands;
     outcome.pausesMs = runner.pausesMs;
+    outcome.bytes = runner.bytesSent + runner.bytesReceived;
     return outcome;
 }
 
@@ -142,6 +168,48 @@ void BM_WriteAll(benchmark::State& state)
     state.counters["ratio_to_pauses"] = last.seconds * 1000.0 / static_cast<double>(last.pausesMs);
 }
 BENCHMARK(BM_WriteAll)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The line's own bound at `bps`: every byte on the line at 10 bits, then the fixed pauses.
+double LineBoundSeconds(const Outcome& outcome, int bps)
+{
+    return static_cast<double>(outcome.bytes) * 10.0 / bps + static_cast<double>(outcome.pausesMs) / 1000.0;
+}
+
+template <typename Engine>
+void LinePacedTransfer(benchmark::State& state, bool loadedRadio)
+{
+    const int bps = static_cast<int>(state.range(0));
+    test::SimProcess sim(LARKSPUR_SIM, {"--load", LoadedFile(), "--line-speed", std::to_string(bps)});
+    Outcome last;
+    for (auto _ : state) {
+        Document doc = loadedRadio ? Document() : FullDocument();
+        last = Transfer<Engine>(doc, sim.Path());
+        if (last.result != TransferResult::Completed)
+            state.SkipWithError("the transfer did not complete");
+        state.SetIterationTime(last.seconds);
+    }
+    const double bound = LineBoundSeconds(last, bps);
+    state.counters["bytes_on_line"] = static_cast<double>(last.bytes);
+    state.counters["pauses_s"] = static_cast<double>(last.pausesMs) / 1000.0;
+    state.counters["line_bound_s"] = bound;
+    state.counters["ratio_to_bound"] = last.seconds / bound;
+}
+
+void BM_ReadAllOnLine(benchmark::State& state) { LinePacedTransfer<ReadEngine>(state, true); }
+BENCHMARK(BM_ReadAllOnLine)
+    ->Arg(9600)
+    ->Arg(57600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_WriteAllOnLine(benchmark::State& state) { LinePacedTransfer<WriteEngine>(state, false); }
+BENCHMARK(BM_WriteAllOnLine)
+    ->Arg(9600)
+    ->Arg(57600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

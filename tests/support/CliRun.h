@@ -2,17 +2,13 @@
 // Runs a program (larkspur-cli, pdftotext) as a separate process to its end and collects its exit code
 // and both output streams.
 #include <fcntl.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -23,7 +19,6 @@ struct RunResult {
     int exitCode = -1;
     std::string out;
     std::string err;
-    bool killed = false;  // still running at the time limit, and killed
 };
 
 inline std::string FileBytes(const std::filesystem::path& path)
@@ -32,11 +27,9 @@ inline std::string FileBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The streams pass through `scratch` + ".stdout" / ".stderr", removed again afterwards. A program
-// still running after `limit` (when one is given) is killed.
+// The streams pass through `scratch` + ".stdout" / ".stderr", removed again afterwards.
 inline RunResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                            const std::filesystem::path& scratch,
-                            std::optional<std::chrono::milliseconds> limit = std::nullopt)
+                            const std::filesystem::path& scratch)
 {
     const std::string outPath = scratch.string() + ".stdout", errPath = scratch.string() + ".stderr";
     posix_spawn_file_actions_t actions;
@@ -53,20 +46,7 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int status = 0;
-        if (limit) {
-            const auto end = std::chrono::steady_clock::now() + *limit;
-            while (waitpid(pid, &status, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() >= end) {
-                    result.killed = true;
-                    kill(pid, SIGKILL);
-                    waitpid(pid, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        } else {
-            waitpid(pid, &status, 0);
-        }
+        waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
