@@ -92,6 +92,7 @@ TEST(DemoRadio, ReadChangeWriteBackFromTheKeyboard)
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress.Name(), "Reading data from the Radio.");
     EXPECT_EQ(readWindow.Focused().Name(), "Cancel");
+    EXPECT_TRUE(larkspur::test::UnnamedControls(readWindow).empty());
     const double early = progress.Value().value_or(-1);
     Accessible::Wait([&] { return progress.Value().value_or(-1) > early ? progress : Accessible(); },
                      kTransferMs);

@@ -85,3 +85,12 @@ target_compile_definitions(demo_radio_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:
                                                     LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>"
                                                     LARKSPUR_DEMO_FILE="${CMAKE_SOURCE_DIR}/data/demo.lkp")
 add_dependencies(demo_radio_tests larkspur larkspur-sim)
+
+# Every window's controls named on the accessibility bus, the focus kept on reachable controls and
+# brought back after each window, and a channel and a menu value changed and saved by keys alone.
+larkspur_add_tests(NAME accessibility_bus_tests
+                   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility_bus_test.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
+                   LIBS Qt6::Core X11::xcb X11::xcb_xtest PkgConfig::ATSPI LABELS e2e)
+target_compile_definitions(accessibility_bus_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
+add_dependencies(accessibility_bus_tests larkspur)

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QString>
 #include <QThread>
 
@@ -132,10 +133,28 @@ public:
     {
         return Find([&](const Accessible& a) { return a.Role() == role && a.Name() == name; });
     }
-    // The object that has the keyboard focus in this one's tree.
+    // The object that has the keyboard focus in this one's tree: the deepest one that says so (a
+    // container whose focus goes to a child says so too). A page tab says so whenever it is the
+    // current one: it counts only when its tab bar has the focus.
     Accessible Focused() const
     {
-        return Find([](const Accessible& a) { return a.Has(ATSPI_STATE_FOCUSED); });
+        Accessible best;
+        int bestDepth = -1;
+        const std::function<void(const Accessible&, int, bool)> walk = [&](const Accessible& node, int depth,
+                                                                           bool parentFocused) {
+            const bool focused = node.Has(ATSPI_STATE_FOCUSED);
+            if (focused && (node.Role() != ATSPI_ROLE_PAGE_TAB || parentFocused) && depth > bestDepth) {
+                best = node;
+                bestDepth = depth;
+            }
+            if (depth > 30 || Opaque(node.Role()))
+                return;
+            for (const Accessible& child : node.Children())
+                if (child.Has(ATSPI_STATE_SHOWING))
+                    walk(child, depth + 1, focused);
+        };
+        walk(*this, 0, false);
+        return best;
     }
 
     // Waits for a direct child with the name (a window of an application).
@@ -273,6 +292,13 @@ public:
     // (the client library asks for it, and the bus activates it). False when either did not come up.
     bool Start()
     {
+        // The accessibility bus keeps its socket in the runtime folder: one of its own, so that test
+        // programs running side by side never share one.
+        if (!runtime_.isValid())
+            return false;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        daemon_.setProcessEnvironment(env);
         daemon_.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
                        QStringLiteral("--print-address=1")});
@@ -331,6 +357,7 @@ public:
     }
 
 private:
+    QTemporaryDir runtime_;
     QProcess daemon_;
     QString address_;
     std::optional<std::string> savedAddress_;
