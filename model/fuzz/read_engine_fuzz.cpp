@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/document/Document.h"
 #include "model/fuzz/DocumentChecks.h"
@@ -34,9 +35,35 @@ std::string ChannelEcho(ChannelSide side, int channel)
     return echo;
 }
 
+// The virtual line, keeping every state of the input queue the engine looked at: an answer is taken
+// from one such state. (Answers in pieces can interleave on the line, so the bytes as they arrived
+// are not the answers in the order of the commands.)
+class WatchedLine : public test::VirtualTransferLine {
+public:
+    using VirtualTransferLine::VirtualTransferLine;
+
+    std::string inputQueue() override
+    {
+        std::string queue = VirtualTransferLine::inputQueue();
+        if (queue.find(';') != std::string::npos && (seen.empty() || seen.back() != queue))
+            seen.push_back(queue);
+        return queue;
+    }
+
+    bool Seen(const std::string& bytes) const
+    {
+        for (const std::string& queue : seen)
+            if (queue.find(bytes) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::vector<std::string> seen;
+};
+
 // Every stored channel side and menu value came from an answer that echoed its own command: the
-// echo followed by what was stored (cut to its capacity) lies somewhere in the bytes that arrived.
-void CheckEchoes(const Document& doc, const std::string& arrived)
+// echo followed by what was stored (cut to its capacity) lay in the input queue as the engine read it.
+void CheckEchoes(const Document& doc, const WatchedLine& line)
 {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit}) {
@@ -46,7 +73,7 @@ void CheckEchoes(const Document& doc, const std::string& arrived)
             const std::string echo = ChannelEcho(side, channel);
             LARKSPUR_FUZZ_CHECK(record.starts_with(echo.substr(2)),
                                 "a channel side is stored under its echo");
-            LARKSPUR_FUZZ_CHECK(arrived.find("MR" + record) != std::string::npos,
+            LARKSPUR_FUZZ_CHECK(line.Seen("MR" + record),
                                 "a channel side comes from an answer echoing its command");
             LARKSPUR_FUZZ_CHECK(IsWellFormedChannelAnswer(record), "a stored channel side is well formed");
         }
@@ -58,7 +85,7 @@ void CheckEchoes(const Document& doc, const std::string& arrived)
             const std::string value = doc.menus.GetMenuValue(bank, at);
             if (value == defaults.GetMenuValue(bank, at))
                 continue;
-            LARKSPUR_FUZZ_CHECK(arrived.find("EX" + MenuValueAddress(at) + value) != std::string::npos,
+            LARKSPUR_FUZZ_CHECK(line.Seen("EX" + MenuValueAddress(at) + value),
                                 "a menu value comes from an answer echoing its command");
         } while (NextMenuAddress(at, MenuWalkKind::Radio));
     }
@@ -73,16 +100,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.transferMode = static_cast<TransferMode>(input.Byte() % 3);
     const std::uint8_t lineShape = input.Byte();
 
-    test::VirtualTransferLine* linePtr = nullptr;
+    WatchedLine* linePtr = nullptr;
     ReadEngine* engineRef = nullptr;
     std::size_t writes = 0;
-    std::string arrived;  // every byte the radio's side put on the line
-    test::VirtualTransferLine line([&](std::string_view) -> std::string {
+    WatchedLine line([&](std::string_view) -> std::string {
         ++writes;
-        test::VirtualTransferLine& self = *linePtr;
+        WatchedLine& self = *linePtr;
         const std::uint8_t control = input.Byte();
         const std::string answer(input.Text());
-        arrived += answer;
         const long delay = static_cast<long>(control >> 2) * fuzz::kDelayUnitMs;
         switch (control & 3) {
         case fuzz::kAnswerLate: self.answerDelayMs = delay; return answer;
@@ -117,6 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LARKSPUR_FUZZ_CHECK(writes <= kMaxWrites, "a read writes a bounded number of commands");
     LARKSPUR_FUZZ_CHECK(!line.portOpen, "the port is closed when the read ends");
     fuzz::CheckCapacities(doc);
-    CheckEchoes(doc, arrived);
+    CheckEchoes(doc, line);
     return 0;
 }
