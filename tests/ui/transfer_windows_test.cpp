@@ -119,7 +119,7 @@ TEST_F(TransferWindowsTest, WindowsAreSmallFixedAndAnswerOnlyToCancel)
         SCOPED_TRACE(e.name);
         EXPECT_EQ(e.window->objectName(), e.name);
         EXPECT_EQ(e.window->windowTitle(), e.caption);
-        EXPECT_EQ(e.window->label()->text(), e.text);
+        EXPECT_EQ(e.window->messageLabel()->text(), e.text);
         EXPECT_EQ(e.window->cancelButton()->text(), "Cancel");
         EXPECT_EQ(e.window->cancelButton()->accessibleName(), "Cancel");
         EXPECT_EQ(e.window->progressBar()->accessibleName(), e.text);
@@ -127,7 +127,7 @@ TEST_F(TransferWindowsTest, WindowsAreSmallFixedAndAnswerOnlyToCancel)
         EXPECT_EQ(e.window->minimumSize(), e.window->maximumSize());
         EXPECT_FALSE(e.window->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(e.window->windowFlags() & Qt::WindowSystemMenuHint);
-        EXPECT_EQ(e.window->label()->objectName(), "Label1");
+        EXPECT_EQ(e.window->messageLabel()->objectName(), "Label1");
         EXPECT_EQ(e.window->progressBar()->objectName(), "ProgressBar1");
         EXPECT_EQ(e.window->cancelButton()->objectName(), "Button1");
     }

@@ -14,7 +14,7 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 
     // The controls, each under the name of the window layout as its objectName().
-    QFrame* panel() const { return panel_; }                        // Panel1
+    QFrame* panel() const { return panel_; }                        // objectName "Panel1"
     QLabel* iconLabel() const { return iconLabel_; }                // ProgramIcon
     QLabel* productNameLabel() const { return productNameLabel_; }  // ProductName
     QLabel* versionLabel() const { return versionLabel_; }          // Version

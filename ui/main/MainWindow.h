@@ -68,7 +68,7 @@ public:
     ChannelGrid* channelGrid() const { return channelGrid_; }  // objectName "StringGrid1"
     CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
-    QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // PopupMenu1
+    QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // objectName "PopupMenu1"
 
     // A menu item by its object name ("New1", "Com31", "N9600bps1"...).
     QAction* item(const char* name) const;

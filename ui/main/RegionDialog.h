@@ -21,11 +21,11 @@ public:
     RegionChoice choice() const;
 
     // The controls, each under the name of the window layout as its objectName().
-    QRadioButton* americasButton() const { return americasButton_; }  // RadioButton1
-    QRadioButton* europeButton() const { return europeButton_; }      // RadioButton2
-    QRadioButton* spainButton() const { return spainButton_; }        // RadioButton3
-    QRadioButton* japanButton() const { return japanButton_; }        // RadioButton4
-    QCheckBox* unitCheckBox() const { return unitCheckBox_; }         // CheckBox1
+    QRadioButton* americasButton() const { return americasButton_; }  // objectName "RadioButton1"
+    QRadioButton* europeButton() const { return europeButton_; }      // objectName "RadioButton2"
+    QRadioButton* spainButton() const { return spainButton_; }        // objectName "RadioButton3"
+    QRadioButton* japanButton() const { return japanButton_; }        // objectName "RadioButton4"
+    QCheckBox* unitCheckBox() const { return unitCheckBox_; }         // objectName "CheckBox1"
     QPushButton* okButton() const { return okButton_; }               // OK
 
 private:

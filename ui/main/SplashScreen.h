@@ -20,11 +20,11 @@ public:
     int displayTime() const { return displayTime_; }
 
     // The controls, each under the name of the window layout as its objectName().
-    QLabel* logo() const { return logo_; }                  // Image1
-    QLabel* titleLabel() const { return titleLabel_; }      // Label1
-    QLabel* productLabel() const { return productLabel_; }  // Label2
-    QLabel* noticeLabel() const { return noticeLabel_; }    // Label3
-    QTimer* closeTimer() const { return closeTimer_; }      // Timer1
+    QLabel* logo() const { return logo_; }                  // objectName "Image1"
+    QLabel* titleLabel() const { return titleLabel_; }      // objectName "Label1"
+    QLabel* productLabel() const { return productLabel_; }  // objectName "Label2"
+    QLabel* noticeLabel() const { return noticeLabel_; }    // objectName "Label3"
+    QTimer* closeTimer() const { return closeTimer_; }      // objectName "Timer1"
 
 public slots:
     void done(int result) override;

@@ -49,16 +49,16 @@ public:
     int currentDtmfChannel() const { return dtmfChannel_; }
 
     // The controls, by the names of the window layout.
-    QListWidget* rowList() const { return rowList_; }                // ListBox1
-    QGroupBox* bankGroup() const { return bankGroup_; }              // RadioGroup1
+    QListWidget* rowList() const { return rowList_; }                // objectName "ListBox1"
+    QGroupBox* bankGroup() const { return bankGroup_; }              // objectName "RadioGroup1"
     QRadioButton* bankButton(int bank) const;                        // "A", "B"
-    QComboBox* choiceList() const { return choiceList_; }            // ComboBox1
-    QComboBox* dtmfChannelList() const { return dtmfChannelList_; }  // ComboBox2
+    QComboBox* choiceList() const { return choiceList_; }            // objectName "ComboBox1"
+    QComboBox* dtmfChannelList() const { return dtmfChannelList_; }  // objectName "ComboBox2"
     QRadioButton* choiceButton(int index) const;                     // RadioButton1..3
-    QLineEdit* idCodeEdit() const { return idCodeEdit_; }            // MaskEdit1
-    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }      // Edit3
-    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }      // Edit4
-    MenuTextBox* callSignEdit() const { return callSignEdit_; }      // Edit5
+    QLineEdit* idCodeEdit() const { return idCodeEdit_; }            // objectName "MaskEdit1"
+    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }      // objectName "Edit3"
+    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }      // objectName "Edit4"
+    MenuTextBox* callSignEdit() const { return callSignEdit_; }      // objectName "Edit5"
 
 signals:
     // The bank switch moved (by the user or a page operation); the channel editor's AM rounding
@@ -93,10 +93,10 @@ private:
     MenuTextBox* dtmfNameEdit_ = nullptr;
     MenuTextBox* dtmfCodeEdit_ = nullptr;
     MenuTextBox* callSignEdit_ = nullptr;
-    QLabel* dtmfNameLabel_ = nullptr;  // Label2
-    QLabel* dtmfCodeLabel_ = nullptr;  // Label3
-    QLabel* idCodeLabel_ = nullptr;    // Label4
-    QLabel* callSignLabel_ = nullptr;  // Label5
+    QLabel* dtmfNameLabel_ = nullptr;  // objectName "Label2"
+    QLabel* dtmfCodeLabel_ = nullptr;  // objectName "Label3"
+    QLabel* idCodeLabel_ = nullptr;    // objectName "Label4"
+    QLabel* callSignLabel_ = nullptr;  // objectName "Label5"
 
     int bank_ = 0;
     int dtmfChannel_ = 0;

@@ -44,9 +44,9 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
     face.setPixelSize(12);
     setFont(face);
 
-    label_ = new QLabel(text, this);
-    label_->setObjectName(QStringLiteral("Label1"));
-    label_->setGeometry(16, 12, kClientWidth - 32, 17);
+    messageLabel_ = new QLabel(text, this);
+    messageLabel_->setObjectName(QStringLiteral("Label1"));
+    messageLabel_->setGeometry(16, 12, kClientWidth - 32, 17);
 
     progressBar_ = new QProgressBar(this);
     progressBar_->setObjectName(QStringLiteral("ProgressBar1"));

@@ -37,9 +37,9 @@ public:
     void setLinkSource(LinkSource source) { linkSource_ = std::move(source); }
 
     TransferRunner& runner() { return runner_; }
-    QLabel* label() const { return label_; }                     // Label1
-    QProgressBar* progressBar() const { return progressBar_; }   // ProgressBar1
-    QPushButton* cancelButton() const { return cancelButton_; }  // Button1
+    QLabel* messageLabel() const { return messageLabel_; }       // objectName "Label1"
+    QProgressBar* progressBar() const { return progressBar_; }   // objectName "ProgressBar1"
+    QPushButton* cancelButton() const { return cancelButton_; }  // objectName "Button1"
     // How the last transfer ended (Running while one goes on).
     TransferResult result() const { return result_; }
 
@@ -65,7 +65,7 @@ private:
     TransferRunner runner_;
     std::unique_ptr<TransferEngine> engine_;
     LinkSource linkSource_;
-    QLabel* label_ = nullptr;
+    QLabel* messageLabel_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TransferResult result_ = TransferResult::Running;
