@@ -7,27 +7,18 @@
 
 #include "model/document/Document.h"
 #include "model/fuzz/DocumentChecks.h"
+#include "model/fuzz/FrequencyInputs.h"
 #include "model/fuzz/FuzzCheck.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/FrequencyRules.h"
 
 using namespace larkspur;
 
-namespace {
-
-constexpr std::string_view kMarkets[] = {"K", "K2", "E", "E2", "E5", "J"};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::FuzzInput input(data, size);
     const std::uint8_t flags = input.Byte();
-    FrequencyRuleInputs inputs;
-    inputs.marketCode = kMarkets[flags % std::size(kMarkets)];
-    inputs.typeBit1Clear = (flags & 0x10) != 0;
-    inputs.unit1200 = (flags & 0x20) != 0;
-    inputs.nineKhzStepEnabled = (flags & 0x40) != 0;
+    const FrequencyRuleInputs inputs = fuzz::FrequencyInputsOf(flags);
 
     std::istringstream in{std::string(input.Rest())};
     const ChannelCsvImport import = ReadChannelCsv(in, inputs);

@@ -8,6 +8,7 @@
 
 #include "model/document/Document.h"
 #include "model/fuzz/DocumentChecks.h"
+#include "model/fuzz/FrequencyInputs.h"
 #include "model/fuzz/FuzzCheck.h"
 #include "model/memory/ClipboardOps.h"
 #include "model/memory/FrequencyRules.h"
@@ -30,11 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::FuzzInput input(data, size);
     const int channel = (input.Byte() * 256 + input.Byte()) % (kChannelCount + 2) - 1;  // -1 .. 300
     const std::uint8_t flags = input.Byte();
-    FrequencyRuleInputs inputs;
-    inputs.marketCode = (flags & 1) ? "E" : "K";
-    inputs.typeBit1Clear = (flags & 2) == 0;
-    inputs.unit1200 = (flags & 4) != 0;
-    inputs.nineKhzStepEnabled = (flags & 8) != 0;
+    const FrequencyRuleInputs inputs = fuzz::FrequencyInputsOf(flags);
     const std::string clipboard(input.Rest());
 
     ClipboardBuffer buffer;

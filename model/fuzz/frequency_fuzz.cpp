@@ -7,14 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/fuzz/FrequencyInputs.h"
 #include "model/fuzz/FuzzCheck.h"
 #include "model/memory/FrequencyRules.h"
 
 using namespace larkspur;
 
 namespace {
-
-constexpr std::string_view kMarkets[] = {"K", "K2", "M", "X", "E", "E2", "E3", "E4", "E5", "J"};
 
 bool AllDigits(std::string_view text, std::size_t width)
 {
@@ -48,11 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput input(data, size);
     const std::uint8_t flags = input.Byte();
-    FrequencyRuleInputs inputs;
-    inputs.marketCode = kMarkets[flags % std::size(kMarkets)];
-    inputs.typeBit1Clear = (flags & 0x10) != 0;
-    inputs.unit1200 = (flags & 0x20) != 0;
-    inputs.nineKhzStepEnabled = (flags & 0x40) != 0;
+    const FrequencyRuleInputs inputs = fuzz::FrequencyInputsOf(flags);
     const int mode = input.Byte() % 8;
     const int step = static_cast<int>(input.Byte() % 14) - 2;  // also outside the table's 0..9
     const auto shift = static_cast<ShiftChoice>(input.Byte() % 5);
