@@ -133,19 +133,9 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     x->Click(origin + QPoint(150, menuBarHeight + 32 + 140));
     x->Chord({larkspur::test::kKeyControl, 's'});
 
-    const QByteArray record = "0005"
-                              "00145500000"
-                              "1"
-                              "0"
-                              "0"
-                              "08"
-                              "08"
-                              "000"
-                              "0"
-                              "0"
-                              "000600000"
-                              "00"
-                              "0";
+    // clang-format off
+    const QByteArray record = "0005" "00145500000" "1" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0";
+    // clang-format on
     QByteArray saved;
     for (int waited = 0; waited < kWaitMs && !saved.contains("\r\n" + record + "\r\n"); waited += 100) {
         QThread::msleep(100);

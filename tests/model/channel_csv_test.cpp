@@ -368,118 +368,30 @@ TEST(ChannelCsv, ListOfTheCommonToolImportsAsItMeans)
     ChannelStore store;
     ApplyChannelCsv(import, store);
     //                        kind/num  frequency  mode lock tone tn  ct  dcs rev shift offset    step group name
-    EXPECT_EQ(store.Record(0, ChannelSide::Receive), "0000"
-                                                     "00146940000"
-                                                     "4"
-                                                     "0"
-                                                     "1"
-                                                     "12"
-                                                     "08"
-                                                     "000"
-                                                     "0"
-                                                     "2"
-                                                     "000600000"
-                                                     "00"
-                                                     "0"
-                                                     "W1AW");
-    EXPECT_EQ(store.Record(1, ChannelSide::Receive), "0001"
-                                                     "00146520000"
-                                                     "4"
-                                                     "1"
-                                                     "0"
-                                                     "08"
-                                                     "08"
-                                                     "000"
-                                                     "0"
-                                                     "0"
-                                                     "000000000"
-                                                     "00"
-                                                     "0"
-                                                     "SIMPLEX");
-    EXPECT_EQ(store.Record(2, ChannelSide::Receive), "0002"
-                                                     "00442100000"
-                                                     "4"
-                                                     "0"
-                                                     "2"
-                                                     "08"
-                                                     "20"
-                                                     "000"
-                                                     "0"
-                                                     "1"
-                                                     "005000000"
-                                                     "03"
-                                                     "0"
-                                                     "UHF RPT");
-    EXPECT_EQ(store.Record(3, ChannelSide::Receive), "0003"
-                                                     "00447500000"
-                                                     "4"
-                                                     "0"
-                                                     "3"
-                                                     "08"
-                                                     "08"
-                                                     "103"
-                                                     "0"
-                                                     "2"
-                                                     "005000000"
-                                                     "03"
-                                                     "0"
-                                                     "DCS");
-    EXPECT_EQ(store.Record(4, ChannelSide::Receive), "0004"
-                                                     "00007074000"
-                                                     "2"
-                                                     "0"
-                                                     "0"
-                                                     "08"
-                                                     "08"
-                                                     "000"
-                                                     "0"
-                                                     "0"
-                                                     "000000000"
-                                                     "00"
-                                                     "0"
-                                                     "FT8 40m");
-    EXPECT_EQ(store.Record(5, ChannelSide::Receive), "0005"
-                                                     "00146000000"
-                                                     "4"
-                                                     "0"
-                                                     "0"
-                                                     "08"
-                                                     "08"
-                                                     "000"
-                                                     "0"
-                                                     "0"
-                                                     "000600000"
-                                                     "00"
-                                                     "0"
-                                                     "SPLIT");
-    EXPECT_EQ(store.Record(5, ChannelSide::Transmit), "1005"
-                                                      "00146600000"
-                                                      "4"
-                                                      "0"
-                                                      "0"
-                                                      "08"
-                                                      "08"
-                                                      "000"
-                                                      "0"
-                                                      "0"
-                                                      "000600000"
-                                                      "00"
-                                                      "0"
-                                                      "SPLIT");
-    EXPECT_EQ(store.Record(290, ChannelSide::Transmit), "1290"
-                                                        "00144000000"
-                                                        "4"
-                                                        "0"
-                                                        "0"
-                                                        "08"
-                                                        "08"
-                                                        "000"
-                                                        "0"
-                                                        "0"
-                                                        "000000000"
-                                                        "00"
-                                                        "0"
-                                                        "SCAN");
+    // clang-format off
+    EXPECT_EQ(store.Record(0, ChannelSide::Receive), "0000" "00146940000" "4" "0" "1" "12" "08" "000" "0" "2" "000600000" "00" "0" "W1AW");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(1, ChannelSide::Receive), "0001" "00146520000" "4" "1" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "SIMPLEX");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(2, ChannelSide::Receive), "0002" "00442100000" "4" "0" "2" "08" "20" "000" "0" "1" "005000000" "03" "0" "UHF RPT");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(3, ChannelSide::Receive), "0003" "00447500000" "4" "0" "3" "08" "08" "103" "0" "2" "005000000" "03" "0" "DCS");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(4, ChannelSide::Receive), "0004" "00007074000" "2" "0" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "FT8 40m");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(5, ChannelSide::Receive), "0005" "00146000000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0" "SPLIT");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(5, ChannelSide::Transmit), "1005" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "0" "SPLIT");
+    // clang-format on
+    // clang-format off
+    EXPECT_EQ(store.Record(290, ChannelSide::Transmit), "1290" "00144000000" "4" "0" "0" "08" "08" "000" "0" "0" "000000000" "00" "0" "SCAN");
+    // clang-format on
     for (const int channel : {0, 1, 2, 3, 4})
         EXPECT_EQ(store.Record(channel, ChannelSide::Transmit), "") << channel;
 }

@@ -97,21 +97,10 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
 {
     // FM 145.5 MHz, lock-out, CTCSS 100.0 Hz, DCS 754, reverse, minus shift, 1.2 MHz offset, 25 kHz,
     // group 7, name "RPT".
+    // clang-format off
     doc.channels.SetRecord(20, ChannelSide::Receive,
-                           "0020"
-                           "00145500000"
-                           "4"
-                           "1"
-                           "2"
-                           "12"
-                           "13"
-                           "103"
-                           "1"
-                           "2"
-                           "001200000"
-                           "06"
-                           "7"
-                           "RPT");
+                           "0020" "00145500000" "4" "1" "2" "12" "13" "103" "1" "2" "001200000" "06" "7" "RPT");
+    // clang-format on
     editor.Load(20);
     const EditorState& s = State();
     EXPECT_EQ(s.rxFrequency, "145.500000");
@@ -130,20 +119,10 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
     EXPECT_EQ(s.name, "RPT");
 
     // Mode '8', tone 40, CTCSS 39, DCS 104, step 12 and group 'x' are out of range.
+    // clang-format off
     doc.channels.SetRecord(21, ChannelSide::Receive,
-                           "0021"
-                           "00007050000"
-                           "8"
-                           "0"
-                           "0"
-                           "40"
-                           "39"
-                           "104"
-                           "0"
-                           "0"
-                           "000600000"
-                           "12"
-                           "x");
+                           "0021" "00007050000" "8" "0" "0" "40" "39" "104" "0" "0" "000600000" "12" "x");
+    // clang-format on
     editor.Load(21);
     EXPECT_EQ(s.rxFrequency, "7.050000");
     EXPECT_EQ(s.rxMode, kLsb);
@@ -162,36 +141,14 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
 
 TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
 {
-    const std::string receive = "0030"
-                                "00145500000"
-                                "4"
-                                "0"
-                                "0"
-                                "08"
-                                "08"
-                                "000"
-                                "0"
-                                "0"
-                                "000600000"
-                                "00"
-                                "3"
-                                "NET";
+    // clang-format off
+    const std::string receive = "0030" "00145500000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET";
+    // clang-format on
     doc.channels.SetRecord(30, ChannelSide::Receive, receive);
+    // clang-format off
     doc.channels.SetRecord(30, ChannelSide::Transmit,
-                           "1030"
-                           "00146600000"
-                           "4"
-                           "0"
-                           "0"
-                           "08"
-                           "08"
-                           "000"
-                           "0"
-                           "0"
-                           "000600000"
-                           "00"
-                           "3"
-                           "NET");
+                           "1030" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET");
+    // clang-format on
     editor.Load(30);
     EXPECT_EQ(State().shift, ShiftChoice::Split);
     EXPECT_TRUE(State().arrangement.Shown(EditorControl::TxFrequency));
@@ -209,20 +166,9 @@ TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
     editor.ChooseTxStep(3);
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(30), receive);
-    EXPECT_EQ(Tx(30), "1030"
-                      "00146520000"
-                      "2"
-                      "0"
-                      "0"
-                      "08"
-                      "08"
-                      "000"
-                      "0"
-                      "0"
-                      "000600000"
-                      "03"
-                      "3"
-                      "NET");
+    // clang-format off
+    EXPECT_EQ(Tx(30), "1030" "00146520000" "2" "0" "0" "08" "08" "000" "0" "0" "000600000" "03" "3" "NET");
+    // clang-format on
     EXPECT_TRUE(notices.empty());
 }
 

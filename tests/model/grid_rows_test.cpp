@@ -153,17 +153,11 @@ TEST(GridRows, ShortRecordsGiveEmptyPanelsWithoutReadingPastTheirEnd)
     ChannelStore store;
     EXPECT_EQ(FormatChannelStatus(store, 0), (std::array<std::string, 3>{"", "", ""}));
     // A record cut off inside the offset: a plus shift with a one-digit offset shows no offset.
+    // clang-format off
     store.SetRecord(1, ChannelSide::Receive,
                     std::string("0001") + "00014195000" +
-                        "2"
-                        "0"
-                        "0"
-                        "08"
-                        "08"
-                        "000"
-                        "0"
-                        "1"
-                        "0");
+                        "2" "0" "0" "08" "08" "000" "0" "1" "0");
+    // clang-format on
     EXPECT_EQ(FormatChannelStatus(store, 1), (std::array<std::string, 3>{"", "+", ""}));
 }
 

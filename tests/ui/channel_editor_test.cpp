@@ -38,16 +38,9 @@ const QString kInvalidCharacter = QStringLiteral("Invalid character.\nPlease che
 // A receive record: the frequency, mode digit and step given, no tone or shift, 600 kHz, group 0.
 std::string Record(int channel, const char* hz, char mode, const char* step, const char* name = "")
 {
-    return "0" + std::to_string(1000 + channel).substr(1) + hz + mode +
-           "0"
-           "0"
-           "08"
-           "08"
-           "000"
-           "0"
-           "0"
-           "000600000" +
-           step + "0" + name;
+    // clang-format off
+    return "0" + std::to_string(1000 + channel).substr(1) + hz + mode + "0" "0" "08" "08" "000" "0" "0" "000600000" + step + "0" + name;
+    // clang-format on
 }
 
 template <typename Control>
@@ -439,20 +432,9 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
     Press(Button("Button2"), Qt::Key_Return, Qt::NoModifier, "\r");  // Enter on the focused OK
     EXPECT_TRUE(editor.isHidden());
     EXPECT_EQ(editor.result(), QDialog::Accepted);
-    EXPECT_EQ(Rx(20), "0020"
-                      "00145500000"
-                      "4"
-                      "1"
-                      "1"
-                      "08"
-                      "08"
-                      "000"
-                      "0"
-                      "2"
-                      "000600000"
-                      "00"
-                      "0"
-                      "RPT");
+    // clang-format off
+    EXPECT_EQ(Rx(20), "0020" "00145500000" "4" "1" "1" "08" "08" "000" "0" "2" "000600000" "00" "0" "RPT");
+    // clang-format on
     EXPECT_TRUE(doc.changed);
     EXPECT_EQ(refreshes, 2);  // the mode change and the save
     EXPECT_FALSE(Button("CheckBox3")->isChecked());
