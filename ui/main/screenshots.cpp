@@ -178,9 +178,16 @@ int main(int argc, char** argv)
         {"/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "FT232R USB UART",
          "FTDI", "A50285BI"},
     };
-    larkspur::AssignDeviceDialog assign(1, [&devices] { return devices; });
-    assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
-    ok = Save(assign, folder, "assign-device") && ok;
+    // Pictured as on a computer set up as usual: the simulated radio's LARKSPUR_DEVICES is no part of it.
+    const QByteArray devicesForThisRun = qgetenv("LARKSPUR_DEVICES");
+    qunsetenv("LARKSPUR_DEVICES");
+    {
+        larkspur::AssignDeviceDialog assign(1, [&devices] { return devices; });
+        assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
+        ok = Save(assign, folder, "assign-device") && ok;
+    }
+    if (!devicesForThisRun.isNull())
+        qputenv("LARKSPUR_DEVICES", devicesForThisRun);
 
     // A port that cannot be opened, as the Radio menu reports it: the message and why, in the real
     // message box, pictured and closed once it is up.
