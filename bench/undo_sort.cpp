@@ -6,7 +6,7 @@
 #include "tests/support/TempSettings.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ModalRunner.h"
+#include "ui/common/ModalRunner.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/memory/SortDialog.h"
 

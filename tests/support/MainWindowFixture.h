@@ -3,7 +3,7 @@
 // modal windows that are recorded instead of waited for.
 #include "ui/main/CommentEdit.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/ModalRunner.h"
+#include "ui/common/ModalRunner.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RegionDialog.h"
 #include "tests/support/ScriptedPrompts.h"

@@ -10,7 +10,7 @@
 //          .Expect(PromptKind::Error);
 //   ... run the command ...
 //   EXPECT_EQ(prompts.Texts(), QStringList{...});
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // accessibility interface, and the main window's controls carry the names a sighted user reads.
 #include "ui/main/AboutBox.h"
 #include "ui/main/RegionDialog.h"
-#include "ui/main/ReportDialog.h"
+#include "ui/common/ReportDialog.h"
 #include "ui/radio/AssignDeviceDialog.h"
 #include "ui/memory/ChannelEditor.h"
 #include "model/memory/GridRows.h"

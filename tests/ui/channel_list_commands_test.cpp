@@ -2,7 +2,7 @@
 // prompts: the report of refused and changed rows before the merge, the merge as one edit, Cancel
 // leaving the document alone, the list and the print-out written to files; and the report dialog
 // itself, whose every control has an accessible name and whose lines can be copied.
-#include "ui/main/ReportDialog.h"
+#include "ui/common/ReportDialog.h"
 
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"

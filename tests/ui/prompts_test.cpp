@@ -1,6 +1,6 @@
 // The real prompts: caption, icon and buttons of each message box, and the channel-file dialogs'
 // filter, default extension, folder and name. A timer plays the user on the shown window.
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "model/Version.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "ui/main/FileCommands.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "ui/main/CommErrorReport.h"
 
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "link/serial/SerialPort.h"
 
 #include <QString>

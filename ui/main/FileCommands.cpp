@@ -2,7 +2,7 @@
 
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/Document.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // the channel and redraws.
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/ModalRunner.h"
+#include "ui/common/ModalRunner.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"

@@ -1,10 +1,10 @@
 #include "ui/main/PortMenu.h"
 
 #include "model/document/Document.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "link/serial/PortDiagnosis.h"
 #include "link/settings/Settings.h"
-#include "ui/main/ModalRunner.h"
+#include "ui/common/ModalRunner.h"
 #include "ui/radio/AssignDeviceDialog.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "ui/main/PrintCommand.h"
 
 #include "link/print/PageRenderer.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

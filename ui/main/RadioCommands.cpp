@@ -1,7 +1,7 @@
 #include "ui/main/RadioCommands.h"
 
 #include "ui/main/FileCommands.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
 
 namespace larkspur {

@@ -1,6 +1,6 @@
 #include "ui/main/RegionDialog.h"
 
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QPushButton>

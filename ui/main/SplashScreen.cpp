@@ -2,7 +2,7 @@
 
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QLabel>
 #include <QTimer>

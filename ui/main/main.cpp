@@ -3,7 +3,7 @@
 #include "ui/main/AboutBox.h"
 #include "ui/main/CommErrorReport.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/SortDialog.h"

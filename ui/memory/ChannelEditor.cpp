@@ -4,9 +4,9 @@
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/EditorArrangement.h"
-#include "ui/main/ModalRunner.h"
-#include "ui/main/Prompts.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/ModalRunner.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/memory/FilteredLineEdit.h"
 
 #include <QCheckBox>

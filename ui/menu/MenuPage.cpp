@@ -7,7 +7,7 @@
 #include "model/menu/MenuPageRules.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuTable.h"
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 #include "ui/menu/MenuTextBox.h"
 
 #include <QButtonGroup>

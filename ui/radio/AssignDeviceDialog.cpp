@@ -1,7 +1,7 @@
 #include "ui/radio/AssignDeviceDialog.h"
 
 #include "link/serial/DeviceMap.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "link/settings/Settings.h"
 #include "model/radio/TransferEngine.h"
-#include "ui/main/Prompts.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/Prompts.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QLabel>

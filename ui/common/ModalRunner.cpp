@@ -1,4 +1,4 @@
-#include "ui/main/ModalRunner.h"
+#include "ui/common/ModalRunner.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/main/ReportDialog.h"
+#include "ui/common/ReportDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

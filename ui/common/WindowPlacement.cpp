@@ -1,4 +1,4 @@
-#include "ui/main/WindowPlacement.h"
+#include "ui/common/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
-#include "ui/main/Prompts.h"
+#include "ui/common/Prompts.h"
 
-#include "ui/main/ReportDialog.h"
+#include "ui/common/ReportDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
