@@ -1,6 +1,7 @@
 #include "model/document/ChannelFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,7 @@ protected:
     void SetUp() override
     {
         folder_ = fs::temp_directory_path() /
-                  ("larkspur-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  ("larkspur-save-" + std::to_string(getpid()) +
                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
