@@ -25,7 +25,7 @@
 #include "model/radio/ReadEngine.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "link/settings/PortResolution.h"
 #include "tests/support/SimProcess.h"
 
 namespace {
@@ -99,9 +99,8 @@ struct Outcome {
 template <typename Engine>
 Outcome Transfer(Document& doc, const std::string& port)
 {
-    const larkspur::test::ScopedDeviceMap devices("COM1", port);
     MeasuredRunner runner;
-    runner.port().setCommPort(ComPort::Com1);
+    runner.setTarget(larkspur::ResolvePort(QString::fromStdString(port)));
     Outcome outcome;
     QObject::connect(&runner, &TransferRunner::finished, [&outcome](TransferResult r) {
         outcome.result = r;

@@ -7,17 +7,14 @@
 #include <string>
 
 #include "cli/Subcommands.h"
-#include "link/serial/DeviceMap.h"
-#include "link/serial/PortDiagnosis.h"
 #include "link/serial/SerialDevices.h"
+#include "link/settings/PortResolution.h"
 
 namespace larkspur::cli {
 
 namespace {
 
 std::string Text(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-QString PortLabel(int port) { return QStringLiteral("COM%1").arg(port); }
 
 const char* SourceName(DeviceSource source)
 {
@@ -44,15 +41,15 @@ const char* StateName(PortState state)
 }
 
 // "COM1, COM4": the ports that stand for this device.
-QStringList PortsOf(const SerialDevice& device)
+QStringList PortsOf(const SerialDevice& device, const DeviceMap& map)
 {
     QStringList ports;
-    for (const int port : PortsOfDevice(device))
-        ports << PortLabel(port);
+    for (const int port : PortsOfDevice(device, map))
+        ports << ComShownName(port);
     return ports;
 }
 
-void ListDevices(std::ostream& out)
+void ListDevices(std::ostream& out, const DeviceMap& map)
 {
     out << "Serial devices:\n";
     const std::vector<SerialDevice> devices = FindSerialDevices();
@@ -64,19 +61,19 @@ void ListDevices(std::ostream& out)
             out << "    by-id:   " << Text(device.byIdPath) << '\n';
         if (const QString adapter = AdapterDescription(device); !adapter.isEmpty())
             out << "    adapter: " << Text(adapter) << '\n';
-        const QStringList ports = PortsOf(device);
+        const QStringList ports = PortsOf(device, map);
         out << "    port:    "
             << (ports.isEmpty() ? std::string("none") : Text(ports.join(QStringLiteral(", ")))) << '\n';
     }
 }
 
-void ListPorts(std::ostream& out)
+void ListPorts(std::ostream& out, const DeviceMap& map)
 {
     out << "Ports:\n";
     for (int port = 1; port <= kComPortCount; ++port) {
-        const QString name = PortLabel(port);
-        const DeviceSource source = DeviceSourceOf(port);
-        const PortDiagnosis diagnosis = DiagnosePort(name);
+        const QString name = ComShownName(port);
+        const DeviceSource source = map.sourceOf(port);
+        const PortDiagnosis diagnosis = DiagnoseTarget(ResolveSerialTarget(map, name, 1));
         std::string line = "  " + Text(name.leftJustified(6)) + Text(diagnosis.devicePath.leftJustified(22)) +
                            ' ' + std::string("(") + SourceName(source) + ")";
         out << line << "  " << StateName(diagnosis.state) << '\n';
@@ -95,9 +92,11 @@ int RunPorts(const std::vector<std::string>& args)
 {
     if (!args.empty())
         return UsageError("ports", "ports takes no arguments");
-    ListDevices(std::cout);
+    // One map for the whole list, so both halves tell the same.
+    const DeviceMap map = UserDeviceMap();
+    ListDevices(std::cout, map);
     std::cout << '\n';
-    ListPorts(std::cout);
+    ListPorts(std::cout, map);
     return 0;
 }
 

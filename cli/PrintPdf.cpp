@@ -15,12 +15,22 @@ std::unique_ptr<QGuiApplication> StartGuiApplication()
 {
     if (QCoreApplication::instance())
         return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
+    // Asked for on the application's own command line, so the environment stays as the user set it.
+    const bool headless = qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+                          qEnvironmentVariableIsEmpty("DISPLAY") &&
+                          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     static char name[] = "larkspur-cli";
-    static char* argv[] = {name, nullptr};
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    // The application keeps argc and argv and takes the options it reads out of them: both are filled
+    // afresh for each application.
+    static char* argv[4];
+    static int argc = 0;
+    argv[0] = name;
+    argv[1] = headless ? platformOption : nullptr;
+    argv[2] = headless ? offscreen : nullptr;
+    argv[3] = nullptr;
+    argc = headless ? 3 : 1;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

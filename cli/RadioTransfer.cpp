@@ -17,7 +17,7 @@
 
 #include "model/document/Document.h"
 #include "cli/Subcommands.h"
-#include "link/serial/DeviceMap.h"
+#include "link/settings/PortResolution.h"
 #include "model/radio/ReadEngine.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
@@ -27,23 +27,6 @@ namespace larkspur::cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Speed {
-    const char* name;
-    BaudRate rate;
-};
-constexpr Speed kSpeeds[] = {{"9600", BaudRate::Bps9600},
-                             {"19200", BaudRate::Bps19200},
-                             {"38400", BaudRate::Bps38400},
-                             {"57600", BaudRate::Bps57600}};
-
-std::optional<BaudRate> SpeedOf(std::string_view text)
-{
-    for (const Speed& speed : kSpeeds)
-        if (text == speed.name)
-            return speed.rate;
-    return std::nullopt;
-}
 
 std::optional<TransferMode> ModeOf(std::string_view text)
 {
@@ -56,24 +39,13 @@ std::optional<TransferMode> ModeOf(std::string_view text)
     return std::nullopt;
 }
 
-// A device path stands in for port COM1 of this run: the device map takes it from the environment.
-constexpr ComPort kPathPort = ComPort::Com1;
+// --speed as a Port Speed number, 9600 bit/s when it is not given.
+int SpeedOption(const CliArgs& parsed) { return SpeedOfBitRate(parsed.Option("--speed", "9600")); }
 
-// Points the serial port at the port: false when the text is neither a port name nor a path.
-bool ChoosePort(SerialPort& comm, const std::string& port)
+// What --port and --speed stand for: a port name through the user's device map, a path as it stands.
+SerialTarget TargetOf(const CliArgs& parsed)
 {
-    if (!port.empty() && port.front() == '/') {
-        if (port.find_first_of(",=") != std::string::npos)
-            return false;
-        setenv("LARKSPUR_DEVICES", ("COM1=" + port).c_str(), 1);
-        comm.setCommPort(kPathPort);
-        return true;
-    }
-    const int number = ComPortOfDeviceName(QString::fromStdString(port));
-    if (number < 1 || number > kComPortCount)
-        return false;
-    comm.setCommPort(static_cast<ComPort>(number - 1));
-    return true;
+    return ResolvePort(QString::fromStdString(parsed.Option("--port", "")), SpeedOption(parsed));
 }
 
 // Ctrl-C reaches the event loop through a pipe: the signal handler only writes one byte.
@@ -210,12 +182,12 @@ int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& 
     const std::string port = parsed.Option("--port", "");
     if (port.empty())
         return UsageError(command, "--port is required");
-    if (!port.starts_with('/') && ComPortOfDeviceName(QString::fromStdString(port)) == 0)
+    if (!TargetOf(parsed).valid())
         return UsageError(command, "--port takes COM1 to COM20 or a device path");
     if (port.starts_with('/') && port.find_first_of(",=") != std::string::npos)
         return UsageError(command, "a device path for --port may not hold ',' or '='");
-    if (!SpeedOf(parsed.Option("--speed", "9600")))
-        return UsageError(command, "--speed takes 9600, 19200, 38400 or 57600");
+    if (SpeedOption(parsed) == 0)
+        return UsageError(command, "--speed takes " + BitRateList());
     const auto mode = ModeOf(parsed.Option("--mode", "all"));
     if (!mode)
         return UsageError(command, "--mode takes all, memory or menu");
@@ -234,12 +206,12 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     }
 
     TransferRunner runner;
-    runner.portShownAs = QString::fromStdString(parsed.Option("--port", ""));
-    if (!ChoosePort(runner.port(), parsed.Option("--port", ""))) {
-        std::cerr << "COM port is invalid.\nPlease check and try again.\n";
+    const SerialTarget target = TargetOf(parsed);
+    if (!target.valid()) {
+        std::cerr << kPortInvalidMessage << '\n';
         return kFailureExit;
     }
-    runner.port().setBaudRate(SpeedOf(parsed.Option("--speed", "9600")).value_or(BaudRate::Bps9600));
+    runner.setTarget(target);
 
     ProgressReport progress(kind == TransferKind::Read ? "Read" : "Write", ::isatty(STDERR_FILENO) == 1);
     bool messageShown = false;

@@ -10,12 +10,11 @@
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 #include "cli/Subcommands.h"
+#include "model/radio/TransferIo.h"
 
 namespace larkspur::cli {
 
 namespace {
-
-constexpr char kWriteQuestion[] = "Do you want to write the data to the radio?";
 
 bool UserAgrees()
 {

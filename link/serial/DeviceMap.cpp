@@ -1,20 +1,16 @@
 #include "link/serial/DeviceMap.h"
 
-#include "link/settings/SettingsStore.h"
-
 #include <QStringList>
 
 namespace larkspur {
 
-namespace {
+DeviceMap::DeviceMap(QString environment, AssignedDevices assigned)
+    : environment_(std::move(environment)), assigned_(std::move(assigned))
+{}
 
-const QString kLongPrefix = QStringLiteral("\\\\.\\");
-
-// The path LARKSPUR_DEVICES gives the port, or an empty text.
-QString EnvironmentPath(int port)
+QString DeviceMap::environmentPath(int port) const
 {
-    const QString map = qEnvironmentVariable("LARKSPUR_DEVICES");
-    for (const QString& pair : map.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& pair : environment_.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
@@ -24,90 +20,33 @@ QString EnvironmentPath(int port)
     return {};
 }
 
-const QString kDevicesGroup = QStringLiteral("Devices");
+QString DeviceMap::assignedPath(int port) const { return assigned_ ? assigned_(port) : QString(); }
 
-QString SettingsPath(int port)
-{
-    SettingsStore settings;
-    settings.beginGroup(kDevicesGroup);
-    return settings.value(ComShownName(port)).toString();
-}
-
-}  // namespace
-
-QString ComShownName(int port)
+QString DeviceMap::pathOf(int port) const
 {
     if (port < 1 || port > kComPortCount)
-        port = 1;
-    return QStringLiteral("COM%1").arg(port);
-}
-
-QString ComDeviceName(int port)
-{
-    if (port < 1 || port > kComPortCount)
-        port = 1;
-    return port < 10 ? ComShownName(port) : kLongPrefix + ComShownName(port);
-}
-
-int ComPortOfDeviceName(const QString& deviceName)
-{
-    QString name = deviceName;
-    if (name.startsWith(kLongPrefix))
-        name = name.mid(kLongPrefix.size());
-    if (!name.startsWith(QLatin1String("COM")))
-        return 0;
-    const QString digits = name.mid(3);
-    if (digits.isEmpty() || digits.size() > 2 || digits.startsWith(QLatin1Char('0')))
-        return 0;
-    bool ok = false;
-    const int port = digits.toInt(&ok);
-    return ok && port >= 1 && port <= kComPortCount ? port : 0;
-}
-
-QString DefaultDevicePath(int port)
-{
-    if (port >= 1 && port <= 10)
-        return QStringLiteral("/dev/ttyUSB%1").arg(port - 1);
-    if (port >= 11 && port <= 16)
-        return QStringLiteral("/dev/ttyACM%1").arg(port - 11);
-    if (port >= 17 && port <= kComPortCount)
-        return QStringLiteral("/dev/ttyS%1").arg(port - 17);
-    return {};
-}
-
-QString DevicePathFor(const QString& deviceName)
-{
-    if (deviceName.startsWith(QLatin1Char('/')))
-        return deviceName;
-    const int port = ComPortOfDeviceName(deviceName);
-    if (port == 0)
         return {};
-    if (QString path = EnvironmentPath(port); !path.isEmpty())
+    if (QString path = environmentPath(port); !path.isEmpty())
         return path;
-    if (QString path = SettingsPath(port); !path.isEmpty())
+    if (QString path = assignedPath(port); !path.isEmpty())
         return path;
     return DefaultDevicePath(port);
 }
 
-DeviceSource DeviceSourceOf(int port)
+QString DeviceMap::pathFor(const QString& portOrPath) const
 {
-    if (!EnvironmentPath(port).isEmpty())
-        return DeviceSource::Environment;
-    if (!SettingsPath(port).isEmpty())
-        return DeviceSource::Settings;
-    return DeviceSource::Default;
+    if (portOrPath.startsWith(QLatin1Char('/')))
+        return portOrPath;
+    return pathOf(ComPortOfDeviceName(portOrPath));
 }
 
-void AssignDevice(int port, const QString& path)
+DeviceSource DeviceMap::sourceOf(int port) const
 {
-    if (port < 1 || port > kComPortCount)
-        return;
-    SettingsStore settings;
-    settings.beginGroup(kDevicesGroup);
-    if (path.isEmpty())
-        settings.remove(ComShownName(port));
-    else
-        settings.setValue(ComShownName(port), path);
+    if (!environmentPath(port).isEmpty())
+        return DeviceSource::Environment;
+    if (!assignedPath(port).isEmpty())
+        return DeviceSource::Settings;
+    return DeviceSource::Default;
 }
 
 }  // namespace larkspur

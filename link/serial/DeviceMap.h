@@ -1,37 +1,44 @@
 #pragma once
-// Which device file a port name stands for. The program keeps the radio's port as "COM1" ... "COM9"
-// or "\\.\COM10" ... "\\.\COM20"; on Linux each maps to a device path through the settings group
-// "Devices" (keys COM1 ... COM20), with defaults COM1-10 -> /dev/ttyUSB0-9, COM11-16 -> /dev/ttyACM0-5,
-// COM17-20 -> /dev/ttyS0-3. The environment variable LARKSPUR_DEVICES ("COM1=/dev/pts/7,COM2=...")
-// overrides the map for one run without touching the settings. A name starting with "/" is a path.
+// Which device file a port name stands for. Each of the twenty ports (link/serial/PortNames.h) maps to
+// a device path: first through the text of LARKSPUR_DEVICES ("COM1=/dev/pts/7,COM2=..."), which
+// overrides the map for one run, then through the devices the user assigned (the settings group
+// "Devices"), then to its default device. The map is handed both sources when it is made, so the serial
+// layer neither reads the environment nor knows where the settings are kept.
+#include "link/serial/PortNames.h"
+
 #include <QString>
+#include <functional>
 
 namespace larkspur {
 
-inline constexpr int kComPortCount = 20;
+// The environment variable that points ports at devices for one run.
+inline constexpr char kDeviceMapVariable[] = "LARKSPUR_DEVICES";
 
-// The port's name as the user reads it, "COM1" ... "COM20"; "COM1" for a number outside.
-QString ComShownName(int port);
-
-// The radio's port name of port 1..20: "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; "COM1"
-// for a number outside.
-QString ComDeviceName(int port);
-
-// 1..20 for "COMn" or "\\.\COMn" (either form, any n in range); 0 for anything else.
-int ComPortOfDeviceName(const QString& deviceName);
-
-// The device path used when neither the environment nor the settings name one.
-QString DefaultDevicePath(int port);
-
-// The device path for a port name or a path; empty when the name is neither.
-QString DevicePathFor(const QString& deviceName);
-
-// Where the device path of port 1..20 comes from at this moment.
+// Where the device path of a port comes from.
 enum class DeviceSource { Environment, Settings, Default };
-DeviceSource DeviceSourceOf(int port);
 
-// Stores `path` as the device of port 1..20 in the settings group "Devices"; an empty path removes
-// the entry, so the port stands for its default device again.
-void AssignDevice(int port, const QString& path);
+class DeviceMap {
+public:
+    // The device the user assigned to port 1..20, or an empty text.
+    using AssignedDevices = std::function<QString(int port)>;
+
+    // `environment` is the text of LARKSPUR_DEVICES (empty when it is not set); `assigned` may be empty
+    // when no device is assigned.
+    DeviceMap(QString environment, AssignedDevices assigned);
+
+    // The device path of port 1..20; empty for a number outside.
+    QString pathOf(int port) const;
+    // The device path for a port name in either stored form ("COM3", "\\.\COM12") or a path, which
+    // stands as it is when it starts with "/"; empty when the name is neither.
+    QString pathFor(const QString& portOrPath) const;
+    DeviceSource sourceOf(int port) const;
+
+private:
+    QString environmentPath(int port) const;
+    QString assignedPath(int port) const;
+
+    QString environment_;
+    AssignedDevices assigned_;
+};
 
 }  // namespace larkspur

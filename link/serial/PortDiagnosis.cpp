@@ -1,7 +1,5 @@
 #include "link/serial/PortDiagnosis.h"
 
-#include "link/serial/DeviceMap.h"
-
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
@@ -324,21 +322,14 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
                          .arg(subject, holders.join(QStringLiteral(", "))));
 }
 
-PortDiagnosis DiagnosePort(const QString& portName)
+PortDiagnosis DiagnoseTarget(const SerialTarget& target)
 {
-    const QString path = DevicePathFor(portName);
-    if (portName.startsWith(QLatin1Char('/')))
-        return DiagnoseDevice(path);
-    const int port = ComPortOfDeviceName(portName);
-    const QString shown = port > 0 ? QStringLiteral("COM%1").arg(port) : portName;
-    if (path.isEmpty())
-        return DiagnoseDevice(path, shown);
-    return DiagnoseDevice(path, QStringLiteral("%1 (%2)").arg(shown, path));
+    return DiagnoseDevice(target.devicePath, target.subject);
 }
 
-QString WithDiagnosis(const QString& message, const QString& portName)
+QString WithDiagnosis(const QString& message, const PortDiagnosis& diagnosis)
 {
-    return message + QStringLiteral("\n\n") + DiagnosePort(portName).explanation;
+    return message + QStringLiteral("\n\n") + diagnosis.explanation;
 }
 
 }  // namespace larkspur

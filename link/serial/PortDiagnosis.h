@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "link/serial/SerialDevices.h"
+#include "link/serial/SerialTarget.h"
 
 namespace larkspur {
 
@@ -30,11 +31,10 @@ struct PortDiagnosis {
 PortDiagnosis DiagnoseDevice(const QString& path, const QString& subject = QString(),
                              const SystemFolders& folders = {});
 
-// The diagnosis of a port by its stored name ("COM1", "\\.\COM12") or a device path, through the
-// device map.
-PortDiagnosis DiagnosePort(const QString& portName);
+// The diagnosis of a resolved port, named as its messages name it ("COM1 (/dev/ttyUSB0)").
+PortDiagnosis DiagnoseTarget(const SerialTarget& target);
 
 // The text of a port message with the diagnosis as its further paragraph.
-QString WithDiagnosis(const QString& message, const QString& portName);
+QString WithDiagnosis(const QString& message, const PortDiagnosis& diagnosis);
 
 }  // namespace larkspur

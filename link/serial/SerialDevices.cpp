@@ -1,7 +1,5 @@
 #include "link/serial/SerialDevices.h"
 
-#include "link/serial/DeviceMap.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,12 +106,12 @@ std::optional<SerialDevice> FindSerialDevice(const QString& path, const SystemFo
     return std::nullopt;
 }
 
-std::vector<int> PortsOfDevice(const SerialDevice& device)
+std::vector<int> PortsOfDevice(const SerialDevice& device, const DeviceMap& map)
 {
     const QString canonical = QFileInfo(device.path).canonicalFilePath();
     std::vector<int> ports;
     for (int port = 1; port <= kComPortCount; ++port) {
-        const QString path = DevicePathFor(ComShownName(port));
+        const QString path = map.pathOf(port);
         if (path.isEmpty())
             continue;
         if (path == device.path || (!device.byIdPath.isEmpty() && path == device.byIdPath) ||

@@ -3,6 +3,8 @@
 // sits on real hardware (a USB adapter, a modem interface, a UART that is fitted), with its stable
 // name under /dev/serial/by-id and, for USB adapters, the product, maker and serial number the adapter
 // reports. The user tells the radio's cable from the others by these.
+#include "link/serial/DeviceMap.h"
+
 #include <QString>
 
 #include <optional>
@@ -31,9 +33,9 @@ std::vector<SerialDevice> FindSerialDevices(const SystemFolders& folders = {});
 // serial devices present.
 std::optional<SerialDevice> FindSerialDevice(const QString& path, const SystemFolders& folders = {});
 
-// The ports (1 ... 20) that stand for `device` at this moment: mapped to its path, to its by-id name or
-// to any other link that leads to it.
-std::vector<int> PortsOfDevice(const SerialDevice& device);
+// The ports (1 ... 20) that stand for `device` in `map`: mapped to its path, to its by-id name or to any
+// other link that leads to it.
+std::vector<int> PortsOfDevice(const SerialDevice& device, const DeviceMap& map);
 
 // "FT232R USB UART (FTDI, serial A50285BI)"; empty when the device reports nothing of itself.
 QString AdapterDescription(const SerialDevice& device);

@@ -1,6 +1,5 @@
 #include "link/serial/SerialPort.h"
 
-#include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
 
 #include <QtGlobal>
@@ -212,14 +211,6 @@ void SerialPort::applyLine(const std::function<void(termios&)>& change) const
     tcsetattr(fd_, TCSANOW, &settings);
 }
 
-void SerialPort::setCommPort(ComPort value)
-{
-    if (value == commPort_)
-        return;
-    commPort_ = value;
-    deviceName_ = larkspur::ComDeviceName(static_cast<int>(value) + 1);
-}
-
 void SerialPort::setBaudRate(BaudRate value)
 {
     baudRate_ = value;
@@ -269,11 +260,11 @@ void SerialPort::setEventChar(std::uint16_t value)
         line_->eventChar.store(value);
 }
 
-bool SerialPort::canOpen(const QString& deviceName) const
+bool SerialPort::canOpen(const QString& devicePath) const
 {
-    if (open_ && deviceName == deviceName_)
+    if (open_ && devicePath == devicePath_)
         return true;
-    const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName));
+    const int fd = larkspur::OpenDeviceExclusive(devicePath);
     if (fd < 0)
         return false;
     larkspur::CloseDevice(fd);
@@ -284,7 +275,7 @@ void SerialPort::open()
 {
     if (open_)
         return;
-    const int fd = larkspur::OpenDeviceExclusive(larkspur::DevicePathFor(deviceName_));
+    const int fd = larkspur::OpenDeviceExclusive(devicePath_);
     if (fd < 0)
         throw SerialError("CommOpen Error,invalid HANDLE:0xFFFFFFFF");
     fd_ = fd;

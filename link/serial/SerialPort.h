@@ -1,8 +1,11 @@
 #pragma once
-// SerialPort owns one serial port: it opens the device exclusively, applies the line settings held in its
-// properties, reads and writes raw bytes with time-outs, and runs a receive thread (SerialReaderThread) that
-// moves received bytes into the port's own input queue and raises onLineEvent on the thread that owns
-// the port. Failures are thrown as SerialError with fixed texts.
+// SerialPort owns one serial port: it opens the device file it is given (/dev/ttyUSB0; which device a
+// port name stands for is the device map's business, decided before) exclusively, applies the line
+// settings held in its properties, reads and writes raw bytes with time-outs, and runs a receive thread
+// (SerialReaderThread) that moves received bytes into the port's own input queue and raises onLineEvent
+// on the thread that owns the port. Failures are thrown as SerialError with fixed texts.
+#include "link/serial/LineSettings.h"
+
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
@@ -15,50 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-
-// The line settings of a port; a member's ordinal is its position in the list.
-enum class ComPort {
-    Com1,
-    Com2,
-    Com3,
-    Com4,
-    Com5,
-    Com6,
-    Com7,
-    Com8,
-    Com9,
-    Com10,
-    Com11,
-    Com12,
-    Com13,
-    Com14,
-    Com15,
-    Com16,
-    Com17,
-    Com18,
-    Com19,
-    Com20
-};
-enum class BaudRate {
-    Bps600,
-    Bps1200,
-    Bps2400,
-    Bps4800,
-    Bps9600,
-    Bps14400,
-    Bps19200,
-    Bps38400,
-    Bps56000,
-    Bps57600,
-    Bps115200,
-    Bps128000
-};
-enum class Parity { None, Odd, Even, Mark, Space };
-enum class ByteSize { Bits5, Bits6, Bits7, Bits8 };
-enum class StopBits { One, OneAndHalf, Two };
-enum class FlowControl { None, DtrDsr, XonXoff, RtsCts };
-// Which received bytes raise a line event: any byte, or the event character.
-enum class EventType { RxEvent, CharEvent };
 
 // A failure of the serial layer, carrying its fixed message.
 class SerialError : public std::runtime_error {
@@ -111,7 +70,6 @@ public:
     ~SerialPort() override;
 
     // Properties; each setter stores the value and, for the line settings, applies it to an open port.
-    ComPort commPort() const { return commPort_; }
     BaudRate baudRate() const { return baudRate_; }
     Parity parity() const { return parity_; }
     ByteSize byteSize() const { return byteSize_; }
@@ -125,7 +83,6 @@ public:
     std::uint16_t rxStopSize() const { return rxStopSize_; }
     std::uint16_t eventChar() const { return eventChar_; }
 
-    virtual void setCommPort(ComPort value);
     virtual void setBaudRate(BaudRate value);
     virtual void setParity(Parity value);
     virtual void setByteSize(ByteSize value);
@@ -142,15 +99,18 @@ public:
     // Raised on the owner's thread; `size` is the number of bytes waiting in the input queue.
     std::function<void(SerialPort* sender, std::uint32_t& size)> onLineEvent;
 
-    // "COM1" ... "COM9", "\\.\COM10" ... "\\.\COM20"; a freshly made port has "\\.\COM1".
-    const QString& deviceName() const { return deviceName_; }
+    // The device file open() opens: "/dev/ttyUSB0", "/dev/pts/7"; empty until one is set. A change
+    // takes effect at the next open().
+    const QString& devicePath() const { return devicePath_; }
+    void setDevicePath(const QString& path) { devicePath_ = path; }
     // The flow-control limits last applied to the line: XON at rxStartSize, XOFF at inBuffSize -
     // rxStopSize, both in 16 bits.
     std::uint16_t xonLimit() const { return xonLimit_; }
     std::uint16_t xoffLimit() const { return xoffLimit_; }
 
-    // Whether the named device could be opened now. Leaves this port exactly as it was.
-    bool canOpen(const QString& deviceName) const;
+    // Whether the device file could be opened now (true for this port's own open device). Leaves this
+    // port exactly as it was.
+    bool canOpen(const QString& devicePath) const;
     void open();
     void close();
     bool isOpen() const { return open_; }
@@ -186,7 +146,6 @@ private:
     bool hasHandle() const { return fd_ >= 0; }
     void applyLine(const std::function<void(struct termios&)>& change) const;
 
-    ComPort commPort_ = ComPort::Com1;
     BaudRate baudRate_ = BaudRate::Bps9600;
     Parity parity_ = Parity::None;
     ByteSize byteSize_ = ByteSize::Bits8;
@@ -203,7 +162,7 @@ private:
     static constexpr char kXonChar = 17;
     static constexpr char kXoffChar = 19;
 
-    QString deviceName_ = QStringLiteral("\\\\.\\COM1");
+    QString devicePath_;
     int fd_ = -1;
     bool open_ = false;
     std::uint64_t generation_ = 0;

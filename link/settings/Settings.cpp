@@ -29,32 +29,6 @@ QString DefaultedSetting(const QString& name, const QString& fallback)
 
 }  // namespace
 
-int CommPortNumber(const QString& portName)
-{
-    // Only the name the program stores counts: "COM12" is not how port 12 is stored.
-    const int port = ComPortOfDeviceName(portName);
-    return port != 0 && ComDeviceName(port) == portName ? port : 1;
-}
-
-QString SpeedName(int speed)
-{
-    switch (speed) {
-    case 2: return QStringLiteral("19200bps");
-    case 3: return QStringLiteral("38400bps");
-    case 4: return QStringLiteral("57600bps");
-    default: return QStringLiteral("9600bps");
-    }
-}
-
-int CommSpeedNumber(const QString& speedName)
-{
-    for (int speed = 2; speed <= kSpeedCount; ++speed) {
-        if (speedName == SpeedName(speed))
-            return speed;
-    }
-    return 1;
-}
-
 QString ReadSetting(const QString& name) { return SettingsStore().value(name).toString(); }
 
 void WriteSetting(const QString& name, const QString& value) { SettingsStore().setValue(name, value); }

@@ -2,7 +2,7 @@
 // The five per-user settings (folder of the file dialogs, serial port, port speed, radio type code,
 // 1200 MHz unit) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
 // for each access and closed right after it, so two running copies never hold it.
-#include "link/serial/DeviceMap.h"
+#include "link/serial/PortNames.h"
 #include "model/document/RadioType.h"
 
 #include <QString>
@@ -11,16 +11,9 @@
 
 namespace larkspur {
 
-inline constexpr int kSpeedCount = 4;  // Port Speed items 9600 ... 57600 bit/s
-
-// The ports are named by the device map (link/serial/DeviceMap.h): kComPortCount of them, stored as
-// ComDeviceName and shown as ComShownName.
-// The port number of a stored port name; anything that is not one of the twenty names is port 1.
-int CommPortNumber(const QString& portName);
-// "9600bps", "19200bps", "38400bps", "57600bps" for speeds 1 to 4.
-QString SpeedName(int speed);
-// The speed number of a stored speed name; anything unknown is 1 (9600 bit/s).
-int CommSpeedNumber(const QString& speedName);
+// The ports and speeds are named in link/serial/PortNames.h: kComPortCount ports, stored as
+// ComDeviceName and read back by CommPortNumber; kSpeedCount speeds, stored as SpeedName and read back
+// by CommSpeedNumber.
 
 // One value of the store; a missing value reads as the empty text.
 QString ReadSetting(const QString& name);

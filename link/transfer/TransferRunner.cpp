@@ -60,7 +60,14 @@ void TransferRunner::forward(void (TransferEngine::*handler)())
     }
 }
 
-bool TransferRunner::portAvailable() { return port_.canOpen(port_.deviceName()); }
+void TransferRunner::setTarget(const SerialTarget& target)
+{
+    target_ = target;
+    port_.setDevicePath(target.devicePath);
+    port_.setBaudRate(target.baudRate);
+}
+
+bool TransferRunner::portAvailable() { return port_.canOpen(port_.devicePath()); }
 
 std::optional<std::string> TransferRunner::openPort()
 {
@@ -140,9 +147,7 @@ void TransferRunner::showError(std::string_view text)
     std::string message(text);
     // The port message says why, in the user's terms.
     if (text == kPortInvalidMessage)
-        message = WithDiagnosis(QString::fromStdString(message),
-                                portShownAs.isEmpty() ? port_.deviceName() : portShownAs)
-                      .toStdString();
+        message = WithDiagnosis(QString::fromStdString(message), DiagnoseTarget(target_)).toStdString();
     inMessage_ = true;
     if (onError)
         onError(message);

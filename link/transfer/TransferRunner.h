@@ -11,6 +11,7 @@
 #include <string>
 
 #include "link/serial/SerialPort.h"
+#include "link/serial/SerialTarget.h"
 #include "model/radio/TransferEngine.h"
 #include "model/radio/TransferIo.h"
 
@@ -23,15 +24,14 @@ public:
     explicit TransferRunner(QObject* parent = nullptr);
     ~TransferRunner() override;
 
-    // The port and bit rate of the next transfer.
+    // Points the port at the target's device and bit rate for the next transfer; its messages name
+    // the port as the target does.
+    void setTarget(const SerialTarget& target);
     SerialPort& port() { return port_; }
 
     // Shows a message to the user; the transfer goes on once it returns. Events that arrive
     // meanwhile are held back from the engine. By default messages go to the log.
     std::function<void(const std::string&)> onError;
-    // The port as messages name it when it cannot be opened: a port name or a device path; by
-    // default the component's port.
-    QString portShownAs;
     // After a cancelled read: redraw the views and store the radio type.
     std::function<void()> onReadCancelled;
 
@@ -77,6 +77,7 @@ private:
     void forward(void (TransferEngine::*handler)());
 
     SerialPort port_;
+    SerialTarget target_;
     QTimer answerTimer_;
     QTimer pauseTimer_;
     QTimer cancelTimer_;

@@ -18,6 +18,8 @@ inline constexpr int kCancelDelayMs = 300;     // cancel timer: closes the windo
 inline constexpr std::string_view kPortInvalidMessage = "COM port is invalid.\nPlease check and try again.";
 inline constexpr std::string_view kTimeoutMessage = "Communication timeout error.";
 inline constexpr std::string_view kInvalidRadioMessage = "The radio is invalid.\nPlease check and try again.";
+// Asked before anything is written to the radio, in the window and on the command line.
+inline constexpr std::string_view kWriteQuestion = "Do you want to write the data to the radio?";
 
 // "The radio sent an unexpected answer to MR0005.": the command as the radio should have echoed it.
 inline std::string UnexpectedAnswerMessage(std::string_view command)

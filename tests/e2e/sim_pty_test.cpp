@@ -4,7 +4,6 @@
 #include "link/serial/SerialPort.h"
 #include "link/serial/TransferLine.h"
 #include "tests/support/PseudoTerminal.h"
-#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/SimProcess.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +33,7 @@ struct Line {
     explicit Line(const std::string& path)
     {
         larkspur::SetUpTransferLine(comm);
-        const larkspur::test::ScopedDeviceMap devices("COM7", path);
-        comm.setCommPort(ComPort::Com7);
+        comm.setDevicePath(QString::fromStdString(path));
         comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) {
             received += sender->readString(size);
         };

@@ -2,6 +2,7 @@
 // permissions keep the account out, a pseudo-terminal that another process holds, a regular file and a
 // folder; and the serial devices listed from a sysfs tree laid out as the kernel lays it.
 #include "link/serial/PortDiagnosis.h"
+#include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialLine.h"
 #include "tests/support/PseudoTerminal.h"

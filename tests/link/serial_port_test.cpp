@@ -1,10 +1,8 @@
 // The serial port over real pseudo-terminals: the test plays the radio on the master side.
 #include "link/serial/SerialPort.h"
-#include "link/serial/DeviceMap.h"
 #include "link/serial/SerialLine.h"
 #include "link/serial/TransferLine.h"
 #include "tests/support/PseudoTerminal.h"
-#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +18,16 @@ namespace {
 using larkspur::test::PseudoTerminal;
 using larkspur::test::PumpFor;
 using larkspur::test::PumpUntil;
-using larkspur::test::ScopedDeviceMap;
 
 QString PathOf(const PseudoTerminal& pty) { return QString::fromStdString(pty.Path()); }
 
-// A port set up as the transfer runner sets its own, COM3 mapped to the pty.
+// A port set up as the transfer runner sets its own, on the pty.
 struct RadioPort {
-    explicit RadioPort(const PseudoTerminal& pty) : devices("COM3", pty.Path())
+    explicit RadioPort(const PseudoTerminal& pty)
     {
         larkspur::SetUpTransferLine(comm);
-        comm.setCommPort(ComPort::Com3);
+        comm.setDevicePath(PathOf(pty));
     }
-    ScopedDeviceMap devices;
     SerialPort comm;
 };
 
@@ -44,40 +40,6 @@ std::string ReadAll(SerialPort& comm)
         text += byte;
     }
     return text;
-}
-
-TEST(SerialPortTest, DeviceNamesFollowThePortAndMapToDevicePaths)
-{
-    SerialPort comm;
-    EXPECT_EQ(comm.deviceName(), QStringLiteral("\\\\.\\COM1"));
-    comm.setCommPort(ComPort::Com1);  // the current port: the name stays
-    EXPECT_EQ(comm.deviceName(), QStringLiteral("\\\\.\\COM1"));
-    const std::vector<std::pair<ComPort, QString>> names = {
-        {ComPort::Com9, QStringLiteral("COM9")},
-        {ComPort::Com10, QStringLiteral("\\\\.\\COM10")},
-        {ComPort::Com20, QStringLiteral("\\\\.\\COM20")},
-        {ComPort::Com1, QStringLiteral("COM1")},
-    };
-    for (const auto& [port, name] : names) {
-        comm.setCommPort(port);
-        EXPECT_EQ(comm.deviceName(), name);
-    }
-
-    EXPECT_EQ(larkspur::DefaultDevicePath(1), QStringLiteral("/dev/ttyUSB0"));
-    EXPECT_EQ(larkspur::DefaultDevicePath(10), QStringLiteral("/dev/ttyUSB9"));
-    EXPECT_EQ(larkspur::DefaultDevicePath(11), QStringLiteral("/dev/ttyACM0"));
-    EXPECT_EQ(larkspur::DefaultDevicePath(16), QStringLiteral("/dev/ttyACM5"));
-    EXPECT_EQ(larkspur::DefaultDevicePath(17), QStringLiteral("/dev/ttyS0"));
-    EXPECT_EQ(larkspur::DefaultDevicePath(20), QStringLiteral("/dev/ttyS3"));
-    EXPECT_EQ(larkspur::ComPortOfDeviceName(QStringLiteral("\\\\.\\COM12")), 12);
-    for (const char* bad : {"COM0", "COM21", "COM01", "COM", "COM1x", "LPT1"})
-        EXPECT_EQ(larkspur::ComPortOfDeviceName(QString::fromLatin1(bad)), 0) << bad;
-
-    const ScopedDeviceMap devices("COM2=/dev/pts/77, \\\\.\\COM12=/dev/pts/78");
-    EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("COM2")), QStringLiteral("/dev/pts/77"));
-    EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("\\\\.\\COM12")), QStringLiteral("/dev/pts/78"));
-    EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("/dev/ttyX")), QStringLiteral("/dev/ttyX"));
-    EXPECT_EQ(larkspur::DevicePathFor(QStringLiteral("LPT1")), QString());
 }
 
 TEST(SerialPortTest, ClosedPortReportsMinusOneAndRefusesTransfers)
@@ -124,12 +86,11 @@ TEST(SerialPortTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
     EXPECT_FALSE(other.canOpen(QStringLiteral("/dev/null")));  // not a serial line
     EXPECT_FALSE(other.canOpen(QStringLiteral("/nonexistent/tty")));
     // Its own open port: yes, and the open line goes on working.
-    EXPECT_TRUE(holder.comm.canOpen(QStringLiteral("COM3")));
+    EXPECT_TRUE(holder.comm.canOpen(PathOf(pty)));
     holder.comm.writeString("ID;");
     EXPECT_EQ(pty.Receive(3), "ID;");
 
-    other.setCommPort(ComPort::Com2);
-    const ScopedDeviceMap both("COM3=" + pty.Path() + ",COM2=" + pty.Path());
+    other.setDevicePath(PathOf(pty));
     try {
         other.open();
         ADD_FAILURE() << "a second holder opened the port";
@@ -181,8 +142,7 @@ TEST(SerialPortTest, RxEventWaitsForTheThreshold)
     SerialPort comm;
     comm.setEventType(EventType::RxEvent);
     comm.setRxThreshold(4);
-    const ScopedDeviceMap devices("COM5", pty.Path());
-    comm.setCommPort(ComPort::Com5);
+    comm.setDevicePath(PathOf(pty));
     std::vector<std::uint32_t> sizes;
     comm.onLineEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
     comm.open();
@@ -264,7 +224,6 @@ TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort port(pty);
-    const ScopedDeviceMap both("COM3=" + pty.Path() + ",COM4=" + pty.Path());
     SerialPort next;
     int events = 0;
     bool nextOpened = false;
@@ -273,7 +232,7 @@ TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
         sender->close();
         nextOpened = next.canOpen(PathOf(pty));
         if (nextOpened) {
-            next.setCommPort(ComPort::Com4);
+            next.setDevicePath(PathOf(pty));
             next.open();
         }
     };

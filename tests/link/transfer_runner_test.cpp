@@ -10,6 +10,7 @@
 
 #include "model/document/Document.h"
 #include "model/radio/ReadEngine.h"
+#include "link/settings/PortResolution.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
 #include "tests/support/PseudoTerminal.h"
@@ -37,10 +38,16 @@ struct RunnerRig {
 
     RunnerRig()
     {
-        runner.port().setCommPort(ComPort::Com4);
         runner.onError = [this](const std::string& text) { messages.push_back(text); };
         QObject::connect(&runner, &TransferRunner::finished, [this](TransferResult r) { result = r; });
         QObject::connect(&runner, &TransferRunner::awaitingCancel, [this] { stalled = true; });
+    }
+
+    // Starts the engine on COM4 as the device map has it now.
+    void Start(TransferEngine& engine)
+    {
+        runner.setTarget(ResolvePort(QStringLiteral("COM4")));
+        runner.start(engine);
     }
 
     // Plays the radio on the master side while the event loop runs, until `done` or the limit.
@@ -69,7 +76,7 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     rig.radio.setType("E20");
     rig.doc.transferMode = TransferMode::Memory;
     ReadEngine engine(rig.doc, rig.runner);
-    rig.runner.start(engine);
+    rig.Start(engine);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 20000));
     EXPECT_EQ(*rig.result, TransferResult::Completed);
     EXPECT_TRUE(rig.messages.empty());
@@ -89,7 +96,7 @@ TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
     rig.radioListens = false;
     ReadEngine engine(rig.doc, rig.runner);
     const auto start = std::chrono::steady_clock::now();
-    rig.runner.start(engine);
+    rig.Start(engine);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 5000));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(*rig.result, TransferResult::TimedOut);
@@ -103,7 +110,7 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     RunnerRig rig;
     const ScopedDeviceMap missing("COM4", "/nonexistent/tty");
     WriteEngine engine(rig.doc, rig.runner);
-    rig.runner.start(engine);
+    rig.Start(engine);
     EXPECT_TRUE(rig.stalled);
     ASSERT_EQ(rig.messages.size(), 1u);
     // The port message, with why the device cannot be opened.
@@ -122,14 +129,14 @@ TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
     RunnerRig rig;
     rig.doc.transferMode = TransferMode::Memory;
     WriteEngine engine(rig.doc, rig.runner);
-    rig.runner.start(engine);
+    rig.Start(engine);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.runner.progressPosition() >= 10; }, 10000));
     rig.runner.cancel();
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 1000));
     EXPECT_EQ(*rig.result, TransferResult::Cancelled);
     EXPECT_FALSE(rig.runner.port().isOpen());
     // The device is free again at once.
-    EXPECT_TRUE(rig.runner.port().canOpen(rig.runner.port().deviceName()));
+    EXPECT_TRUE(rig.runner.port().canOpen(rig.runner.port().devicePath()));
     EXPECT_EQ(rig.radio.channel(0, 0), "");
     EXPECT_EQ(rig.radio.transcript().front(), "TC 1;");
 }

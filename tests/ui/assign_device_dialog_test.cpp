@@ -2,7 +2,7 @@
 // chosen one stored for a port in the settings group "Devices" (by its stable name where it has one),
 // the port's default restored, and the dialog worked from the keyboard alone.
 #include "ui/radio/AssignDeviceDialog.h"
-#include "link/serial/DeviceMap.h"
+#include "link/settings/PortResolution.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 
@@ -150,7 +150,7 @@ TEST_F(AssignDeviceDialogTest, EachWayOutStoresWhatItSays)
     }
     // With the adapter stored by its stable name, the port finds it wherever it is plugged in.
     AssignDevice(5, usb.byIdPath);
-    EXPECT_EQ(PortsOfDevice(usb), std::vector<int>{5});
+    EXPECT_EQ(PortsOfDevice(usb, UserDeviceMap()), std::vector<int>{5});
 }
 
 TEST_F(AssignDeviceDialogTest, WithoutDevicesNothingCanBeAssignedUntilOneIsPluggedIn)

@@ -3,7 +3,6 @@
 #include "ui/main/CommErrorReport.h"
 #include "link/serial/SerialPort.h"
 #include "tests/support/PseudoTerminal.h"
-#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -48,8 +47,7 @@ TEST(CommErrorReport, EachEscapingExceptionIsShownAsAnErrorAndTheLineListensOn)
     SerialPort comm;
     comm.setEventType(EventType::CharEvent);
     comm.setEventChar(';');
-    const test::ScopedDeviceMap devices("COM3", pty.Path());
-    comm.setCommPort(ComPort::Com3);
+    comm.setDevicePath(QString::fromStdString(pty.Path()));
     comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
         sender->readString(size);
         failures.at(events++)();

@@ -18,8 +18,7 @@
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
 #include "ui/menu/MenuTextBox.h"
-#include "link/serial/DeviceMap.h"
-#include "link/serial/PortDiagnosis.h"
+#include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
@@ -102,11 +101,11 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
         doc_, *fileCommands_,
-        [this]() -> std::optional<QString> {
-            const QString port = portMenu_->portName();
-            if (portChecker_->canOpen(port))
+        [this]() -> std::optional<PortDiagnosis> {
+            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
+            if (portChecker_->canOpen(target.devicePath))
                 return std::nullopt;
-            return DiagnosePort(port).explanation;
+            return DiagnoseTarget(target);
         },
         [this] {
             showDocument();
@@ -255,8 +254,8 @@ void MainWindow::buildMenus()
     QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
     portMenu_ = new PortMenu(
         doc_, *portSelect, *portSpeed, *unit,
-        [this](const QString& device) { return portChecker_->canOpen(device); },
-        [](const QString& device) { return DescribeDevicePath(DevicePathFor(device)); }, this);
+        [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
+        [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));

@@ -2,8 +2,9 @@
 
 #include "model/document/Document.h"
 #include "ui/common/Prompts.h"
-#include "link/serial/PortDiagnosis.h"
+#include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
+#include "link/transfer/TransferTexts.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/radio/AssignDeviceDialog.h"
 
@@ -89,8 +90,7 @@ void PortMenu::choosePort(int port)
         SavePortSetting(portName_);
         return;
     }
-    CurrentPrompts().warn(WithDiagnosis(
-        QStringLiteral("%1 is invalid.\nPlease check comport status.").arg(ComShownName(port)), device));
+    CurrentPrompts().warn(WithDiagnosis(PortStatusMessage(ComShownName(port)), device));
     // The stored port stays; after a failed choice of the checked port no item is checked.
     portItem(port)->setChecked(false);
 }

@@ -3,6 +3,7 @@
 #include "ui/main/FileCommands.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
+#include "link/transfer/TransferTexts.h"
 
 namespace larkspur {
 
@@ -15,8 +16,7 @@ void RadioCommands::read(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check comport status.\n\n") +
-                              *problem);
+        CurrentPrompts().warn(WithDiagnosis(ReadPortMessage(), *problem));
         return;
     }
     if (!files_.savePrompt())
@@ -36,12 +36,10 @@ void RadioCommands::write(TransferMode mode)
 {
     doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(QStringLiteral("COM port is invalid.\nPlease check and try again.\n\n") +
-                              *problem);
+        CurrentPrompts().warn(WithDiagnosis(TransferText(kPortInvalidMessage), *problem));
         return;
     }
-    if (CurrentPrompts().askYesNo(QStringLiteral("Do you want to write the data to the radio?")) !=
-        PromptAnswer::Yes)
+    if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
         return;
     if (showWriteWindow_)
         showWriteWindow_();

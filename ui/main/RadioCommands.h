@@ -1,6 +1,7 @@
 #pragma once
 // The Read and Write items of the Radio menu: the port check and the questions before a transfer.
 // The transfer windows themselves are shown through hooks the main window sets once they exist.
+#include "link/serial/PortDiagnosis.h"
 #include "model/document/Document.h"
 
 #include <QString>
@@ -13,9 +14,8 @@ class FileCommands;
 
 class RadioCommands {
 public:
-    // Checks the selected port: nothing when it can be opened, else why not (a paragraph for the
-    // message).
-    using PortCheck = std::function<std::optional<QString>()>;
+    // Checks the selected port: nothing when it can be opened, else why not.
+    using PortCheck = std::function<std::optional<PortDiagnosis>()>;
 
     // `afterRead` redraws the document after a read.
     RadioCommands(Document& doc, FileCommands& files, PortCheck portProblem, std::function<void()> afterRead);

@@ -15,7 +15,8 @@
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
 #include "ui/common/Prompts.h"
-#include "link/serial/PortDiagnosis.h"
+#include "link/settings/PortResolution.h"
+#include "link/transfer/TransferTexts.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/DocumentRuleInputs.h"
 #include "ui/menu/MenuPage.h"
@@ -179,15 +180,12 @@ int main(int argc, char** argv)
          "FTDI", "A50285BI"},
     };
     // Pictured as on a computer set up as usual: the simulated radio's LARKSPUR_DEVICES is no part of it.
-    const QByteArray devicesForThisRun = qgetenv("LARKSPUR_DEVICES");
-    qunsetenv("LARKSPUR_DEVICES");
     {
-        larkspur::AssignDeviceDialog assign(1, [&devices] { return devices; });
+        larkspur::AssignDeviceDialog assign(
+            1, [&devices] { return devices; }, nullptr, larkspur::SettingsDeviceMap);
         assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
         ok = Save(assign, folder, "assign-device") && ok;
     }
-    if (!devicesForThisRun.isNull())
-        qputenv("LARKSPUR_DEVICES", devicesForThisRun);
 
     // A port that cannot be opened, as the Radio menu reports it: the message and why, in the real
     // message box, pictured and closed once it is up.
@@ -198,7 +196,7 @@ int main(int argc, char** argv)
         }
     });
     larkspur::CurrentPrompts().warn(larkspur::WithDiagnosis(
-        QStringLiteral("COM port is invalid.\nPlease check and try again."), QStringLiteral("COM2")));
+        larkspur::TransferText(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
 
     // The read and write windows in mid-transfer, when scripts/screenshots has put a simulated radio
     // behind COM1 (LARKSPUR_DEVICES).

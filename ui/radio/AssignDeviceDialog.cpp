@@ -1,6 +1,6 @@
 #include "ui/radio/AssignDeviceDialog.h"
 
-#include "link/serial/DeviceMap.h"
+#include "link/settings/PortResolution.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QComboBox>
@@ -27,16 +27,16 @@ QString PortNames(const std::vector<int>& ports)
 
 // "COM3 stands for its default device, /dev/ttyUSB2: not present."; `listed` is the listed device the
 // port stands for, if any, named as the list shows it.
-QString CurrentDeviceText(int port, const SerialDevice* listed)
+QString CurrentDeviceText(int port, const SerialDevice* listed, const DeviceMap& map)
 {
     const QString name = ComShownName(port);
-    const QString path = DevicePathFor(name);
+    const QString path = map.pathOf(port);
     QString device = DescribeDevicePath(path);
     if (listed) {
         const QString adapter = AdapterDescription(*listed);
         device = adapter.isEmpty() ? path : path + QStringLiteral(": ") + adapter;
     }
-    switch (DeviceSourceOf(port)) {
+    switch (map.sourceOf(port)) {
     case DeviceSource::Environment:
         return QStringLiteral("%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used "
                               "from the next start.")
@@ -50,9 +50,11 @@ QString CurrentDeviceText(int port, const SerialDevice* listed)
 
 }  // namespace
 
-AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidget* parent)
+AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidget* parent,
+                                       DeviceMapSource deviceMap)
     : QDialog(parent, FixedDialogFlags()),
       findDevices_(findDevices ? std::move(findDevices) : DeviceFinder([] { return FindSerialDevices(); })),
+      deviceMap_(deviceMap ? std::move(deviceMap) : DeviceMapSource(UserDeviceMap)),
       portList_(new QComboBox(this)), currentLabel_(new QLabel(this)),
       devicesLabel_(new QLabel(QStringLiteral("Serial &devices found:"), this)),
       deviceList_(new QTreeWidget(this)), noteLabel_(new QLabel(this)),
@@ -153,6 +155,7 @@ void AssignDeviceDialog::refresh()
 {
     devices_ = findDevices_();
     deviceList_->clear();
+    const DeviceMap map = deviceMap_();
     for (const SerialDevice& device : devices_) {
         auto* row = new QTreeWidgetItem(deviceList_);
         row->setText(kPathColumn, device.path);
@@ -160,7 +163,7 @@ void AssignDeviceDialog::refresh()
         row->setToolTip(kStableNameColumn, device.byIdPath);
         row->setText(kProductColumn, device.product);
         row->setText(kSerialNumberColumn, device.serialNumber);
-        row->setText(kPortsColumn, PortNames(PortsOfDevice(device)));
+        row->setText(kPortsColumn, PortNames(PortsOfDevice(device, map)));
     }
     for (int column = 0; column < deviceList_->columnCount(); ++column)
         deviceList_->resizeColumnToContents(column);
@@ -183,24 +186,26 @@ void AssignDeviceDialog::refresh()
 
 void AssignDeviceDialog::showPort()
 {
+    const DeviceMap map = deviceMap_();
     const SerialDevice* listed = nullptr;
     for (const SerialDevice& device : devices_) {
-        const std::vector<int> ports = PortsOfDevice(device);
+        const std::vector<int> ports = PortsOfDevice(device, map);
         if (std::find(ports.begin(), ports.end(), port()) != ports.end()) {
             listed = &device;
             break;
         }
     }
-    currentLabel_->setText(CurrentDeviceText(port(), listed));
+    currentLabel_->setText(CurrentDeviceText(port(), listed, map));
     // Read with the port's name, so a screen reader tells what the port stands for now.
     portList_->setAccessibleDescription(currentLabel_->text());
 }
 
 void AssignDeviceDialog::selectCurrentDevice()
 {
+    const DeviceMap map = deviceMap_();
     QTreeWidgetItem* chosen = deviceList_->topLevelItem(0);
     for (std::size_t i = 0; i < devices_.size(); ++i) {
-        const std::vector<int> ports = PortsOfDevice(devices_[i]);
+        const std::vector<int> ports = PortsOfDevice(devices_[i], map);
         if (std::find(ports.begin(), ports.end(), port()) != ports.end()) {
             chosen = deviceList_->topLevelItem(static_cast<int>(i));
             break;

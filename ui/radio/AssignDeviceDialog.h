@@ -21,10 +21,13 @@ class AssignDeviceDialog : public QDialog {
     Q_OBJECT
 public:
     using DeviceFinder = std::function<std::vector<SerialDevice>()>;
+    using DeviceMapSource = std::function<DeviceMap()>;
 
     // Opens on `port` (1 ... 20); the devices are listed by `findDevices`, by default the ones the
-    // kernel lists.
-    explicit AssignDeviceDialog(int port, DeviceFinder findDevices = {}, QWidget* parent = nullptr);
+    // kernel lists, and the ports they stand for are looked up in `deviceMap`, by default the user's
+    // map at that moment (link/settings/PortResolution.h).
+    explicit AssignDeviceDialog(int port, DeviceFinder findDevices = {}, QWidget* parent = nullptr,
+                                DeviceMapSource deviceMap = {});
 
     // The columns of the device list.
     enum Column { kPathColumn, kStableNameColumn, kProductColumn, kSerialNumberColumn, kPortsColumn };
@@ -52,6 +55,7 @@ private:
     void useDefault();
 
     DeviceFinder findDevices_;
+    DeviceMapSource deviceMap_;
     std::vector<SerialDevice> devices_;
     QComboBox* portList_;
     QLabel* currentLabel_;

@@ -1,5 +1,6 @@
 #include "ui/radio/TransferWindow.h"
 
+#include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
 #include "model/radio/TransferEngine.h"
 #include "ui/common/Prompts.h"
@@ -16,17 +17,6 @@ namespace {
 
 constexpr int kClientWidth = 218;
 constexpr int kClientHeight = 104;
-
-// The bit rate of a Port Speed item: 2 19200, 3 38400, 4 57600, anything else 9600 bit/s.
-BaudRate BaudRateOfSpeed(int speed)
-{
-    switch (speed) {
-    case 4: return BaudRate::Bps57600;
-    case 3: return BaudRate::Bps38400;
-    case 2: return BaudRate::Bps19200;
-    default: return BaudRate::Bps9600;
-    }
-}
 
 // No close box and no system menu: only a caption.
 Qt::WindowFlags ProgressWindowFlags() { return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; }
@@ -100,8 +90,7 @@ void TransferWindow::start()
     const LinkChoice link = linkSource_ ? linkSource_()
                                         : LinkChoice{ReadSetting(QStringLiteral("CommPort")),
                                                      ReadSetting(QStringLiteral("CommSpeed"))};
-    runner_.port().setBaudRate(BaudRateOfSpeed(CommSpeedNumber(link.speedName)));
-    runner_.port().setCommPort(static_cast<ComPort>(CommPortNumber(link.portName) - 1));
+    runner_.setTarget(ResolveStoredPort(link.portName, link.speedName));
     runner_.start(*engine_);
 }
 
