@@ -10,8 +10,8 @@
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/FileReplace.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
-#include "model/memory/DocumentRuleInputs.h"
 
 namespace larkspur::cli {
 

@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
 #include "cli/CliArgs.h"
 #include "cli/DocumentLoad.h"
 #include "cli/PrintPdf.h"
 #include "cli/Subcommands.h"
-#include "model/menu/PrintLayout.h"
+#include "model/document/Document.h"
+#include "model/document/DocumentLifecycle.h"
+#include "model/print/PrintLayout.h"
 
 namespace larkspur::cli {
 

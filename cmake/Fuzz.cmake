@@ -1,7 +1,7 @@
 # libFuzzer targets: with LARKSPUR_FUZZ every source is built with clang's coverage instrumentation
-# for the fuzzer, AddressSanitizer and UBSan, and each layer's fuzz/ folder adds its targets with
-# larkspur_add_fuzz_target. scripts/fuzz builds them (build-fuzz/) and runs them; their executables
-# all land in <build>/fuzz/, the seed maker beside them in <build>/fuzz-tools/.
+# for the fuzzer, AddressSanitizer and UBSan, and fuzz/ adds the targets with larkspur_add_fuzz_target.
+# scripts/fuzz builds them (build-fuzz/) and runs them; their executables all land in <build>/fuzz/,
+# the seed maker beside them in <build>/fuzz-tools/.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "LARKSPUR_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
 endif()

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/document/RadioType.h"
 #include "model/menu/MenuStore.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

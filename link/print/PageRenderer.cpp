@@ -2,7 +2,7 @@
 
 #include "link/text/DocumentText.h"
 #include "model/document/Document.h"
-#include "model/menu/PrintLayout.h"
+#include "model/print/PrintLayout.h"
 
 #include <QFile>
 #include <QFontMetrics>

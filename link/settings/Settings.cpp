@@ -1,7 +1,7 @@
 #include "link/settings/Settings.h"
 
-#include "model/document/RadioType.h"
 #include "link/settings/SettingsStore.h"
+#include "model/radiotype/RadioType.h"
 
 #include <QDir>
 

@@ -3,7 +3,7 @@
 // 1200 MHz unit) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
 // for each access and closed right after it, so two running copies never hold it.
 #include "link/serial/PortNames.h"
-#include "model/document/RadioType.h"
+#include "model/radiotype/RadioType.h"
 
 #include <QString>
 #include <functional>

@@ -3,7 +3,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 
-#include "model/document/RadioType.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

@@ -1,6 +1,6 @@
 #include "model/document/Document.h"
 
-#include "model/document/RadioType.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "model/document/RadioType.h"
 #include "model/memory/DecimalField.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuTable.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

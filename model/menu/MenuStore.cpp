@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/document/RadioType.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

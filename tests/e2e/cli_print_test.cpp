@@ -9,10 +9,10 @@
 
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
+#include "tests/support/ChannelRecord.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ScratchFolderTest.h"
-#include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
 namespace {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "model/document/Document.h"
+#include "model/edit/ChannelEditorModel.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/CsvTable.h"
-#include "model/memory/ChannelEditorModel.h"
-#include "model/memory/DocumentRuleInputs.h"
 
 namespace larkspur {
 namespace {

@@ -1,6 +1,6 @@
 // The channel editor's behaviour without its window: loading with defaults, the records a save
 // builds, the re-check, mode changes, stepping through the channels and the questions on the way.
-#include "model/memory/ChannelEditorModel.h"
+#include "model/edit/ChannelEditorModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/memory/ChannelSort.h"
+#include "model/edit/ChannelSort.h"
 
 #include <gtest/gtest.h>
 

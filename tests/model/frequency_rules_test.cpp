@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/document/Document.h"
-#include "model/memory/DocumentRuleInputs.h"
+#include "model/edit/DocumentRuleInputs.h"
 
 namespace larkspur {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/document/Document.h"
-#include "model/menu/PrintLayout.h"
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLayout.h"
+#include "model/print/PrintLines.h"
 #include "tests/support/ChannelRecord.h"
 
 namespace larkspur {

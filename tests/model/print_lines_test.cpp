@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/menu/MenuStore.h"
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
 #include "tests/support/ChannelRecord.h"
 
 namespace larkspur {

@@ -1,4 +1,4 @@
-#include "model/document/RadioType.h"
+#include "model/radiotype/RadioType.h"
 
 #include <gtest/gtest.h>
 

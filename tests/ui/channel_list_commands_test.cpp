@@ -4,8 +4,8 @@
 // itself, whose every control has an accessible name and whose lines can be copied.
 #include "ui/common/ReportDialog.h"
 
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
-#include "model/memory/DocumentRuleInputs.h"
 #include "tests/support/MainWindowFixture.h"
 
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "ui/main/PrintCommand.h"
 
 #include "model/document/Document.h"
-#include "model/menu/PrintLayout.h"
-#include "tests/support/ScriptedPrompts.h"
+#include "model/print/PrintLayout.h"
 #include "tests/support/ChannelRecord.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QFile>
 #include <QPageLayout>

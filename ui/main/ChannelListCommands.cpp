@@ -5,8 +5,8 @@
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/FileReplace.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
-#include "model/memory/DocumentRuleInputs.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/Prompts.h"
 

@@ -1,8 +1,8 @@
 #include "ui/main/CommentEdit.h"
 
-#include "model/document/Document.h"
-#include "model/document/RadioType.h"
 #include "link/text/DocumentText.h"
+#include "model/document/Document.h"
+#include "model/radiotype/RadioType.h"
 
 #include <QValidator>
 

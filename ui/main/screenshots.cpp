@@ -18,7 +18,7 @@
 #include "link/settings/PortResolution.h"
 #include "link/transfer/TransferTexts.h"
 #include "model/interchange/ChannelCsv.h"
-#include "model/memory/DocumentRuleInputs.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "ui/menu/MenuPage.h"
 
 #include <QApplication>

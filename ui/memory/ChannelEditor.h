@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "model/memory/ChannelEditorModel.h"
+#include "model/edit/ChannelEditorModel.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "ui/memory/ClipboardCommands.h"
 
 #include "model/document/Document.h"
-#include "model/memory/DocumentRuleInputs.h"
+#include "model/edit/DocumentRuleInputs.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

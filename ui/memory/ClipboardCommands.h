@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "model/memory/ClipboardOps.h"
+#include "model/edit/ClipboardOps.h"
 
 namespace larkspur {
 

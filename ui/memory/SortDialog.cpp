@@ -1,7 +1,7 @@
 #include "ui/memory/SortDialog.h"
 
 #include "model/document/Document.h"
-#include "model/memory/ChannelSort.h"
+#include "model/edit/ChannelSort.h"
 
 #include <QPushButton>
 #include <QRadioButton>

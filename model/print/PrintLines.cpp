@@ -1,4 +1,4 @@
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
 
 #include <optional>
 

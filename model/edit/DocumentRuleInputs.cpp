@@ -1,4 +1,4 @@
-#include "model/memory/DocumentRuleInputs.h"
+#include "model/edit/DocumentRuleInputs.h"
 
 #include "model/document/Document.h"
 

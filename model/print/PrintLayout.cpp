@@ -1,8 +1,8 @@
-#include "model/menu/PrintLayout.h"
+#include "model/print/PrintLayout.h"
 
 #include <ostream>
 
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
 
 namespace larkspur {
 

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/DocumentChecks.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
-#include "model/fuzz/DocumentChecks.h"
-#include "model/fuzz/FuzzCheck.h"
 
 using namespace larkspur;
 

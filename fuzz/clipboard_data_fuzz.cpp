@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "fuzz/DocumentChecks.h"
+#include "fuzz/FrequencyInputs.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/document/Document.h"
-#include "model/fuzz/DocumentChecks.h"
-#include "model/fuzz/FrequencyInputs.h"
-#include "model/fuzz/FuzzCheck.h"
-#include "model/memory/ClipboardOps.h"
+#include "model/edit/ClipboardOps.h"
 #include "model/memory/FrequencyRules.h"
 
 using namespace larkspur;

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
+#include "fuzz/DocumentChecks.h"
+#include "fuzz/FrequencyInputs.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/document/Document.h"
-#include "model/fuzz/DocumentChecks.h"
-#include "model/fuzz/FrequencyInputs.h"
-#include "model/fuzz/FuzzCheck.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/memory/FrequencyRules.h"
 

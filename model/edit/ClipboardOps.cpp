@@ -1,4 +1,4 @@
-#include "model/memory/ClipboardOps.h"
+#include "model/edit/ClipboardOps.h"
 
 #include <algorithm>
 

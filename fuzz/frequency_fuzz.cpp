@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/fuzz/FrequencyInputs.h"
-#include "model/fuzz/FuzzCheck.h"
+#include "fuzz/FrequencyInputs.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/memory/FrequencyRules.h"
 
 using namespace larkspur;

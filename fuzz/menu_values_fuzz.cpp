@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "model/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "model/menu/MenuPageRules.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuWalk.h"
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
 
 using namespace larkspur;
 

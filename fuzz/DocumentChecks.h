@@ -1,10 +1,10 @@
 #pragma once
 // Checks of a document the fuzz targets share: every text within its field's capacity.
+#include "fuzz/FuzzCheck.h"
 #include "model/document/Document.h"
-#include "model/document/RadioType.h"
-#include "model/fuzz/FuzzCheck.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuWalk.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur::fuzz {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/CliArgs.h"
-#include "model/fuzz/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "sim/SimOptions.h"
 
 using namespace larkspur;

@@ -1,4 +1,4 @@
-#include "model/memory/ChannelEditorModel.h"
+#include "model/edit/ChannelEditorModel.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/DecimalField.h"
-#include "model/memory/DocumentRuleInputs.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/memory/EditorArrangement.h"
 #include "model/memory/EditorLoad.h"
 #include "model/memory/EditorSave.h"

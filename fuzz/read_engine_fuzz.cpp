@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/DocumentChecks.h"
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/ReadAnswers.h"
 #include "model/document/Document.h"
-#include "model/fuzz/DocumentChecks.h"
-#include "model/fuzz/FuzzCheck.h"
-#include "model/fuzz/ReadAnswers.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuWalk.h"
 #include "model/radio/CommandSet.h"

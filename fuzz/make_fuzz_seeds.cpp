@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/ReadAnswers.h"
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
-#include "model/fuzz/ReadAnswers.h"
+#include "model/edit/ClipboardOps.h"
 #include "model/interchange/ChannelCsv.h"
-#include "model/memory/ClipboardOps.h"
 #include "model/memory/FrequencyRules.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuWalk.h"
