@@ -13,6 +13,35 @@ LARKSPUR_PACKAGES=(
   clang libclang-rt-14-dev
 )
 
+# How long a package install waits for another package manager (an unattended upgrade on a fresh
+# machine, apt in another terminal) to let go of its lock before it gives up.
+LARKSPUR_PACKAGE_LOCK_WAIT=300
+
+# apt-get as root, waiting while another package manager holds a lock: the install through dpkg's own
+# lock timeout, and every lock apt-get does not wait for (the package lists' during an update, the
+# download folder's) by trying again every few seconds. Its messages are shown once it has run.
+apt_get() {
+  local sudo=() log status waited=0
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  log="$(mktemp)"
+  while :; do
+    status=0
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get -o DPkg::Lock::Timeout="$LARKSPUR_PACKAGE_LOCK_WAIT" "$@" 2>"$log" || status=$?
+    if [ "$status" -ne 0 ] && [ "$waited" -lt "$LARKSPUR_PACKAGE_LOCK_WAIT" ] &&
+       grep -qE 'Could not get lock|Unable to lock|Unable to acquire the dpkg frontend lock' "$log"; then
+      [ "$waited" -eq 0 ] &&
+        echo "Another package manager is at work; waiting up to $LARKSPUR_PACKAGE_LOCK_WAIT s for it to finish" >&2
+      sleep 5
+      waited=$((waited + 5))
+      continue
+    fi
+    cat "$log" >&2
+    rm -f "$log"
+    return "$status"
+  done
+}
+
 ensure_packages() {
   local missing=() p
   for p in "${LARKSPUR_PACKAGES[@]}"; do
@@ -20,10 +49,8 @@ ensure_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq || return
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
