@@ -5,7 +5,7 @@
 #include "cli/DocumentLoad.h"
 #include "cli/Subcommands.h"
 #include "model/document/Document.h"
-#include "model/document/DocumentComparison.h"
+#include "model/edit/DocumentComparison.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/interchange/NameText.h"
 

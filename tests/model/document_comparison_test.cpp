@@ -1,6 +1,6 @@
 // Comparing two documents: each channel field, menu row and the comment that differs is one line in
 // the words of the program's views, and nothing that is the same is reported.
-#include "model/document/DocumentComparison.h"
+#include "model/edit/DocumentComparison.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "link/text/DocumentText.h"
 #include "model/document/Document.h"
-#include "model/document/DocumentComparison.h"
+#include "model/edit/DocumentComparison.h"
 #include "model/document/DocumentLifecycle.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/Prompts.h"

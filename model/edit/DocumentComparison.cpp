@@ -1,4 +1,4 @@
-#include "model/document/DocumentComparison.h"
+#include "model/edit/DocumentComparison.h"
 
 #include <span>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "model/memory/ChannelTables.h"
 #include "model/memory/GridRows.h"
 #include "model/menu/MenuTable.h"
-#include "model/menu/PrintLines.h"
+#include "model/print/PrintLines.h"
 
 namespace larkspur {
 
