@@ -26,6 +26,16 @@ int FileFailure(std::string_view command, const std::string& path, std::string_v
     return 1;
 }
 
+// A channel file that cannot be opened, on the one line of these commands: the message and its reason.
+int OpenFailure(std::string_view command, const FileResult& opened)
+{
+    std::string report = opened.Report();
+    if (const std::size_t paragraph = report.find("\n\n"); paragraph != std::string::npos)
+        report.replace(paragraph, 2, " ");
+    std::cerr << kProgramName << ' ' << command << ": " << report << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int RunCsvExport(const std::vector<std::string>& args)
@@ -37,10 +47,8 @@ int RunCsvExport(const std::vector<std::string>& args)
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
-    if (const FileResult opened = OpenDocument(doc, inPath, OpenMenus::FromDefaults); !opened.Done()) {
-        std::cerr << opened.Message() << '\n';
-        return 1;
-    }
+    if (const FileResult opened = OpenDocument(doc, inPath, OpenMenus::FromDefaults); !opened.Done())
+        return OpenFailure("csv-export", opened);
     std::ostringstream list;
     WriteChannelCsv(doc.channels, FrequencyRuleInputsOf(doc, kRuleMenuBank), list);
     if (outPath == "-") {
@@ -67,10 +75,8 @@ int RunCsvImport(const std::vector<std::string>& args)
     if (parsed.options.count("--base") && base.empty())
         return UsageError("csv-import", "--base needs a channel file");
     if (!base.empty()) {
-        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done()) {
-            std::cerr << opened.Message() << '\n';
-            return 1;
-        }
+        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done())
+            return OpenFailure("csv-import", opened);
     }
 
     std::error_code ec;

@@ -30,7 +30,7 @@ int RunPrint(const std::vector<std::string>& args)
     StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
     if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
         !opened.Done()) {
-        std::cerr << opened.Message() << '\n';
+        std::cerr << opened.Report() << '\n';
         return 1;
     }
     // The file name is kept as given, so the heading is the caption the window would show.

@@ -39,10 +39,8 @@ std::unique_ptr<QGuiApplication> StartGuiApplication()
 std::string WritePrintPdf(const Document& doc, const std::string& pdfPath)
 {
     const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
-    const QString path = QString::fromLocal8Bit(pdfPath.data(), static_cast<qsizetype>(pdfPath.size()));
-    if (!larkspur::WritePrintPdf(doc, path))
-        return "cannot write " + pdfPath;
-    return "";
+    const std::string reason = larkspur::WritePrintPdf(doc, pdfPath);
+    return reason.empty() ? reason : "cannot write the PDF file: " + reason;
 }
 
 }  // namespace larkspur::cli

@@ -9,7 +9,8 @@ class Document;
 
 namespace larkspur::cli {
 
-// "" when the file was written, else why not. Without a display the pages are drawn offscreen.
+// Replaces the file whole, as a save does. "" when the file was written, else why not. Without a
+// display the pages are drawn offscreen.
 std::string WritePrintPdf(const Document& doc, const std::string& pdfPath);
 
 }  // namespace larkspur::cli

@@ -22,10 +22,15 @@ int RunRead(const std::vector<std::string>& args)
     const std::string& outPath = parsed.positional[0];
     const std::string base = parsed.Option("--base", "");
     // Both files are checked before the radio is spoken to.
-    if (!HasChannelFileExtension(outPath) ||
-        (!base.empty() && !OpenDocument(doc, base, OpenMenus::AsHeld).Done())) {
+    if (!HasChannelFileExtension(outPath)) {
         std::cerr << kFileOpenError << '\n';
         return kFailureExit;
+    }
+    if (!base.empty()) {
+        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::AsHeld); !opened.Done()) {
+            std::cerr << opened.Report() << '\n';
+            return kFailureExit;
+        }
     }
     if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, doc))
         return failed;

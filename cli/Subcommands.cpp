@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "cli/CsvCommands.h"
+#include "cli/DiffCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/PrintCommand.h"
 #include "cli/ReadCommand.h"
@@ -18,6 +19,7 @@ namespace {
 // One line per subcommand.
 const Subcommand kSubcommands[] = {
     {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
+    {"diff", "diff [--type CODE] [--unit1200 0|1] A.lkp B.lkp", RunDiff},
     {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
     {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
     {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",

@@ -43,7 +43,7 @@ int RunWrite(const std::vector<std::string>& given)
         return UsageError("write", "without a terminal to ask on, --yes is needed");
     if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
         !opened.Done()) {
-        std::cerr << opened.Message() << '\n';
+        std::cerr << opened.Report() << '\n';
         return kFailureExit;
     }
     if (!yes && !UserAgrees())

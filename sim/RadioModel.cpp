@@ -212,6 +212,9 @@ void RadioModel::writeChannel(std::string_view rest)
     const int channel = ChannelNumber(rest.substr(1, 3));
     if (channel < 0)
         return;
+    // A radio that loses a channel's write answers as always: only reading it back shows the loss.
+    if (channel == faults_.dropWriteChannel)
+        return;
     if (rest[0] == '1') {
         setChannel(channel, 1, rest);
         return;

@@ -27,6 +27,7 @@ struct RadioFaults {
     int garbageAfter = 0;            // ... after the N-th command, or with 0 after each unanswered one
     int answerDelayMs = 0;           // the line waits this long before each answer
     int hangUpAfter = 0;             // after the N-th command the radio drops the line (0: never)
+    int dropWriteChannel = -1;       // writes to this channel are taken but not stored (-1: none)
 };
 
 class RadioModel {

@@ -26,6 +26,7 @@ const char kSimUsage[] =
     "  --long-answer PREFIX     answers to commands starting with PREFIX run past 49 characters\n"
     "  --delay MS               wait MS milliseconds before each answer\n"
     "  --hang-up-after N        drop the line after the N-th command\n"
+    "  --drop-write CHANNEL     take the writes to CHANNEL (0-299) without storing them\n"
     "  --chaos SEED             misbehave at random, drawn from SEED: late, split, dropped answers,\n"
     "                           stray bytes, garbage, bursts of unasked answers, a hang-up\n"
     "  --chaos-rate RATE        the chance per command that the line misbehaves (default 0.01)\n"
@@ -141,6 +142,12 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
                 return false;
             }
             options.lineSpeed = count;
+        } else if (name == "--drop-write") {
+            if (!isCount || count >= RadioModel::kChannels) {
+                error = "--drop-write takes a channel from 0 to 299";
+                return false;
+            }
+            f.dropWriteChannel = count;
         } else if (name == "--burst" || name == "--noise") {
             const std::size_t eq = value.find('=');
             if (eq == 0 || eq == std::string::npos) {

@@ -18,7 +18,9 @@ void WriteChannelFile(const Document& doc, std::ostream& out);
 // named keep their records, menu values without a line keep theirs). Never rejects the input: lines
 // that fit no rule are ignored, and every text is cut to its field's capacity. A transmit side read
 // for a channel that has no receive side once the file is read is dropped.
-void ReadChannelFile(Document& doc, std::istream& in);
+// Returns whether the input held channel data at all: one of the section lines ("MEMORY DATA",
+// "MENU A DATA", "MENU B DATA") after the comment. A CSV list or any other file holds none.
+bool ReadChannelFile(Document& doc, std::istream& in);
 
 // The path ends in ".lkp", letter case ignored.
 bool HasChannelFileExtension(std::string_view path);

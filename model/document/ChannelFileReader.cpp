@@ -78,8 +78,9 @@ private:
 
 }  // namespace
 
-void ReadChannelFile(Document& doc, std::istream& in)
+bool ReadChannelFile(Document& doc, std::istream& in)
 {
+    bool sectionSeen = false;
     TextLineReader lines(in, kKeptLineLength, kMaxReadBytes);
     std::string line;
     Section section = Section::None;
@@ -95,6 +96,8 @@ void ReadChannelFile(Document& doc, std::istream& in)
             continue;
         }
         std::replace(line.begin(), line.end(), '\t', ',');
+        if (line == kMemoryHeader || line == kMenuAHeader || line == kMenuBHeader)
+            sectionSeen = true;
         if (line == kMemoryHeader) {
             section = Section::Memory;
         } else if (line == kMenuAHeader) {
@@ -110,6 +113,7 @@ void ReadChannelFile(Document& doc, std::istream& in)
         }
     }
     DropTransmitSidesWithoutChannel(doc, transmitSides);
+    return sectionSeen;
 }
 
 }  // namespace larkspur

@@ -9,11 +9,17 @@
 
 namespace larkspur {
 
+const char* FileResult::Message() const
+{
+    return Done() || error == FileError::NoChannelData ? "" : kFileOpenError;
+}
+
 std::string FileResult::Report() const
 {
-    if (Done() || reason.empty())
-        return Message();
-    return std::string(Message()) + "\n\n" + reason;
+    const std::string message = Message();
+    if (message.empty() || reason.empty())
+        return message + reason;
+    return message + "\n\n" + reason;
 }
 
 std::string SaveFailureReason(const std::error_code& failure, const std::string& path)
@@ -38,6 +44,22 @@ std::string SaveFailureReason(const std::error_code& failure, const std::string&
     return words + ": " + quoted + ".";
 }
 
+std::string OpenFailureReason(const std::error_code& failure, const std::string& path)
+{
+    const std::string quoted = "\"" + path + "\"";
+    if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory)
+        return "No such file: " + quoted + ".";
+    if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted)
+        return "Permission denied: this user may not read " + quoted + ".";
+    if (failure == std::errc::is_a_directory)
+        return quoted + " is a folder.";
+    if (failure == std::errc::invalid_argument)
+        return quoted + " is not a plain file.";
+    return failure.message() + ": " + quoted + " cannot be read.";
+}
+
+std::string NoChannelDataReason(const std::string& path) { return "\"" + path + "\" holds no channel data."; }
+
 void NewDocument(Document& doc)
 {
     doc.SetFileName(kUntitled);
@@ -47,24 +69,56 @@ void NewDocument(Document& doc)
     doc.changed = false;
 }
 
-FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus)
+namespace {
+
+// Why `path` cannot be read as a channel file, before a byte of it is read: it is missing, out of
+// reach, a folder, or a pipe or device (whose read could block).
+std::error_code CannotBeRead(const std::string& path)
+{
+    std::error_code failure;
+    const std::filesystem::file_status status = std::filesystem::status(path, failure);
+    if (failure)
+        return failure;
+    if (std::filesystem::is_directory(status))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (!std::filesystem::is_regular_file(status))
+        return std::make_error_code(std::errc::invalid_argument);
+    return {};
+}
+
+FileResult OpenFailure(const std::error_code& failure, const std::string& path)
+{
+    return {FileError::CannotOpen, OpenFailureReason(failure, path)};
+}
+
+}  // namespace
+
+FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus, OtherContents other)
 {
     if (!HasChannelFileExtension(path))
         return {FileError::WrongExtension, {}};
-    // A folder, a pipe or a device is no channel file (and a pipe would block the open).
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
-        return {FileError::CannotOpen, {}};
+    if (const std::error_code failure = CannotBeRead(path))
+        return OpenFailure(failure, path);
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
-        return {FileError::CannotOpen, {}};
+        return OpenFailure(errno ? std::error_code(errno, std::generic_category())
+                                 : std::make_error_code(std::errc::permission_denied),
+                           path);
 
-    doc.SetFileName(path);
-    doc.channels.ClearAllChannels();
+    // Read into a copy, so that a file refused after reading leaves the document as it was.
+    Document opened = doc;
+    opened.channels.ClearAllChannels();
     if (menus == OpenMenus::FromDefaults)
-        doc.menus.LoadMenuDefaults(doc.Market());
-    ReadChannelFile(doc, in);
-    doc.changed = false;
+        opened.menus.LoadMenuDefaults(opened.Market());
+    const bool channelData = ReadChannelFile(opened, in);
+    if (in.bad())
+        return OpenFailure(std::make_error_code(std::errc::io_error), path);
+    if (!channelData && other == OtherContents::Refuse)
+        return {FileError::NoChannelData, NoChannelDataReason(path)};
+    opened.SetFileName(path);
+    opened.changed = false;
+    doc = std::move(opened);
     return {};
 }
 

@@ -12,18 +12,21 @@ namespace larkspur {
 // The one message for every channel file that cannot be opened, created or has the wrong extension.
 inline constexpr char kFileOpenError[] = "File Open error.";
 
-enum class FileError { None, WrongExtension, CannotOpen, CannotWrite };
+// NoChannelData: the file opens and reads, but holds none of the channel file's section lines.
+enum class FileError { None, WrongExtension, CannotOpen, CannotWrite, NoChannelData };
 
-// Whether a file command was done, and if not, why. Every failure is reported to the user as
-// kFileOpenError; the document is then as it was. A failed save also says what stood in its way.
+// Whether a file command was done, and if not, why. Every failure but NoChannelData is reported to
+// the user as kFileOpenError; the document is then as it was. A failed open or save also says what
+// stood in its way.
 struct [[nodiscard]] FileResult {
     FileError error = FileError::None;
-    // Why the file could not be written, in the user's words and with the file's name ("" when not
-    // known, and for every failed open).
+    // Why the file could not be read or written, in the user's words and with the file's name (""
+    // when not known, and for a name without ".lkp").
     std::string reason;
 
     bool Done() const { return error == FileError::None; }
-    const char* Message() const { return Done() ? "" : kFileOpenError; }
+    // kFileOpenError; "" when done, and for a file without channel data, whose reason says it all.
+    const char* Message() const;
     // The whole report: the message, and the reason as a further paragraph.
     std::string Report() const;
 };
@@ -31,6 +34,13 @@ struct [[nodiscard]] FileResult {
 // The reason of a failed save of `path` in the user's words: no such folder, permission denied, disk
 // full, read-only file system, a folder in the way, or the system's own words for anything else.
 std::string SaveFailureReason(const std::error_code& failure, const std::string& path);
+
+// The reason of a failed open of `path` in the user's words: no such file, permission denied, a
+// folder, not a plain file, or the system's own words for anything else (a file that cannot be read).
+std::string OpenFailureReason(const std::error_code& failure, const std::string& path);
+
+// The reason given for a file that holds no channel data: "\"<path>\" holds no channel data."
+std::string NoChannelDataReason(const std::string& path);
 
 // New: the menu defaults of the document's radio type, no channels, an empty comment, no file
 // ("Untitled") and the changed flag clear. The radio type, the unit flag and the transfer mode stay.
@@ -41,11 +51,17 @@ void NewDocument(Document& doc);
 // the command line). Values the file does not carry keep that start.
 enum class OpenMenus { AsHeld, FromDefaults };
 
+// Whether a file that holds none of the channel file's section lines is opened (read as far as it
+// goes, which leaves no channel) or refused with FileError::NoChannelData.
+enum class OtherContents { Refuse, Open };
+
 // Open: reads the channel file at `path` into the document, with its channels cleared first; the
 // file name becomes `path` and the changed flag is clear. A file is read as far as it goes (the
-// comment and the menu values it has no lines for stay). A name without ".lkp", or anything but a
-// plain file that can be read, is an error, and the document is then untouched.
-FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus);
+// comment and the menu values it has no lines for stay). A name without ".lkp", anything but a plain
+// file that can be read, and (unless told to open it) a file without channel data are errors, and
+// the document is then untouched.
+FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus,
+                        OtherContents other = OtherContents::Refuse);
 
 // Save: puts the whole channel file in place of any old one at `path`, keeping what it replaces
 // (ReplaceFileContents, FileReplace.h); only then does the document take `path` as its file name and

@@ -13,8 +13,6 @@ namespace larkspur {
 // literal is copied into an empty string at -O2.
 using namespace std::string_literals;
 
-namespace {
-
 // A table name for a 1-based tone or CTCSS number, "?" when the number lies outside the entries
 // that field may use.
 std::string ToneLabel(std::string_view numberField, int entries)
@@ -31,8 +29,6 @@ std::string DcsLabel(std::string_view codeField)
     const std::string name = DcsName(DecimalCode(codeField).value_or(-1));
     return name.empty() ? "?" : name;
 }
-
-}  // namespace
 
 std::string ChannelNumberText(int channel)
 {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace larkspur {
 
@@ -28,6 +29,11 @@ using ChannelGridRow = std::array<std::string, kChannelGridColumns>;
 
 // The channel number as "%03d" ("000".."299").
 std::string ChannelNumberText(int channel);
+
+// The table name of a 1-based tone or CTCSS number field ("88.5Hz"), "?" when the field names no
+// entry among the first `entries`; the name of a DCS code field ("023"), "?" when it names none.
+std::string ToneLabel(std::string_view numberField, int entries);
+std::string DcsLabel(std::string_view codeField);
 
 // One grid row. A channel not in use shows only its number; the transmit columns stay empty for a
 // channel without a transmit record. The name is the record's bytes as they stand.

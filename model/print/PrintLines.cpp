@@ -146,6 +146,19 @@ std::string FormatMenuPrintLine(const MenuStore& menus, std::string_view radioTy
     return MenuRowLabel(at.menuRow) + ValueText(menus, bank, at);
 }
 
+std::string MenuPrintValue(const MenuStore& menus, int bank, int printRow)
+{
+    const MenuPrintRow at = MenuPrintRowAt(printRow);
+    if (at.menuRow < 0)
+        return {};
+    // The value alone: without the " : " (or, for row 00's " [4]", the blank) that joins it to the label.
+    const std::string text = ValueText(menus, bank, at);
+    for (std::string_view joint : {" : ", " "})
+        if (text.starts_with(joint))
+            return text.substr(joint.size());
+    return text;
+}
+
 std::string FormatChannelPrintLine(const ChannelStore& channels, int channel)
 {
     auto field = [&](ChannelField f) { return channels.GetField(channel, f); };

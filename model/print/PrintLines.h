@@ -23,6 +23,10 @@ std::string FormatChannelPrintLine(const ChannelStore& channels, int channel);
 std::string FormatMenuPrintLine(const MenuStore& menus, std::string_view radioTypeCode, int bank,
                                 int printRow);
 
+// The value part of a print row's line, without its label and the " : " after it ("ON", "3ch 123
+// Name:HOME", "[4]"); whether the row exists for a radio type is not asked. "" outside 0..99.
+std::string MenuPrintValue(const MenuStore& menus, int bank, int printRow);
+
 // The menu row a print row shows, and the DTMF memory for print rows 52..61 (else -1).
 struct MenuPrintRow {
     int menuRow;

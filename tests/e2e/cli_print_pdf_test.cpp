@@ -84,7 +84,10 @@ TEST_F(CliPrintPdf, AnOutputThatCannotBeWrittenFails)
 {
     const RunResult run = Cli({"print", "--pdf", (folder_ / "missing" / "out.pdf").string(), fixture_});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    // Qt may say something of its own first (a runtime folder it had to choose).
+    const std::string reason = "larkspur-cli print: cannot write the PDF file: No such folder: \"" +
+                               (folder_ / "missing").string() + "\".\n";
+    EXPECT_TRUE(run.err.ends_with(reason)) << run.err;
 
     const RunResult empty = Cli({"print", "--pdf=", fixture_});
     EXPECT_EQ(empty.exitCode, 2);

@@ -168,17 +168,21 @@ TEST_F(CliPrint, RefusalsPrintNothing)
 {
     const fs::path text = folder_ / "list.txt";
     std::ofstream(text) << "COMMENT\r\n\r\n";
+    const fs::path none = folder_ / "none.lkp", commentOnly = folder_ / "comment.lkp";
+    std::ofstream(commentOnly) << "COMMENT\r\nno sections follow\r\n";
     const struct {
         const char* what;
         std::vector<std::string> args;
         int exitCode;
+        std::string err;  // the whole of standard error, or "" for a one-line usage hint
     } cases[] = {
-        {"another extension", {"print", text.string()}, 1},
-        {"missing file", {"print", (folder_ / "none.lkp").string()}, 1},
-        {"a folder", {"print", folder_.string() + "/"}, 1},
-        {"no file", {"print"}, 2},
-        {"two files", {"print", text.string(), text.string()}, 2},
-        {"bad unit flag", {"print", "--unit1200", "2", text.string()}, 2},
+        {"another extension", {"print", text.string()}, 1, "File Open error.\n"},
+        {"missing file", {"print", none.string()}, 1, "File Open error.\n\nNo such file: \"" + none.string() + "\".\n"},
+        {"a folder", {"print", folder_.string() + "/"}, 1, "File Open error.\n"},
+        {"no channel data", {"print", commentOnly.string()}, 1, "\"" + commentOnly.string() + "\" holds no channel data.\n"},
+        {"no file", {"print"}, 2, ""},
+        {"two files", {"print", text.string(), text.string()}, 2, ""},
+        {"bad unit flag", {"print", "--unit1200", "2", text.string()}, 2, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +190,7 @@ TEST_F(CliPrint, RefusalsPrintNothing)
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.out, "");
         if (c.exitCode == 1)
-            EXPECT_EQ(run.err, "File Open error.\n");
+            EXPECT_EQ(run.err, c.err);
         else
             EXPECT_FALSE(run.err.empty());
     }

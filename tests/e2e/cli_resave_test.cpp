@@ -63,6 +63,9 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
     fs::create_directory(folderNamedLikeAFile);
     const fs::path pipe = folder_ / "pipe.lkp";  // would block an open for reading
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // A channel list given the channel file's extension: a save from it would lose the list.
+    const fs::path notChannels = folder_ / "repeaters.lkp";
+    std::ofstream(notChannels, std::ios::binary) << "Location,Name,Frequency,Mode\r\n5,RPT,145.650000,FM\r\n";
     const struct {
         const char* what;
         std::vector<std::string> args;
@@ -70,8 +73,22 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         std::string err;  // the whole of standard error, or "" for a one-line usage hint
     } cases[] = {
         {"input of another extension", {"resave", text.string(), out.string()}, 1, "File Open error.\n"},
-        {"missing input", {"resave", (folder_ / "none.lkp").string(), out.string()}, 1, "File Open error.\n"},
-        {"input is a pipe", {"resave", pipe.string(), out.string()}, 1, "File Open error.\n"},
+        {"missing input",
+         {"resave", (folder_ / "none.lkp").string(), out.string()},
+         1,
+         "File Open error.\n\nNo such file: \"" + (folder_ / "none.lkp").string() + "\".\n"},
+        {"input is a pipe",
+         {"resave", pipe.string(), out.string()},
+         1,
+         "File Open error.\n\n\"" + pipe.string() + "\" is not a plain file.\n"},
+        {"input is a folder",
+         {"resave", folderNamedLikeAFile.string(), out.string()},
+         1,
+         "File Open error.\n\n\"" + folderNamedLikeAFile.string() + "\" is a folder.\n"},
+        {"input holds no channel data",
+         {"resave", notChannels.string(), out.string()},
+         1,
+         "\"" + notChannels.string() + "\" holds no channel data.\n"},
         {"output of another extension",
          {"resave", fixture_.string(), (folder_ / "out.txt").string()},
          1,
@@ -104,7 +121,7 @@ TEST_F(CliResave, RefusalsExitWithTheirCodeAndWriteNothing)
         for (const auto& entry : fs::directory_iterator(folder_))
             left.push_back(entry.path());
         std::sort(left.begin(), left.end());
-        EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text, pipe}));
+        EXPECT_EQ(left, (std::vector<fs::path>{folderNamedLikeAFile, text, pipe, notChannels}));
         EXPECT_TRUE(fs::is_empty(folderNamedLikeAFile));
     }
 }

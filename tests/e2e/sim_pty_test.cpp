@@ -213,4 +213,22 @@ TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
     EXPECT_EQ(refused.Stop(), 2);
 }
 
+TEST(SimPtyTest, ADroppedWriteIsTakenButNotStored)
+{
+    SimProcess sim(LARKSPUR_SIM, {"--drop-write", "12"});
+    Line line(sim.Path());
+    const std::string rx13 = "0013" + kRx12.substr(4);
+    // Both writes are taken in silence; only the one to channel 013 is there when read back.
+    EXPECT_EQ(line.Ask("MW" + kRx12 + ";MW" + rx13 + ";MR0012;MR0013;", 2),
+              "MR0012" + std::string(41, '0') + ";MR" + rx13 + ";");
+    EXPECT_EQ(sim.Stop(), 0);
+
+    // Only a channel the radio has can be named.
+    for (const char* channel : {"300", "-1", "five"}) {
+        SimProcess refused(LARKSPUR_SIM, {"--drop-write", channel});
+        EXPECT_TRUE(refused.Path().empty()) << channel;
+        EXPECT_EQ(refused.Stop(), 2) << channel;
+    }
+}
+
 }  // namespace

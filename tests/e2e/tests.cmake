@@ -94,3 +94,9 @@ larkspur_add_tests(NAME accessibility_bus_tests
                    LIBS Qt6::Core X11::xcb X11::xcb_xtest PkgConfig::ATSPI LABELS e2e)
 target_compile_definitions(accessibility_bus_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
 add_dependencies(accessibility_bus_tests larkspur)
+
+# larkspur-cli diff: the differences between two channel files, one line each, and the exit codes.
+larkspur_add_tests(NAME cli_diff_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_diff_test.cpp
+                   LIBS GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_diff_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+add_dependencies(cli_diff_tests larkspur-cli)

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "model/document/ChannelFile.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/ScratchFolderTest.h"
 
 namespace larkspur {
@@ -68,9 +73,9 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
     source.channels.SetRecord(7, ChannelSide::Receive, kRecord7);
     const fs::path whole = folder_ / "whole.lkp";
     ASSERT_TRUE(SaveChannelFile(source, whole.string()));
-    // A file that ends after its comment carries no channel and no menu value.
+    // A file whose memory section is empty and which ends there carries no channel and no menu value.
     const fs::path short_ = folder_ / "short.LKP";
-    WriteText(short_, "COMMENT\r\nshort\r\n");
+    WriteText(short_, "COMMENT\r\nshort\r\nMEMORY DATA\r\n");
 
     const struct {
         fs::path file;
@@ -96,13 +101,61 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
         EXPECT_EQ(doc.RadioType(), "E20");
     }
 
-    // An empty file clears the channels and changes nothing else.
+    // An empty file, opened when the user says so, clears the channels and changes nothing else.
     const fs::path empty = folder_ / "empty.lkp";
     WriteText(empty, "");
     Document doc = FilledDocument();
-    ASSERT_TRUE(OpenDocument(doc, empty.string(), OpenMenus::AsHeld).Done());
+    ASSERT_TRUE(OpenDocument(doc, empty.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
     EXPECT_FALSE(doc.channels.InUse(5));
     EXPECT_EQ(doc.comment, "old comment");
+}
+
+void ExpectUntouched(const Document& doc)
+{
+    EXPECT_TRUE(doc.channels.InUse(5));
+    EXPECT_EQ(doc.comment, "old comment");
+    EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), "2");
+    EXPECT_EQ(doc.FileName(), "/nowhere/old.lkp");
+    EXPECT_TRUE(doc.changed);
+}
+
+TEST_F(DocumentLifecycleFiles, AFileWithoutChannelDataIsRefusedUnlessToldToOpenIt)
+{
+    // A section line anywhere after the comment makes a channel file, however little it holds.
+    const struct {
+        const char* name;
+        std::string text;
+        bool channelData;
+    } cases[] = {
+        {"empty.lkp", "", false},
+        {"comment-only.lkp", "COMMENT\r\nno sections\r\n", false},
+        {"list.lkp", "Location,Name,Frequency\r\n5,RPT,145.650000\r\nMEMORY DATA,x\r\n", false},
+        {"noise.lkp", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\nMENU A DATA?\n", false},
+        // The comment's line is the comment, whatever it says.
+        {"header-as-comment.lkp", "COMMENT\r\nMEMORY DATA\r\n", false},
+        {"memory-only.lkp", "COMMENT\r\n\r\nMEMORY DATA\r\n", true},
+        {"menu-b-only.lkp", "x\ny\nMENU B DATA\n", true},
+        {"menu-a-only.lkp", "COMMENT\r\n\r\nMENU A DATA\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = folder_ / c.name;
+        WriteText(file, c.text);
+        Document doc = FilledDocument();
+        const FileResult refused = OpenDocument(doc, file.string(), OpenMenus::AsHeld);
+        if (c.channelData) {
+            EXPECT_TRUE(refused.Done());
+            continue;
+        }
+        EXPECT_EQ(refused.error, FileError::NoChannelData);
+        EXPECT_EQ(refused.Report(), "\"" + file.string() + "\" holds no channel data.");
+        ExpectUntouched(doc);
+
+        ASSERT_TRUE(OpenDocument(doc, file.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
+        EXPECT_FALSE(doc.channels.InUse(5));
+        EXPECT_EQ(doc.FileName(), file.string());
+        EXPECT_FALSE(doc.changed);
+    }
 }
 
 TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched)
@@ -111,14 +164,22 @@ TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched
     WriteText(text, "COMMENT\r\nnot a channel file\r\n");
     const fs::path folder = folder_ / "folder.lkp";
     fs::create_directory(folder);
+    const fs::path pipe = folder_ / "pipe.lkp";  // an open for reading would wait for a writer
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path missing = folder_ / "missing.lkp";
+    const fs::path underAFile = folder_ / "notes.txt" / "inside.lkp";
+    const auto quoted = [](const fs::path& path) { return "\"" + path.string() + "\""; };
     const struct {
         fs::path path;
         FileError error;
+        std::string reason;
     } cases[] = {
-        {text, FileError::WrongExtension},
-        {folder_ / "missing.lkp", FileError::CannotOpen},
-        {folder, FileError::CannotOpen},
-        {"", FileError::WrongExtension},
+        {text, FileError::WrongExtension, ""},
+        {missing, FileError::CannotOpen, "No such file: " + quoted(missing) + "."},
+        {underAFile, FileError::CannotOpen, "No such file: " + quoted(underAFile) + "."},
+        {folder, FileError::CannotOpen, quoted(folder) + " is a folder."},
+        {pipe, FileError::CannotOpen, quoted(pipe) + " is not a plain file."},
+        {"", FileError::WrongExtension, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
@@ -126,12 +187,26 @@ TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched
         const FileResult result = OpenDocument(doc, c.path.string(), OpenMenus::FromDefaults);
         EXPECT_EQ(result.error, c.error);
         EXPECT_STREQ(result.Message(), "File Open error.");
-        EXPECT_TRUE(doc.channels.InUse(5));
-        EXPECT_EQ(doc.comment, "old comment");
-        EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), "2");
-        EXPECT_EQ(doc.FileName(), "/nowhere/old.lkp");
-        EXPECT_TRUE(doc.changed);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(result.Report(), c.reason.empty() ? "File Open error." : "File Open error.\n\n" + c.reason);
+        ExpectUntouched(doc);
     }
+}
+
+TEST_F(DocumentLifecycleFiles, AFileTheUserMayNotReadSaysSo)
+{
+    const fs::path locked = folder_ / "locked.lkp";
+    ASSERT_TRUE(SaveChannelFile(FilledDocument(), locked.string()));
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+    // Root reads every file: the open is tried as another user.
+    const std::optional<std::string> report = test::AsOtherUser([&] {
+        Document doc = FilledDocument();
+        const FileResult result = OpenDocument(doc, locked.string(), OpenMenus::AsHeld);
+        return result.Report() + (doc.FileName() == "/nowhere/old.lkp" ? "" : " (document changed)");
+    });
+    if (!report)
+        GTEST_SKIP() << "cannot run as another user here";
+    EXPECT_EQ(*report, "File Open error.\n\nPermission denied: this user may not read \"" + locked.string() + "\".");
 }
 
 TEST_F(DocumentLifecycleFiles, SaveNeedsANameUntilTheFileExists)

@@ -199,6 +199,24 @@ TEST(RadioModelTest, Faults)
     EXPECT_EQ(answer[1], "TY600;");
 }
 
+// A radio that loses the writes to one channel takes them as it takes every write (no answer) and
+// keeps what the channel held; the other channels are written.
+TEST(RadioModelTest, DroppedWriteLeavesTheChannelAsItWas)
+{
+    const std::string rx13 = "0013000145500000400080800000000600000000NEW";
+    const std::string tx13 = "1013000145100000400080800000000600000000NEW";
+    const std::string rx14 = "0014000433000000400080800000000600000000KEPT";
+    RadioModel radio;
+    radio.setChannel(13, 0, kRx12.substr(0, 1) + "013" + kRx12.substr(4));
+    const std::string before = radio.channel(13, 0);
+    radio.setFaults({.dropWriteChannel = 13});
+    EXPECT_EQ(radio.receive("MW" + rx13 + ";MW" + tx13 + ";MW" + rx14 + ";"), Lines{});
+    EXPECT_EQ(radio.channel(13, 0), before);
+    EXPECT_EQ(radio.channel(13, 1), "");
+    EXPECT_EQ(radio.channel(14, 0), rx14);
+    EXPECT_EQ(radio.transcript().size(), 3u);
+}
+
 TEST(RadioModelTest, EndlessCommandIsBounded)
 {
     RadioModel radio;

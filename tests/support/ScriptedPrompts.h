@@ -21,7 +21,7 @@
 
 namespace larkspur::test {
 
-enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer, Report };
+enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer, Report, Differences };
 
 inline const char* PromptKindName(PromptKind kind)
 {
@@ -35,6 +35,7 @@ inline const char* PromptKindName(PromptKind kind)
     case PromptKind::SaveFile: return "AskSaveFileName";
     case PromptKind::Printer: return "ChoosePrinter";
     case PromptKind::Report: return "ConfirmReport";
+    case PromptKind::Differences: return "ShowDifferences";
     }
     return "?";
 }
@@ -144,6 +145,13 @@ public:
         const Step* step = Next(PromptKind::Report, summary);
         shown_.back().lines = lines;
         return step ? step->answer : PromptAnswer::Cancel;
+    }
+
+    // Scripted with Expect(PromptKind::Differences).
+    void showDifferences(const QString& summary, const QStringList& lines) override
+    {
+        Next(PromptKind::Differences, summary);
+        shown_.back().lines = lines;
     }
 
 private:

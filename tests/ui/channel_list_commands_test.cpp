@@ -46,7 +46,7 @@ TEST_F(ChannelListCommandsTest, FileMenuOffersTheListsAndThePdfAfterSaveAs)
     QStringList captions;
     for (QAction* action : file->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(captions, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "-", "&Import CSV...",
+    EXPECT_EQ(captions, (QStringList{"&New", "&Open...", "&Save", "Save &As...", "Compare &With File\u2026", "-", "&Import CSV...",
                                      "&Export CSV...", "Export P&DF...", "-", "&Print...", "-", "E&xit"}));
 }
 
@@ -111,10 +111,13 @@ TEST_F(ChannelListCommandsTest, ExportWritesTheWholeListAndThePrintOut)
     prompts.ExpectSaveFile(csv)
         .ExpectSaveFile(pdf)
         .ExpectSaveFile(Path("no/folder.csv"))
+        .Expect(PromptKind::Error)
+        .ExpectSaveFile(Path("no/folder.pdf"))
         .Expect(PromptKind::Error);
     Trigger("ExportCsv1");
     Trigger("ExportPdf1");
     Trigger("ExportCsv1");
+    Trigger("ExportPdf1");
     EXPECT_EQ(prompts.Shown()[0].text, "channels.csv");
     EXPECT_EQ(prompts.Shown()[1].text, "channels.pdf");
 
@@ -125,6 +128,9 @@ TEST_F(ChannelListCommandsTest, ExportWritesTheWholeListAndThePrintOut)
     EXPECT_TRUE(ReadFile(pdf).startsWith("%PDF"));
     EXPECT_FALSE(QFile::exists(Path("no/folder.csv")));
     EXPECT_EQ(prompts.Shown()[3].text, "File Open error.\n\nNo such folder: \"" + Path("no") + "\".");
+    EXPECT_FALSE(QFile::exists(Path("no/folder.pdf")));
+    EXPECT_EQ(prompts.Shown()[5].text,
+              "The PDF file could not be written.\n\nNo such folder: \"" + Path("no") + "\".");
 }
 
 TEST(ReportDialog, EveryControlIsNamedAndTheLinesCanBeCopied)

@@ -187,18 +187,61 @@ TEST_F(FileCommandsTest, OpenFailuresLeaveTheDocumentAlone)
 {
     WriteSample("club.txt");
     QDir(files.path()).mkdir("folder.lkp");
-    const QString refused[] = {Path("club.txt"), Path("missing.lkp"), Path("folder.lkp")};
-    for (const QString& name : refused) {
+    const struct {
+        QString name;
+        QString message;  // the error shown, reason and all
+    } refused[] = {
+        {Path("club.txt"), FileOpenError()},
+        {Path("missing.lkp"), "File Open error.\n\nNo such file: \"" + Path("missing.lkp") + "\"."},
+        {Path("folder.lkp"), "File Open error.\n\n\"" + Path("folder.lkp") + "\" is a folder."},
+    };
+    for (const auto& c : refused) {
         Edit();
         prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No)
-            .ExpectOpenFile(name)
+            .ExpectOpenFile(c.name)
             .Expect(PromptKind::Error);
         Trigger("Open1");
-        EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
-        EXPECT_TRUE(Edited()) << name.toStdString();
+        EXPECT_EQ(prompts.Shown().back().text, c.message);
+        EXPECT_TRUE(Edited()) << c.name.toStdString();
         EXPECT_TRUE(Doc().changed);
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     }
+}
+
+// A file that is no channel file (a list given the extension) would be lost to the next save: it is
+// opened only when the user says Yes.
+TEST_F(FileCommandsTest, AFileWithoutChannelDataIsOpenedOnlyOnYes)
+{
+    const QString list = Path("repeaters.lkp");
+    {
+        QFile file(list);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Location,Name,Frequency,Mode\r\n5,RPT,145.650000,FM\r\n");
+    }
+    const QString question = "\"" + list + "\" holds no channel data. Open it anyway?";
+    Edit();
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No)
+        .ExpectOpenFile(list)
+        .Expect(PromptKind::YesNo, PromptAnswer::No);
+    Trigger("Open1");
+    EXPECT_EQ(prompts.Shown().back().text, question);
+    EXPECT_TRUE(Edited());
+    EXPECT_TRUE(Doc().changed);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No)
+        .ExpectOpenFile(list)
+        .Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    Trigger("Open1");
+    EXPECT_EQ(prompts.Shown().back().text, question);
+    EXPECT_FALSE(Edited());
+    EXPECT_FALSE(Doc().changed);
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + list + "]");
+
+    // The command line asks the same.
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::No);
+    EXPECT_FALSE(Window().fileCommands().openCommandLine(Path("repeaters.lkp")));
+    EXPECT_EQ(prompts.Shown().back().text, question);
 }
 
 // The save prompt before New: Cancel, No, and Yes with a Save As that does not happen.
@@ -292,11 +335,17 @@ TEST_F(FileCommandsTest, CommandLineJoinsArgumentsAndIgnoresExtensionCase)
 
 TEST_F(FileCommandsTest, CommandLineWithAnotherExtensionKeepsTheNewDocument)
 {
-    const QString refused[] = {WriteSample("club.txt"), Path("missing.lkp")};
-    for (const QString& name : refused) {
+    const struct {
+        QString name;
+        QString message;
+    } refused[] = {
+        {WriteSample("club.txt"), FileOpenError()},
+        {Path("missing.lkp"), "File Open error.\n\nNo such file: \"" + Path("missing.lkp") + "\"."},
+    };
+    for (const auto& [name, message] : refused) {
         prompts.Expect(PromptKind::Error);
         EXPECT_FALSE(Window().fileCommands().openCommandLine(name));
-        EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
+        EXPECT_EQ(prompts.Shown().back().text, message);
         EXPECT_FALSE(Doc().channels.InUse(42));
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     }

@@ -10,7 +10,9 @@
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,7 +180,7 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
         doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, "CH"));
 
     const QString pdf = dir.filePath("cli.pdf");
-    ASSERT_TRUE(WritePrintPdf(doc, pdf));
+    ASSERT_EQ(WritePrintPdf(doc, QFile::encodeName(pdf).toStdString()), "");
     const QString printed = dir.filePath("printed.pdf");
     ScriptedPrompts prompts;
     prompts.ExpectPrinter(true);
@@ -205,9 +207,34 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
     EXPECT_EQ(PdfTitle(printed), "LARKSPUR");
 }
 
-TEST_F(PrintOutputTest, APdfThatCannotBeWrittenFails)
+TEST_F(PrintOutputTest, APdfThatCannotBeWrittenSaysWhy)
 {
-    EXPECT_FALSE(WritePrintPdf(doc, dir.filePath("no such folder/out.pdf")));
+    const std::string folder = QFile::encodeName(dir.filePath("no such folder")).toStdString();
+    EXPECT_EQ(WritePrintPdf(doc, folder + "/out.pdf"), "No such folder: \"" + folder + "\".");
+    EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
+}
+
+TEST_F(PrintOutputTest, APdfReplacesTheOldFileWholeAndKeepsItsLink)
+{
+    // The old file's contents are longer than any PDF of an empty document: a write in place that
+    // did not cut it would leave its tail behind.
+    const QString target = dir.filePath("old.pdf"), link = dir.filePath("link.pdf");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray("OLD CONTENTS ").repeated(1 << 18));
+    }
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(WritePrintPdf(doc, QFile::encodeName(link).toStdString()), "");
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+    EXPECT_FALSE(bytes.contains("OLD CONTENTS"));
+    // Nothing was left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
 }
 
 TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)

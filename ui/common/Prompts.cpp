@@ -100,8 +100,13 @@ public:
     }
     PromptAnswer confirmReport(const QString& summary, const QStringList& lines) override
     {
-        ReportDialog dialog(summary, lines, DialogParent());
+        ReportDialog dialog(summary, lines, ReportUse::ConfirmImport, DialogParent());
         return dialog.exec() == QDialog::Accepted ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    }
+    void showDifferences(const QString& summary, const QStringList& lines) override
+    {
+        ReportDialog dialog(summary, lines, ReportUse::ShowDifferences, DialogParent());
+        dialog.exec();
     }
     bool choosePrinter(QPrinter& printer) override
     {

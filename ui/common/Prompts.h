@@ -34,6 +34,9 @@ public:
                                                     const QString& shownName) = 0;
     // A report of many lines the user can read and copy before deciding: Ok to go on, Cancel not.
     virtual PromptAnswer confirmReport(const QString& summary, const QStringList& lines) = 0;
+    // The differences between two documents, one per line, to read and copy; "No differences." in
+    // the list when there are none.
+    virtual void showDifferences(const QString& summary, const QStringList& lines) = 0;
 };
 
 // The installed prompts: the real ones unless a test installed its own.

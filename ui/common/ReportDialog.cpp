@@ -11,9 +11,30 @@
 
 namespace larkspur {
 
-ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWidget* parent)
+namespace {
+
+struct UseTexts {
+    const char* listLabel;
+    const char* listName;   // the list box's accessible name
+    const char* noLines;    // shown in the box when there are no lines
+    bool confirms;          // OK and Cancel; else Close alone
+};
+
+UseTexts TextsOf(ReportUse use)
+{
+    switch (use) {
+    case ReportUse::ShowDifferences: return {"&Differences:", "Differences", "No differences.", false};
+    case ReportUse::ConfirmImport: break;
+    }
+    return {"&Refused rows and warnings:", "Refused rows and warnings", "(none)", true};
+}
+
+}  // namespace
+
+ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, ReportUse use, QWidget* parent)
     : QDialog(parent)
 {
+    const UseTexts texts = TextsOf(use);
     setObjectName(QStringLiteral("ReportDialog"));
     setWindowTitle(QStringLiteral("LARKSPUR"));
     setModal(true);
@@ -26,7 +47,7 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWi
     summaryLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(summaryLabel_);
 
-    auto* listLabel = new QLabel(QStringLiteral("&Refused rows and warnings:"), this);
+    auto* listLabel = new QLabel(QString::fromLatin1(texts.listLabel), this);
     listLabel->setObjectName(QStringLiteral("reportLabel"));
     layout->addWidget(listLabel);
     reportBox_ = new QPlainTextEdit(this);
@@ -35,24 +56,32 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, QWi
     reportBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     reportBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     reportBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportBox_->setPlainText(lines.isEmpty() ? QStringLiteral("(none)") : lines.join(QLatin1Char('\n')));
-    reportBox_->setAccessibleName(QStringLiteral("Refused rows and warnings"));
+    reportBox_->setPlainText(lines.isEmpty() ? QString::fromLatin1(texts.noLines) : lines.join(QLatin1Char('\n')));
+    reportBox_->setAccessibleName(QString::fromLatin1(texts.listName));
     reportBox_->setTabChangesFocus(true);
     listLabel->setBuddy(reportBox_);
     layout->addWidget(reportBox_, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(
+        texts.confirms ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("reportButtons"));
     copyButton_ = buttons->addButton(QStringLiteral("Co&py All"), QDialogButtonBox::ActionRole);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleName(QStringLiteral("Copy all lines"));
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setObjectName(QStringLiteral("okButton"));
-    ok->setAccessibleName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    if (texts.confirms) {
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setObjectName(QStringLiteral("okButton"));
+        ok->setAccessibleName(QStringLiteral("OK"));
+        ok->setDefault(true);
+        QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        cancel->setAccessibleName(QStringLiteral("Cancel"));
+    } else {
+        QPushButton* close = buttons->button(QDialogButtonBox::Close);
+        close->setObjectName(QStringLiteral("closeButton"));
+        close->setAccessibleName(QStringLiteral("Close"));
+        close->setDefault(true);
+    }
     summaryLabel_->setAccessibleName(QStringLiteral("Summary"));
     layout->addWidget(buttons);
 

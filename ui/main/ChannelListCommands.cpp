@@ -123,8 +123,9 @@ bool ChannelListCommands::exportPdf()
         CurrentPrompts().askSaveOtherFile(OtherFile::Pdf, files_.folder(), shownName("pdf"));
     if (!chosen)
         return false;
-    if (!WritePrintPdf(doc_, *chosen)) {
-        CurrentPrompts().error(QStringLiteral("The PDF file could not be written."));
+    if (const std::string reason = WritePrintPdf(doc_, LocalPath(*chosen)); !reason.empty()) {
+        CurrentPrompts().error(QStringLiteral("The PDF file could not be written.\n\n") +
+                               QFile::decodeName(QByteArray::fromStdString(reason)));
         return false;
     }
     files_.setFolder(RememberFolder(*chosen));

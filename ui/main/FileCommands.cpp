@@ -23,6 +23,11 @@ bool Reported(const FileResult& result)
 
 }  // namespace
 
+QString NoChannelDataQuestion(const FileResult& refused)
+{
+    return QFile::decodeName(QByteArray::fromStdString(refused.reason)) + QStringLiteral(" Open it anyway?");
+}
+
 FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced,
                            std::function<void()> captionChanged)
     : doc_(doc), documentReplaced_(std::move(documentReplaced)), captionChanged_(std::move(captionChanged))
@@ -72,7 +77,15 @@ bool FileCommands::openCommandLine(const QString& fileName)
 
 bool FileCommands::readFile(const QString& path, OpenMenus menus)
 {
-    if (!Reported(OpenDocument(doc_, LocalPath(path), menus)))
+    FileResult opened = OpenDocument(doc_, LocalPath(path), menus);
+    if (opened.error == FileError::NoChannelData) {
+        // Not a channel file at all (a list renamed, another program's file): its next save would
+        // put a channel file in its place, so it is opened only when the user says so.
+        if (CurrentPrompts().askYesNo(NoChannelDataQuestion(opened)) != PromptAnswer::Yes)
+            return false;
+        opened = OpenDocument(doc_, LocalPath(path), menus, OtherContents::Open);
+    }
+    if (!Reported(opened))
         return false;
     folder_ = RememberFolder(path);
     documentReplaced_();

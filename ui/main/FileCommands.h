@@ -56,6 +56,8 @@ private:
 
 // The message of every file that cannot be opened, created or has the wrong extension.
 inline QString FileOpenError() { return QString::fromLatin1(kFileOpenError); }
+// The question before a file without channel data is opened: its reason and "Open it anyway?".
+QString NoChannelDataQuestion(const FileResult& refused);
 inline QString SavePromptText()
 {
     return QStringLiteral("Data is changed.\nDo you want to save the changes?");

@@ -3,6 +3,7 @@
 #include "ui/main/AboutBox.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/ChannelListCommands.h"
+#include "ui/main/CompareCommands.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/ModalRunner.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     fileCommands_->setAfterSave([this] { history_.MarkSaved(doc_); });
     channelLists_ = std::make_unique<ChannelListCommands>(
         doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
+    compareCommands_ = std::make_unique<CompareCommands>(doc_, *fileCommands_);
     portChecker_ = std::make_unique<::SerialPort>();
     radioCommands_ = std::make_unique<RadioCommands>(
         doc_, *fileCommands_,
@@ -210,6 +212,7 @@ void MainWindow::buildMenus()
     addItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::open, QKeySequence(Qt::CTRL | Qt::Key_O));
     addItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::save, QKeySequence(Qt::CTRL | Qt::Key_S));
     addItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::saveAs);
+    addItem(file, "CompareFile1", QStringLiteral("Compare &With File\u2026"), &MainWindow::compareWithFile);
     file->addSeparator();
     addItem(file, "ImportCsv1", QStringLiteral("&Import CSV..."), &MainWindow::importChannelList);
     addItem(file, "ExportCsv1", QStringLiteral("&Export CSV..."), &MainWindow::exportChannelList);
@@ -455,6 +458,7 @@ void MainWindow::open()
 
 void MainWindow::save() { fileCommands_->save(); }
 void MainWindow::saveAs() { fileCommands_->saveAs(); }
+void MainWindow::compareWithFile() { compareCommands_->compareWithFile(); }
 void MainWindow::importChannelList()
 {
     if (channelLists_->importList())

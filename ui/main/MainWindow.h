@@ -27,6 +27,7 @@ class ChannelEditor;
 class ChannelGrid;
 class ClipboardCommands;
 class CommentEdit;
+class CompareCommands;
 class FileCommands;
 class PortMenu;
 class RadioCommands;
@@ -79,6 +80,7 @@ public:
     void open();
     void save();
     void saveAs();
+    void compareWithFile();
     void print();
     void importChannelList();
     void exportChannelList();
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RadioCommands> radioCommands_;
     std::unique_ptr<ChannelListCommands> channelLists_;
+    std::unique_ptr<CompareCommands> compareCommands_;
     // Stands for the transfer windows' serial component when a port is checked.
     std::unique_ptr<::SerialPort> portChecker_;
     PortMenu* portMenu_ = nullptr;

@@ -1,0 +1,47 @@
+#include "cli/DiffCommand.h"
+
+#include <iostream>
+
+#include "cli/DocumentLoad.h"
+#include "cli/Subcommands.h"
+#include "model/document/Document.h"
+#include "model/edit/DocumentComparison.h"
+#include "model/document/DocumentLifecycle.h"
+#include "model/interchange/NameText.h"
+
+namespace larkspur::cli {
+
+namespace {
+
+constexpr int kSame = 0, kDiffer = 1, kTrouble = 2;
+
+}  // namespace
+
+int RunDiff(const std::vector<std::string>& args)
+{
+    CliArgs parsed;
+    Document before;
+    if (const int usage = ParseDocumentArgs("diff", args, 2, "A.lkp and B.lkp", parsed, before))
+        return usage;
+    Document after = before;
+    for (auto [doc, path] : {std::pair{&before, parsed.positional[0]}, std::pair{&after, parsed.positional[1]}}) {
+        if (const FileResult opened = OpenDocument(*doc, path, OpenMenus::AsHeld); !opened.Done()) {
+            std::cerr << kProgramName << " diff: " << path << ": " << opened.Report() << '\n';
+            return kTrouble;
+        }
+    }
+    // Names and the comment go out as UTF-8, as a terminal shows them; Shift_JIS texts of the
+    // Japanese market version stay as they are, since the model has no table of that encoding.
+    DocumentDifference::TextOf textOf;
+    if (!before.JapaneseTexts())
+        textOf = [](std::string_view bytes) { return NameBytesToUtf8(bytes); };
+    const std::vector<std::string> lines = DifferenceLines(CompareDocuments(before, after), textOf);
+    for (const std::string& line : lines)
+        std::cout << line << '\n';
+    std::cout.flush();
+    if (!std::cout)
+        return kTrouble;
+    return lines.empty() ? kSame : kDiffer;
+}
+
+}  // namespace larkspur::cli
