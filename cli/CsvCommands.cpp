@@ -1,5 +1,7 @@
 #include "cli/CsvCommands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +9,7 @@
 
 #include "cli/DocumentLoad.h"
 #include "cli/Subcommands.h"
+#include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/FileReplace.h"
@@ -24,6 +27,29 @@ int FileFailure(std::string_view command, const std::string& path, std::string_v
 {
     std::cerr << kProgramName << ' ' << command << ": " << path << ": " << why << '\n';
     return 1;
+}
+
+// Why a channel file cannot be opened, in the user's words.
+std::string OpenFailureReason(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    if (!HasChannelFileExtension(path))
+        return "is no channel file: its name does not end in .lkp";
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        const fs::path folder = fs::path(path).parent_path();
+        return folder.empty() || fs::is_directory(folder, ec) ? "no such file" : "no such folder";
+    }
+    if (fs::is_directory(status))
+        return "is a folder, not a channel file";
+    if (!fs::is_regular_file(status))
+        return "is no plain file";
+    errno = 0;
+    std::ifstream probe(path, std::ios::binary);
+    if (!probe && errno != 0)
+        return std::string("cannot be read: ") + std::strerror(errno);
+    return "cannot be read";
 }
 
 }  // namespace
@@ -66,12 +92,8 @@ int RunCsvImport(const std::vector<std::string>& args)
     const std::string base = parsed.Option("--base", "");
     if (parsed.options.count("--base") && base.empty())
         return UsageError("csv-import", "--base needs a channel file");
-    if (!base.empty()) {
-        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done()) {
-            std::cerr << opened.Message() << '\n';
-            return 1;
-        }
-    }
+    if (!base.empty() && !OpenDocument(doc, base, OpenMenus::FromDefaults).Done())
+        return FileFailure("csv-import", "--base " + base, OpenFailureReason(base));
 
     std::error_code ec;
     if (!std::filesystem::is_regular_file(inPath, ec))
@@ -82,8 +104,8 @@ int RunCsvImport(const std::vector<std::string>& args)
     const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, kRuleMenuBank));
     if (!import.fileError.empty())
         return FileFailure("csv-import", inPath, import.fileError);
-    for (const CsvNote& note : import.notes)
-        std::cerr << inPath << ": " << CsvNoteText(note) << '\n';
+    for (const std::string& line : ChannelCsvReport(import, "--unit1200 1 says the radio has it"))
+        std::cerr << inPath << ": " << line << '\n';
 
     ApplyChannelCsv(import, doc.channels);
     if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
