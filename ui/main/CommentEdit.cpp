@@ -1,8 +1,9 @@
 #include "ui/main/CommentEdit.h"
 
-#include "link/text/DocumentText.h"
 #include "model/document/Document.h"
 #include "model/radiotype/RadioType.h"
+#include "link/text/DocumentText.h"
+#include "ui/common/ProgramFonts.h"
 
 #include <QValidator>
 
@@ -60,11 +61,9 @@ void CommentEdit::applyCommentFont(const std::string& marketCode)
     market_ = marketCode;
     QFont face = font();
     if (JapaneseTexts(marketCode)) {
-        // MS P Mincho where it is installed, otherwise the Japanese serif that stands in for it.
-        face.setFamilies({QString::fromUtf8("ＭＳ　Ｐ明朝"), QStringLiteral("MS PMincho"),
-                          QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
+        UseJapaneseSerifFace(face);
     } else {
-        face.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+        UseSerifFace(face);
     }
     setFont(face);
 }

@@ -6,6 +6,7 @@
 #include "model/memory/EditorArrangement.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/memory/FilteredLineEdit.h"
 
@@ -154,9 +155,7 @@ ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBan
     setObjectName(QStringLiteral("MemoryForm"));
     setWindowTitle(QStringLiteral("Memory Channel"));
     setModal(true);
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     buildChannelRow();
     buildFrequencyGroup();

@@ -8,6 +8,7 @@
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuTable.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/menu/MenuTextBox.h"
 
 #include <QButtonGroup>
@@ -61,10 +62,7 @@ QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* 
 MenuPage::MenuPage(Document& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("Menu"));
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
     buildControls();
     setTabOrder();
     hideValueControls();
