@@ -375,7 +375,7 @@ bool RowImport::ReadName()
     for (const std::uint32_t cp : *points) {
         const std::optional<unsigned char> byte = Windows1252Byte(cp);
         const int code = byte ? *byte : kNoSingleByte;
-        if (code != kNoSingleByte && InsertableCharacter(NameBoxKey(code, inputs_.marketCode), code)) {
+        if (code != kNoSingleByte && InsertableCharacter(NameBoxKey(code, inputs_.marketCode))) {
             bytes += static_cast<char>(*byte);
             continue;
         }

@@ -19,8 +19,8 @@ void UseSerifFace(QFont& font)
 
 void UseJapaneseSerifFace(QFont& font)
 {
-    font.setFamilies({QString::fromUtf8("ＭＳ　Ｐ明朝"), QStringLiteral("MS PMincho"), QStringLiteral("IPAPMincho"),
-                      QStringLiteral("IPAMincho")});
+    font.setFamilies({QString::fromUtf8("ＭＳ　Ｐ明朝"), QStringLiteral("MS PMincho"),
+                      QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")});
 }
 
 }  // namespace larkspur

@@ -18,7 +18,7 @@
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
