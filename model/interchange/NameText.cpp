@@ -77,7 +77,7 @@ std::optional<unsigned char> NameBoxByte(std::uint32_t cp, std::string_view mark
     if (marketCode == "J" && cp >= kKatakanaFirst && cp <= kKatakanaFirst + (kKatakanaLastByte - kKatakanaFirstByte))
         return static_cast<unsigned char>(kKatakanaFirstByte + (cp - kKatakanaFirst));
     const std::optional<unsigned char> byte = Windows1252Byte(cp);
-    if (byte && InsertableCharacter(NameBoxKey(*byte, marketCode), *byte))
+    if (byte && InsertableCharacter(NameBoxKey(*byte, marketCode)))
         return byte;
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "ui/main/CommentEdit.h"
 #include "ui/main/RadioCommands.h"
 #include "link/serial/SerialDevices.h"
+#include "link/text/DocumentText.h"
+#include "model/document/Document.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -260,15 +262,15 @@ TEST(CommentEncoding, BytesPerMarket)
     };
     for (const auto& c : cases) {
         std::string bytes;
-        EXPECT_EQ(EncodeComment(QString::fromUtf8(c.utf8), c.market, bytes), c.ok) << c.utf8;
+        EXPECT_EQ(EncodeDocumentText(QString::fromUtf8(c.utf8), c.market, kCommentCapacity, bytes), c.ok) << c.utf8;
         if (c.ok) {
             EXPECT_EQ(bytes, c.bytes) << c.utf8;
         }
     }
     std::string bytes;
     // 26 kanji are 52 Shift_JIS bytes: more than the comment holds.
-    EXPECT_FALSE(EncodeComment(QString(26, QChar(0x65E5)), "J", bytes));
-    EXPECT_TRUE(EncodeComment(QString(25, QChar(0x65E5)), "J", bytes));
+    EXPECT_FALSE(EncodeDocumentText(QString(26, QChar(0x65E5)), "J", kCommentCapacity, bytes));
+    EXPECT_TRUE(EncodeDocumentText(QString(25, QChar(0x65E5)), "J", kCommentCapacity, bytes));
 }
 
 }  // namespace

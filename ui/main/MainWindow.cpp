@@ -7,6 +7,7 @@
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/ModalRunner.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
 #include "ui/radio/ReadWindow.h"
@@ -18,7 +19,7 @@
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
@@ -83,9 +84,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(ProgramIcon());
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     // New and Open start the history afresh; every save moves the content on disk.
     fileCommands_ = std::make_unique<FileCommands>(

@@ -1,6 +1,7 @@
 #include "ui/memory/ChannelGrid.h"
 
 #include "model/document/Document.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/memory/ChannelGridModel.h"
 #include "model/memory/GridRows.h"
 
@@ -50,7 +51,7 @@ ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 
     QFont gridFont = font();
-    gridFont.setFamily(QStringLiteral("Times New Roman"));
+    UseSerifFace(gridFont);
     setFont(gridFont);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,6 +4,7 @@
 #include "link/settings/Settings.h"
 #include "model/radio/TransferEngine.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -30,9 +31,7 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
     setObjectName(layoutName);
     setWindowTitle(caption);
     setModal(true);
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     messageLabel_ = new QLabel(text, this);
     messageLabel_->setObjectName(QStringLiteral("Label1"));
