@@ -83,7 +83,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
     EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());
     EXPECT_EQ(Window().pages()->geometry(), QRect(0, 32, 509, 325));
-    EXPECT_EQ(Window().minimumSize(), Window().maximumSize());  // a fixed border
+    // Designed size and smallest size; it may grow (its growing is tested with the window's size).
+    EXPECT_EQ(Window().minimumSize(), Window().size());
     EXPECT_EQ(Window().centralWidget()->height() + Window().statusBar()->height(), 399);
     EXPECT_EQ(Window().centralWidget()->width(), 513);
 }

@@ -1,5 +1,8 @@
 #include "ui/menu/MenuPage.h"
 
+#include "ui/common/AnchoredLayout.h"
+
+#include "link/text/DocumentText.h"
 #include "model/memory/EditorState.h"
 #include "model/menu/CallSignCheck.h"
 #include "model/menu/MenuKeyFilters.h"
@@ -24,6 +27,8 @@ namespace larkspur {
 namespace {
 
 constexpr int kListItemHeight = 15;
+// The page as the main window's designed size leaves it inside the tab control.
+constexpr QSize kDesignedPageSize(505, 297);
 constexpr int kEditHeight = 21;
 constexpr std::size_t kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength = 9;
 constexpr int kCommanderRow = 86;  // 62A; 87 is 62B
@@ -59,7 +64,9 @@ void MenuPage::buildControls()
 {
     rowList_ = new QListWidget(this);
     rowList_->setObjectName(QStringLiteral("ListBox1"));
-    rowList_->setGeometry(7, 62, 488, 229);
+    // The list takes what a larger window adds to the page; the controls above keep their places.
+    auto* area = new AnchoredLayout(this, kDesignedPageSize);
+    area->add(rowList_, QRect(7, 62, 488, 229), Anchor::GrowBoth);
     rowList_->setUniformItemSizes(true);
     rowList_->setAccessibleName(QStringLiteral("Menu settings"));
     connect(rowList_, &QListWidget::currentRowChanged, this, [this] { showMenuRow(); });
