@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "model/document/Document.h"
+
 namespace larkspur::cli {
+
+namespace {
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// A radio reports its type as three characters: a hexadecimal digit whose bits choose the bands and
+// menus, the market digit and a digit that is 0 outside Japan. Any such code can come from a radio,
+// so any is taken, not only the four of the region window.
+bool IsRadioTypeCode(std::string_view code)
+{
+    return code.size() == 3 && IsHexDigit(code[0]) && IsHexDigit(code[1]) && code[2] >= '0' && code[2] <= '9';
+}
+
+}  // namespace
+
+const char* const kRadioOptionsHelp =
+    "  --type CODE     the radio type: 600 the Americas (the default), E20 Europe, E10 Spain, F82 Japan,\n"
+    "                  or another three-character code a radio reports (such as 682 or 6A0)\n"
+    "  --unit1200 0|1  whether the 1200 MHz unit is fitted (default 0)\n";
 
 std::string CliArgs::Option(std::string_view name, std::string_view fallback) const
 {
@@ -39,6 +60,23 @@ bool ParseCliArgs(const std::vector<std::string>& args, const std::vector<std::s
             return false;
         }
     }
+    return true;
+}
+
+bool ReadRadioOptions(const CliArgs& parsed, RadioOptions& radio, std::string& error)
+{
+    radio.type = parsed.Option("--type", kDefaultRadioType);
+    if (!IsRadioTypeCode(radio.type)) {
+        error = "--type takes a radio type code: 600 (the Americas), E20 (Europe), E10 (Spain), F82 (Japan) "
+                "or another three-character code a radio reports, such as 682; not \"" + radio.type + "\"";
+        return false;
+    }
+    const std::string unit = parsed.Option("--unit1200", kDefaultUnit1200);
+    if (unit != "0" && unit != "1") {
+        error = "--unit1200 takes 0 or 1";
+        return false;
+    }
+    radio.unit1200 = unit == "1";
     return true;
 }
 

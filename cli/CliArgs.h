@@ -20,4 +20,18 @@ struct CliArgs {
 bool ParseCliArgs(const std::vector<std::string>& args, const std::vector<std::string_view>& known,
                   CliArgs& parsed, std::string& error);
 
+// The radio the options `--type CODE` and `--unit1200 0|1` describe, with their defaults.
+struct RadioOptions {
+    std::string type;
+    bool unit1200 = false;
+};
+inline constexpr char kDefaultUnit1200[] = "0";
+
+// The help text of the two options, one line each, with the types and the defaults.
+extern const char* const kRadioOptionsHelp;
+
+// The radio options of `parsed`; false, with a one-line reason in `error`, for a type code that is
+// not of the radio's form (the reason lists the types) or a unit other than 0 or 1.
+bool ReadRadioOptions(const CliArgs& parsed, RadioOptions& radio, std::string& error);
+
 }  // namespace larkspur::cli

@@ -1,5 +1,7 @@
 #include "cli/CsvCommands.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -7,6 +9,7 @@
 
 #include "cli/DocumentLoad.h"
 #include "cli/Subcommands.h"
+#include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/FileReplace.h"
@@ -75,8 +78,11 @@ int RunCsvImport(const std::vector<std::string>& args)
     if (parsed.options.count("--base") && base.empty())
         return UsageError("csv-import", "--base needs a channel file");
     if (!base.empty()) {
-        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done())
-            return OpenFailure("csv-import", opened);
+        const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults);
+        if (opened.error == FileError::WrongExtension)
+            return FileFailure("csv-import", "--base " + base, "is no channel file: its name does not end in .lkp");
+        if (!opened.Done())
+            return OpenFailure("csv-import --base", opened);
     }
 
     std::error_code ec;
@@ -88,8 +94,8 @@ int RunCsvImport(const std::vector<std::string>& args)
     const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, kRuleMenuBank));
     if (!import.fileError.empty())
         return FileFailure("csv-import", inPath, import.fileError);
-    for (const CsvNote& note : import.notes)
-        std::cerr << inPath << ": " << CsvNoteText(note) << '\n';
+    for (const std::string& line : ChannelCsvReport(import, "--unit1200 1 says the radio has it"))
+        std::cerr << inPath << ": " << line << '\n';
 
     ApplyChannelCsv(import, doc.channels);
     if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {

@@ -34,7 +34,7 @@ int RunDiff(const std::vector<std::string>& args)
     // Japanese market version stay as they are, since the model has no table of that encoding.
     DocumentDifference::TextOf textOf;
     if (!before.JapaneseTexts())
-        textOf = [](std::string_view bytes) { return NameBytesToUtf8(bytes); };
+        textOf = [market = before.Market()](std::string_view bytes) { return NameBytesToUtf8(bytes, market); };
     const std::vector<std::string> lines = DifferenceLines(CompareDocuments(before, after), textOf);
     for (const std::string& line : lines)
         std::cout << line << '\n';

@@ -24,10 +24,10 @@ int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& 
         return UsageError(command, error);
     if (parsed.positional.size() != files)
         return UsageError(command, "needs " + std::string(filesHint));
-    const std::string unit = parsed.Option("--unit1200", "0");
-    if (unit != "0" && unit != "1")
-        return UsageError(command, "--unit1200 takes 0 or 1");
-    StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
+    RadioOptions radio;
+    if (!ReadRadioOptions(parsed, radio, error))
+        return UsageError(command, error);
+    StartDocument(doc, radio.type, radio.unit1200);
     return 0;
 }
 

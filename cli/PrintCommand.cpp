@@ -15,19 +15,11 @@ namespace larkspur::cli {
 int RunPrint(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    std::string error;
-    if (!ParseCliArgs(args, {"--type", "--unit1200", "--pdf"}, parsed, error))
-        return UsageError("print", error);
-    if (parsed.positional.size() != 1)
-        return UsageError("print", "needs FILE.lkp");
+    Document doc;
+    if (const int usage = ParseDocumentArgs("print", args, 1, "FILE.lkp", parsed, doc, {"--pdf"}))
+        return usage;
     if (parsed.options.count("--pdf") && parsed.Option("--pdf", "").empty())
         return UsageError("print", "--pdf needs a file name");
-    const std::string unit = parsed.Option("--unit1200", "0");
-    if (unit != "0" && unit != "1")
-        return UsageError("print", "--unit1200 takes 0 or 1");
-
-    Document doc;
-    StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
     if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
         !opened.Done()) {
         std::cerr << opened.Report() << '\n';

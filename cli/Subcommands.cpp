@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/CliArgs.h"
 #include "cli/CsvCommands.h"
 #include "cli/DiffCommand.h"
 #include "cli/PortsCommand.h"
@@ -59,6 +60,7 @@ void PrintHelp(std::ostream& out)
     for (const Subcommand& command : kSubcommands)
         out << "  " << kProgramName << ' ' << command.usage << '\n';
     out << "  " << kProgramName << " --version\n";
+    out << "options:\n" << kRadioOptionsHelp;
 }
 
 int UsageError(std::string_view command, std::string_view reason)
@@ -91,6 +93,8 @@ int RunCli(const std::vector<std::string>& args)
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     if (AsksForHelp(rest)) {
         std::cout << "usage: " << kProgramName << ' ' << command->usage << '\n';
+        if (std::string_view(command->usage).find("--type") != std::string_view::npos)
+            std::cout << kRadioOptionsHelp;
         return 0;
     }
     return command->run(rest);

@@ -1,5 +1,6 @@
-// The CSV channel import on any bytes: rows land on channels 000..299 within their slots, notes come
-// in line order, and the channels taken, written as a list and read again, come back unchanged.
+// The CSV channel import on any bytes (UTF-8 or UTF-16, commas or semicolons): rows land on channels
+// 000..299 within their slots, notes come in line order within their bound, and the channels taken,
+// written as a list and read again, come back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -28,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lastLine = note.line;
         (void)CsvNoteText(note);
     }
+    LARKSPUR_FUZZ_CHECK(import.notes.size() <= kMaxCsvNotes, "the listed notes stay within their bound");
+    LARKSPUR_FUZZ_CHECK(import.notes.size() == static_cast<std::size_t>(import.refusedRows + import.warnings) ||
+                            ChannelCsvReport(import, "").size() == import.notes.size() + 1 +
+                                                                       (import.unreadFromLine > 0 ? 1 : 0),
+                        "a report that lists fewer notes than there are says so first");
     for (const ImportedChannel& channel : import.channels) {
         LARKSPUR_FUZZ_CHECK(channel.channel >= 0 && channel.channel < kChannelCount,
                             "a row lands on a channel");

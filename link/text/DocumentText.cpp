@@ -114,4 +114,17 @@ bool EncodeKeepingBytes(const QString& text, std::string_view marketCode, QByteA
     return encodeRun(text.size());
 }
 
+bool EncodeDocumentText(const QString& text, std::string_view marketCode, std::size_t capacity,
+                        std::string& bytes)
+{
+    QString plain = text;
+    plain.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
+    QByteArray encoded;
+    if (!EncodeKeepingBytes(plain, marketCode, encoded) ||
+        static_cast<std::size_t>(encoded.size()) > capacity || encoded.contains('\0'))
+        return false;
+    bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
+    return true;
+}
+
 }  // namespace larkspur

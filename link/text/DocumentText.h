@@ -3,6 +3,8 @@
 // paper they read as Windows-1252, or as Shift_JIS for the Japanese market version.
 #include <QString>
 #include <QStringDecoder>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace larkspur {
@@ -33,6 +35,13 @@ inline constexpr char16_t kKeptByteBase = 0xF700;
 QString DecodeKeepingBytes(std::string_view bytes, std::string_view marketCode);
 // The bytes of such a text in the encoding; false when a character has none there.
 bool EncodeKeepingBytes(const QString& text, std::string_view marketCode, QByteArray& bytes);
+
+// The bytes of an edited text in the market's encoding, kept bytes as they were; a replacement
+// character (a text that came in unreadable from elsewhere) goes as '?' so that such a text stays
+// editable. False when a character has no bytes there, the bytes hold a NUL (it ends a text in the
+// document) or they are more than `capacity`.
+bool EncodeDocumentText(const QString& text, std::string_view marketCode, std::size_t capacity,
+                        std::string& bytes);
 
 // The code a typed character has for the editing rules: ASCII as it is, any other character as its
 // one byte in `encoding`, or -1 when the encoding has no single byte for it.

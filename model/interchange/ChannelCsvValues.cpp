@@ -1,8 +1,11 @@
 #include "model/interchange/ChannelCsvValues.h"
 
+#include <algorithm>
 #include <array>
 
+#include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
+#include "model/memory/EditorArrangement.h"
 #include "model/memory/FrequencyRules.h"
 
 namespace larkspur {
@@ -37,6 +40,16 @@ std::optional<int> ModeIndexOfCsvName(std::string_view name)
     for (std::size_t i = 0; i < kCsvModeNames.size(); ++i)
         if (wanted == Lowered(kCsvModeNames[i]) || wanted == Lowered(ModeTable[i].name))
             return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<int> NearestModeIndexOfCsvName(std::string_view name)
+{
+    const std::string wanted = Lowered(Trimmed(name));
+    if (wanted == "nfm")
+        return kModeIndexFm;
+    if (wanted == "nam")
+        return kModeIndexAm;
     return std::nullopt;
 }
 
@@ -78,6 +91,51 @@ int SpecialShiftKHz(int band)
         return 6000;
     return 0;
 }
+
+int UsualShiftKHz(int band, std::string_view marketCode)
+{
+    const bool americas = marketCode == "K" || marketCode == "K2";
+    const bool europe = IsEMarket(marketCode);
+    const bool japan = marketCode == "J";
+    switch (band) {
+    case kBand144: return 600;
+    case kBand220: return americas ? 1600 : 0;
+    case kBand430: return americas || japan ? 5000 : europe ? 7600 : 0;
+    case kBand1200: return americas ? 12000 : europe ? 6000 : japan ? 20000 : 0;
+    default: return 0;
+    }
+}
+
+std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
+                               const FrequencyRuleInputs& inputs)
+{
+    switch (shift) {
+    case ShiftChoice::Plus: return rxHz + offsetHz;
+    case ShiftChoice::Minus: return rxHz - offsetHz;
+    case ShiftChoice::SpecialMinus:
+        return rxHz - std::int64_t{SpecialShiftKHz(BandOf(Hz11(rxHz), inputs))} * 1000;
+    case ShiftChoice::Simplex:
+    case ShiftChoice::Split: break;
+    }
+    return rxHz;
+}
+
+bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs)
+{
+    if (hz < 0 || hz > 99'999'999'999)
+        return false;
+    const std::string text = Hz11(hz);
+    return !LimitTransmitFrequency(text, BandOf(text, inputs), 0, 0, inputs).clamped;
+}
+
+std::string Hz11(std::int64_t hz)
+{
+    std::string text = std::to_string(hz);
+    text.insert(0, 11 - std::min<std::size_t>(11, text.size()), '0');
+    return text;
+}
+
+std::string MHz(std::int64_t hz) { return FormatMHz(Hz11(hz)); }
 
 std::string_view Trimmed(std::string_view text)
 {

@@ -15,6 +15,10 @@ namespace larkspur {
 std::string CsvModeName(int modeIndex);
 std::optional<int> ModeIndexOfCsvName(std::string_view name);
 
+// The radio's nearest mode for a mode it lacks but whose signal it receives as one of its own
+// ("NFM" narrow FM as FM, "NAM" narrow AM as AM); nullopt for the others.
+std::optional<int> NearestModeIndexOfCsvName(std::string_view name);
+
 // The step sizes of a step list in Hz (FmAmStepTable, or 1, 2.5, 5 and 10 kHz).
 std::vector<int> StepSizesHz(StepListKind list);
 
@@ -27,6 +31,23 @@ std::string OffsetMHzText(std::string_view kHz);
 // The special minus shift of a band in kHz: 7600 in the 430 MHz band, 6000 in the 1200 MHz band,
 // 0 elsewhere.
 int SpecialShiftKHz(int band);
+
+// The repeater shift most repeaters of a band use in the market's region, in kHz; 0 where the band
+// has no one usual shift (HF and 6 m, whose repeaters differ, or a market outside the Americas,
+// Europe and Japan in 220 MHz, 70 cm and 23 cm).
+int UsualShiftKHz(int band, std::string_view marketCode);
+
+// Where a channel with a repeater shift transmits: the receive frequency plus or minus the offset, or
+// minus the band's special shift; the receive frequency for simplex and split.
+std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
+                               const FrequencyRuleInputs& inputs);
+
+// Whether the radio transmits on a frequency at all: inside one of its transmit bands.
+bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs);
+
+// A frequency in Hz as the 11 digits of a record, and as MHz with six decimals.
+std::string Hz11(std::int64_t hz);
+std::string MHz(std::int64_t hz);
 
 struct DecimalValue {
     std::int64_t scaled = 0;  // the value times 10^decimals

@@ -1,3 +1,4 @@
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -72,11 +73,19 @@ std::vector<std::string> ChannelRow(const ChannelStore& channels, int channel,
     }
     if (IsProgramScanChannel(channel))
         scanEnd = state.txFrequency;
+    // A shift the radio holds but does not transmit with is kept by this program's own lists.
+    const std::optional<DecimalValue> offsetKHz = ParseDecimal(NormalizeOffset(state.offset), 0, 99'999);
+    const std::optional<DecimalValue> rx = ParseDecimal(rxHz, 0, 99'999'999'999);
+    const bool keepShift =
+        rx && (state.shift == ShiftChoice::Plus || state.shift == ShiftChoice::Minus ||
+               state.shift == ShiftChoice::SpecialMinus) &&
+        !TransmitsOn(ShiftedTransmitHz(rx->scaled, state.shift, (offsetKHz ? offsetKHz->scaled : 0) * 1000, inputs),
+                     inputs);
 
     const std::string dcs = DcsName(state.dcsIndex);
     return {
         std::to_string(channel),
-        NameBytesToUtf8(state.name),
+        NameBytesToUtf8(state.name, inputs.marketCode),
         FormatMHz(rxHz),
         duplex,
         offset,
@@ -103,6 +112,7 @@ std::vector<std::string> ChannelRow(const ChannelStore& channels, int channel,
         txMode,
         txStep,
         scanEnd,
+        keepShift ? "Y" : "",
     };
 }
 

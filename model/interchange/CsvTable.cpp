@@ -1,6 +1,7 @@
 #include "model/interchange/CsvTable.h"
 
 #include <istream>
+#include <sstream>
 
 namespace larkspur {
 
@@ -10,9 +11,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-CsvRecordReader::CsvRecordReader(std::istream& in, std::size_t maxRecordBytes, std::size_t maxRecords)
-    : in_(in), maxRecordBytes_(maxRecordBytes), recordsLeft_(maxRecords),
-      bytesLeft_(maxRecordBytes * (maxRecords + 1))
+CsvRecordReader::CsvRecordReader(std::istream& in, std::size_t maxRecordBytes, std::size_t maxBytes,
+                                 char separator)
+    : in_(in), maxRecordBytes_(maxRecordBytes), bytesLeft_(maxBytes), separator_(separator)
 {}
 
 bool CsvRecordReader::Next(CsvRecord& record)
@@ -28,11 +29,10 @@ bool CsvRecordReader::Next(CsvRecord& record)
     }
     if (in_.peek() == std::char_traits<char>::eof())
         return false;
-    if (recordsLeft_ == 0) {
+    if (bytesLeft_ == 0) {
         stoppedAtLimit_ = true;
         return false;
     }
-    --recordsLeft_;
     record.line = line_;
 
     std::string field;
@@ -50,11 +50,13 @@ bool CsvRecordReader::Next(CsvRecord& record)
     char c = 0;
     while (true) {
         if (bytesLeft_ == 0) {
-            // The byte budget is spent inside this record: it is cut here and reading ends.
-            stoppedAtLimit_ = in_.peek() != std::char_traits<char>::eof();
-            record.tooLong = record.tooLong || stoppedAtLimit_;
-            recordsLeft_ = 0;
-            break;
+            // The byte budget is spent inside this record: reading ends, and a record left unfinished
+            // is not given out (the report says from which line on nothing was read).
+            if (in_.peek() == std::char_traits<char>::eof())
+                break;
+            stoppedAtLimit_ = true;
+            line_ = record.line;
+            return false;
         }
         if (!in_.get(c))
             break;
@@ -80,7 +82,7 @@ bool CsvRecordReader::Next(CsvRecord& record)
             continue;
         }
         afterQuote = false;
-        if (c == ',') {
+        if (c == separator_) {
             record.fields.push_back(std::move(field));
             field.clear();
             continue;
@@ -96,6 +98,15 @@ bool CsvRecordReader::Next(CsvRecord& record)
     record.unclosedQuote = quoted;
     record.fields.push_back(std::move(field));
     return true;
+}
+
+std::vector<std::string> CsvFields(std::string_view text, char separator)
+{
+    std::istringstream in{std::string(text)};
+    CsvRecordReader reader(in, text.size() + 1, text.size() + 1, separator);
+    CsvRecord record;
+    reader.Next(record);
+    return record.fields;
 }
 
 std::string CsvField(std::string_view text)

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/memory/EditorKeyFilters.h"
+
 namespace larkspur {
 
 namespace {
@@ -18,6 +20,80 @@ using std::string_view_literals::operator""sv;
 constexpr std::string_view kPlainLatin1 =
     "AAAAAAACEEEEIIIIDNOOOOO\0OUUUUYTsaaaaaaaceeeeiiiidnooooo\0ouuuuyty"sv;
 static_assert(kPlainLatin1.size() == 64);
+// The same for U+0100..U+017F.
+constexpr std::string_view kPlainLatinExtendedA =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlLlLlNnNnNnnNnOoOo"
+    "OoOoRrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kPlainLatinExtendedA.size() == 128);
+
+// Typographic signs spreadsheets put in for plain ones.
+struct PlainSign {
+    std::uint32_t codePoint;
+    char plain;
+};
+constexpr std::array<PlainSign, 11> kPlainSigns{{
+    {0x00A0, ' '},
+    {0x2010, '-'},
+    {0x2011, '-'},
+    {0x2012, '-'},
+    {0x2013, '-'},
+    {0x2014, '-'},
+    {0x2018, '\''},
+    {0x2019, '\''},
+    {0x201A, '\''},
+    {0x201C, '"'},
+    {0x201D, '"'},
+}};
+
+constexpr std::uint32_t kReplacement = 0xFFFD;
+// The half-width katakana of Shift_JIS: bytes 0xA1..0xDF are U+FF61..U+FF9F.
+constexpr unsigned char kKatakanaFirstByte = 0xA1, kKatakanaLastByte = 0xDF;
+constexpr std::uint32_t kKatakanaFirst = 0xFF61;
+
+bool IsShiftJisLeadByte(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+std::string ShiftJisSingleBytesToUtf8(std::string_view bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x20 && byte < 0x7F)
+            out += static_cast<char>(byte);
+        else if (byte >= kKatakanaFirstByte && byte <= kKatakanaLastByte)
+            out += Utf8Of(kKatakanaFirst + (byte - kKatakanaFirstByte));
+        else {
+            // A double-byte character takes its second byte with it.
+            if (IsShiftJisLeadByte(byte) && i + 1 < bytes.size())
+                ++i;
+            out += Utf8Of(kReplacement);
+        }
+    }
+    return out;
+}
+
+// The byte a market's name box takes for a code point, or nullopt.
+std::optional<unsigned char> NameBoxByte(std::uint32_t cp, std::string_view marketCode)
+{
+    if (marketCode == "J" && cp >= kKatakanaFirst && cp <= kKatakanaFirst + (kKatakanaLastByte - kKatakanaFirstByte))
+        return static_cast<unsigned char>(kKatakanaFirstByte + (cp - kKatakanaFirst));
+    const std::optional<unsigned char> byte = Windows1252Byte(cp);
+    if (byte && InsertableCharacter(NameBoxKey(*byte, marketCode)))
+        return byte;
+    return std::nullopt;
+}
+
+// How a dropped character is named in a report: itself, or its code for a control character.
+std::string ShownCharacter(std::uint32_t cp)
+{
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) {
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        std::string code = "U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            code += kHex[(cp >> shift) & 0xF];
+        return code;
+    }
+    return Utf8Of(cp);
+}
 
 std::uint32_t CodePointOfByte(unsigned char byte)
 {
@@ -49,8 +125,10 @@ std::string Utf8Of(std::uint32_t cp)
     return out;
 }
 
-std::string NameBytesToUtf8(std::string_view bytes)
+std::string NameBytesToUtf8(std::string_view bytes, std::string_view marketCode)
 {
+    if (marketCode == "J")
+        return ShiftJisSingleBytesToUtf8(bytes);
     std::string out;
     for (const char c : bytes)
         out += Utf8Of(CodePointOfByte(static_cast<unsigned char>(c)));
@@ -117,12 +195,39 @@ std::optional<unsigned char> Windows1252Byte(std::uint32_t cp)
 
 std::optional<char> PlainLetter(std::uint32_t cp)
 {
-    if (cp < 0xC0 || cp > 0xFF)
-        return std::nullopt;
-    const char plain = kPlainLatin1[cp - 0xC0];
+    char plain = '\0';
+    if (cp >= 0xC0 && cp <= 0xFF)
+        plain = kPlainLatin1[cp - 0xC0];
+    else if (cp >= 0x100 && cp <= 0x17F)
+        plain = kPlainLatinExtendedA[cp - 0x100];
+    for (const PlainSign& sign : kPlainSigns)
+        if (sign.codePoint == cp)
+            plain = sign.plain;
     if (plain == '\0')
         return std::nullopt;
     return plain;
+}
+
+RadioName RadioNameOf(std::string_view text, std::string_view marketCode)
+{
+    RadioName name;
+    std::optional<std::vector<std::uint32_t>> points = DecodeUtf8(text);
+    if (!points) {
+        name.notUtf8 = true;
+        points = DecodeWindows1252(text);
+    }
+    for (const std::uint32_t cp : *points) {
+        if (const std::optional<unsigned char> byte = NameBoxByte(cp, marketCode)) {
+            name.bytes += static_cast<char>(*byte);
+        } else if (const std::optional<char> plain = PlainLetter(cp);
+                   plain && NameBoxByte(static_cast<unsigned char>(*plain), marketCode)) {
+            name.bytes += *plain;
+            name.plain.push_back(Utf8Of(cp) + " as " + std::string(1, *plain));
+        } else {
+            name.dropped.push_back(cp == ';' ? std::string("\";\"") : ShownCharacter(cp));
+        }
+    }
+    return name;
 }
 
 }  // namespace larkspur

@@ -17,40 +17,33 @@ bool IsWindows1252Letter(int code)
            code == 156 || code == 159;
 }
 
+// Digits and backspace, and the dot where the box takes one; Enter as the box's action where it has one.
+KeyVerdict NumberKey(int code, bool takesDot, bool enterActs)
+{
+    if (IsDigit(code) || code == kBackspaceCode || (takesDot && code == '.'))
+        return KeyVerdict::Accept(code);
+    return enterActs && code == kEnterCode ? KeyVerdict::Enter(code) : KeyVerdict::Discard(code);
+}
+
 }  // namespace
 
-KeyVerdict FrequencyBoxKey(int code)
-{
-    if (IsDigit(code) || code == kBackspaceCode || code == '.')
-        return KeyVerdict::Pass;
-    return code == kEnterCode ? KeyVerdict::Enter : KeyVerdict::Discard;
-}
+KeyVerdict FrequencyBoxKey(int code) { return NumberKey(code, true, true); }
 
-KeyVerdict OffsetBoxKey(int code)
-{
-    if (IsDigit(code) || code == kBackspaceCode)
-        return KeyVerdict::Pass;
-    return code == kEnterCode ? KeyVerdict::Enter : KeyVerdict::Discard;
-}
+KeyVerdict OffsetBoxKey(int code) { return NumberKey(code, false, true); }
 
-KeyVerdict NumberBoxKey(int code)
-{
-    return IsDigit(code) || code == kBackspaceCode ? KeyVerdict::Pass : KeyVerdict::Discard;
-}
+KeyVerdict NumberBoxKey(int code) { return NumberKey(code, false, false); }
 
 KeyVerdict NameBoxKey(int code, std::string_view marketCode)
 {
     if (code == kEscapeCode)
-        return KeyVerdict::Discard;
+        return KeyVerdict::Discard(code);
     if (code == ';')
-        return KeyVerdict::Refuse;
+        return KeyVerdict::Refuse(code);
     if ((code >= 32 && code <= 126) || code == kBackspaceCode || code == kEnterCode)
-        return KeyVerdict::Pass;
+        return KeyVerdict::Accept(code);
     if (IsEMarket(marketCode) && IsWindows1252Letter(code))
-        return KeyVerdict::Pass;
-    return KeyVerdict::Refuse;
+        return KeyVerdict::Accept(code);
+    return KeyVerdict::Refuse(code);
 }
-
-bool InsertableCharacter(KeyVerdict verdict, int code) { return verdict == KeyVerdict::Pass && code >= 32; }
 
 }  // namespace larkspur

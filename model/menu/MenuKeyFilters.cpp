@@ -8,41 +8,32 @@ namespace {
 
 int UpperCase(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
-FilteredCharacter Accept(int c) { return {CharacterVerdict::Accept, c}; }
-FilteredCharacter Refuse(int c) { return {CharacterVerdict::Refuse, c}; }
-
 }  // namespace
 
 // The same rule as the channel editor's name box.
-FilteredCharacter FilterDtmfNameKey(int character, std::string_view marketCode)
+KeyVerdict FilterDtmfNameKey(int character, std::string_view marketCode)
 {
-    switch (NameBoxKey(character, marketCode)) {
-    case KeyVerdict::Pass:
-    case KeyVerdict::Enter: return Accept(character);
-    case KeyVerdict::Discard: return {CharacterVerdict::Discard, character};
-    case KeyVerdict::Refuse: break;
-    }
-    return Refuse(character);
+    return NameBoxKey(character, marketCode);
 }
 
-FilteredCharacter FilterDtmfCodeKey(int character)
+KeyVerdict FilterDtmfCodeKey(int character)
 {
     const int c = UpperCase(character);
     if (c == kEscapeCode)
-        return {CharacterVerdict::Discard, c};
+        return KeyVerdict::Discard(c);
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'D') || c == '*' || c == '#' || c == ' ' ||
         c == kBackspaceCode || c == kEnterCode)
-        return Accept(c);
-    return Refuse(c);
+        return KeyVerdict::Accept(c);
+    return KeyVerdict::Refuse(c);
 }
 
-FilteredCharacter FilterCallSignKey(int character)
+KeyVerdict FilterCallSignKey(int character)
 {
     const int c = UpperCase(character);
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '-' || c == kBackspaceCode ||
         c == kEnterCode || c == kEscapeCode)
-        return Accept(c);
-    return Refuse(c);
+        return KeyVerdict::Accept(c);
+    return KeyVerdict::Refuse(c);
 }
 
 }  // namespace larkspur

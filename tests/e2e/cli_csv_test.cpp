@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/CliRun.h"
@@ -48,22 +49,48 @@ protected:
     const fs::path fixture_ = fs::path(LARKSPUR_FIXTURES) / "field_day.lkp";
 };
 
-TEST_F(CliCsv, ChannelFileGoesOutAsListAndComesBackToTheSameFile)
+// The demo file and every fixture, each with the radio it was made for: csv-export then csv-import with
+// the same --type and --unit1200 gives the channel memory back byte for byte, into a new document and
+// into the file itself.
+TEST_F(CliCsv, ChannelFilesGoOutAsListsAndComeBackByteForByte)
 {
-    const fs::path csv = folder_ / "list.csv", back = folder_ / "back.lkp", resaved = folder_ / "resaved.lkp";
-    RunResult run = Run({"csv-export", fixture_.string(), csv.string()});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    const RunResult toStdout = Run({"csv-export", fixture_.string(), "-"});
-    EXPECT_EQ(toStdout.exitCode, 0);
-    EXPECT_EQ(toStdout.out, FileBytes(csv));
-    EXPECT_EQ(toStdout.out.substr(0, 9), "Location,");
+    std::vector<std::pair<fs::path, std::vector<std::string>>> files{{LARKSPUR_DEMO_FILE, {"600", "1"}}};
+    for (const auto& entry : fs::directory_iterator(LARKSPUR_FIXTURES))
+        if (entry.path().extension() == ".lkp")
+            files.push_back({entry.path(), {"620", "1"}});
+    ASSERT_GE(files.size(), 2u);
+    const auto memory = [](const std::string& file) {
+        const std::size_t from = file.find("MEMORY DATA"), to = file.find("MENU A DATA");
+        return from == std::string::npos || to == std::string::npos ? std::string() : file.substr(from, to - from);
+    };
+    for (const auto& [file, radio] : files) {
+        SCOPED_TRACE(file.string());
+        const std::vector<std::string> options{"--type", radio[0], "--unit1200", radio[1]};
+        const auto run = [&](std::vector<std::string> args) {
+            args.insert(args.begin() + 1, options.begin(), options.end());
+            return Run(args, false);
+        };
+        const fs::path csv = folder_ / "list.csv", back = folder_ / "back.lkp", fresh = folder_ / "new.lkp",
+                       resaved = folder_ / "resaved.lkp";
+        RunResult result = run({"csv-export", file.string(), csv.string()});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const RunResult toStdout = run({"csv-export", file.string(), "-"});
+        EXPECT_EQ(toStdout.exitCode, 0);
+        EXPECT_EQ(toStdout.out, FileBytes(csv));
+        EXPECT_EQ(toStdout.out.substr(0, 9), "Location,");
 
-    run = Run({"csv-import", "--base", fixture_.string(), csv.string(), back.string()});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    ASSERT_EQ(Run({"resave", fixture_.string(), resaved.string()}).exitCode, 0);
-    EXPECT_EQ(FileBytes(back), FileBytes(resaved));
+        ASSERT_EQ(run({"resave", file.string(), resaved.string()}).exitCode, 0);
+        result = run({"csv-import", "--base", file.string(), csv.string(), back.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(FileBytes(back), FileBytes(resaved));
+        result = run({"csv-import", csv.string(), fresh.string()});
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_NE(memory(FileBytes(resaved)), "");
+        EXPECT_EQ(memory(FileBytes(fresh)), memory(FileBytes(resaved)));
+    }
 }
 
 TEST_F(CliCsv, RefusedRowsExitThreeAndTheOthersAreTaken)
@@ -81,7 +108,7 @@ TEST_F(CliCsv, RefusedRowsExitThreeAndTheOthersAreTaken)
               at + "line 2: warning: Frequency 145.522500 moved onto the step raster: 145.520000\n" + at +
                   "line 3: refused: Duplex \"off\" (no transmit) is not possible on the radio\n" + at +
                   "line 4: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM\n" +
-                  at + "line 5: refused: the radio has no mode \"NFM\"\n");
+                  at + "line 5: warning: Mode \"NFM\" is no mode of the radio: its nearest, FM, taken\n");
     const std::string saved = FileBytes(out);
     EXPECT_NE(saved.find("\r\n000500145520000400080800000000600000000LOCAL\r\n"), std::string::npos) << saved;
     EXPECT_EQ(saved.find("\r\n0006"), std::string::npos);
@@ -89,6 +116,16 @@ TEST_F(CliCsv, RefusedRowsExitThreeAndTheOthersAreTaken)
     const std::string base = FileBytes(fixture_);
     EXPECT_EQ(saved.substr(saved.find("MENU A DATA")), base.substr(base.find("MENU A DATA")));
     EXPECT_NE(saved.find("\r\n0001"), std::string::npos);
+    EXPECT_NE(saved.find("\r\n000800433500000"), std::string::npos);
+
+    // Without the 1200 MHz unit a 23 cm row says how the unit is fitted.
+    const fs::path band23 = Write("23cm.csv", "Location,Name,Frequency,Mode\r\n1,23CM,1294.500000,FM\r\n");
+    const RunResult noUnit = Run({"csv-import", "--type", "620", band23.string(), out.string()}, false);
+    EXPECT_EQ(noUnit.exitCode, 3);
+    EXPECT_EQ(noUnit.err, band23.string() +
+                              ": line 2: refused: Frequency 1294.500000 MHz lies in the 1200 MHz band, which needs "
+                              "the 1200 MHz unit: the radio is set up without it (--unit1200 1 says the radio has "
+                              "it)\n");
 }
 
 TEST_F(CliCsv, FileFaultsExitOneAndWriteNothing)
@@ -100,13 +137,26 @@ TEST_F(CliCsv, FileFaultsExitOneAndWriteNothing)
         const char* what;
         std::vector<std::string> args;
         int exitCode;
+        std::string said = "";  // a part of the message
     } cases[] = {
         {"missing list", {"csv-import", (folder_ / "none.csv").string(), out.string()}, 1},
         {"folder as list", {"csv-import", folder_.string(), out.string()}, 1},
-        {"no channel list", {"csv-import", notAList.string(), out.string()}, 1},
+        {"no channel list",
+         {"csv-import", notAList.string(), out.string()},
+         1,
+         "the first line names no Mode column: not a channel list\n"},
         {"missing base",
          {"csv-import", "--base", (folder_ / "none.lkp").string(), good.string(), out.string()},
-         1},
+         1,
+         "csv-import --base: File Open error. No such file: \"" + (folder_ / "none.lkp").string() + "\".\n"},
+        {"base in a missing folder",
+         {"csv-import", "--base", (folder_ / "no" / "none.lkp").string(), good.string(), out.string()},
+         1,
+         "No such file: \"" + (folder_ / "no" / "none.lkp").string() + "\".\n"},
+        {"base that is no channel file",
+         {"csv-import", "--base", good.string(), good.string(), out.string()},
+         1,
+         "--base " + good.string() + ": is no channel file"},
         {"output of another extension", {"csv-import", good.string(), (folder_ / "out.txt").string()}, 1},
         {"missing channel file",
          {"csv-export", (folder_ / "none.lkp").string(), (folder_ / "x.csv").string()},
@@ -124,6 +174,7 @@ TEST_F(CliCsv, FileFaultsExitOneAndWriteNothing)
         EXPECT_EQ(run.exitCode, c.exitCode);
         ASSERT_FALSE(run.err.empty());
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(Files(), (std::vector<fs::path>{"good.csv", "other.csv"}));
     }

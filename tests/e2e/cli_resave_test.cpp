@@ -188,6 +188,64 @@ TEST_F(CliResave, HelpListsEverySubcommand)
     EXPECT_NE(run.out.find("larkspur-cli resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp\n"),
               std::string::npos)
         << run.out;
+    // The radio options say their defaults, in the whole help and in each subcommand's.
+    for (const RunResult& help : {run, Run({"csv-import", "--help"})}) {
+        EXPECT_NE(help.out.find("600 the Americas (the default)"), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("--unit1200 0|1  whether the 1200 MHz unit is fitted (default 0)"),
+                  std::string::npos)
+            << help.out;
+    }
+}
+
+// A radio type or unit that no radio has is refused by every subcommand that takes them, before any
+// file or port is touched, with the types there are.
+TEST_F(CliResave, RadioOptionsRefuseWhatNoRadioHas)
+{
+    const fs::path out = folder_ / "out.lkp";
+    const std::vector<std::vector<std::string>> commands{
+        {"resave", fixture_.string(), out.string()},
+        {"print", fixture_.string()},
+        {"csv-export", fixture_.string(), "-"},
+        {"csv-import", fixture_.string(), out.string()},
+        {"read", "--port", "COM1", out.string()},
+        {"write", "--port", "COM1", "--yes", fixture_.string()},
+    };
+    const struct {
+        std::vector<std::string> options;
+        std::string reason;
+    } faults[] = {
+        {{"--type", "XYZ"},
+         "--type takes a radio type code: 600 (the Americas), E20 (Europe), E10 (Spain), F82 (Japan) or "
+         "another three-character code a radio reports, such as 682; not \"XYZ\""},
+        {{"--type=60"}, "not \"60\""},
+        {{"--type", "6000"}, "not \"6000\""},
+        {{"--type", "e20"}, "not \"e20\""},
+        {{"--type="}, "not \"\""},
+        {{"--unit1200", "2"}, "--unit1200 takes 0 or 1"},
+        {{"--unit1200", "yes"}, "--unit1200 takes 0 or 1"},
+    };
+    // Every fault on one subcommand, the first and the last on each of the others.
+    for (const std::vector<std::string>& command : commands) {
+        for (const auto& fault : faults) {
+            if (command[0] != "print" && &fault != &faults[0] && &fault != &std::end(faults)[-1])
+                continue;
+            std::vector<std::string> args = command;
+            args.insert(args.begin() + 1, fault.options.begin(), fault.options.end());
+            SCOPED_TRACE(::testing::PrintToString(args));
+            const RunResult run = Run(args);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find(fault.reason + "; usage: larkspur-cli " + command[0]), std::string::npos)
+                << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+            EXPECT_FALSE(fs::exists(out));
+        }
+    }
+    // Codes a radio reports are taken, not only those of the region window.
+    for (const char* type : {"600", "682", "6A0", "E20", "F82", "C10"}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(Run({"print", "--type", type, fixture_.string()}).exitCode, 0);
+    }
 }
 
 }  // namespace

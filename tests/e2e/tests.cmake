@@ -56,11 +56,12 @@ larkspur_add_tests(NAME desktop_tests
 target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
 add_dependencies(desktop_tests larkspur)
 
-# larkspur-cli csv-export and csv-import: a channel file out as a list and back, refused rows with
-# their lines and exit codes, file faults that write nothing.
+# larkspur-cli csv-export and csv-import: the demo file and the fixtures out as lists and back byte for
+# byte, refused rows with their lines and exit codes, file faults that write nothing.
 larkspur_add_tests(NAME cli_csv_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_csv_test.cpp
                    LIBS GTest::gtest_main LABELS e2e)
-target_compile_definitions(cli_csv_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
+target_compile_definitions(cli_csv_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                 LARKSPUR_DEMO_FILE="${CMAKE_SOURCE_DIR}/data/demo.lkp")
 add_dependencies(cli_csv_tests larkspur-cli)
 
 # --version of the three programs.

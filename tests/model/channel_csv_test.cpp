@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "model/edit/ChannelEditorModel.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/CsvTable.h"
+#include "model/interchange/NameText.h"
 
 namespace larkspur {
 namespace {
@@ -72,7 +75,7 @@ std::vector<std::string> NoteTexts(const ChannelCsvImport& import)
 std::vector<std::map<std::string, std::string>> Rows(const std::string& csv)
 {
     std::istringstream in(csv);
-    CsvRecordReader reader(in, kMaxCsvRecordBytes, kMaxCsvRows);
+    CsvRecordReader reader(in, kMaxCsvRecordBytes, kMaxCsvBytes);
     CsvRecord header, record;
     EXPECT_TRUE(reader.Next(header));
     std::vector<std::map<std::string, std::string>> rows;
@@ -255,7 +258,7 @@ TEST(ChannelCsv, EachColumnSaysWhatTheChannelHolds)
     const Document doc = EditorChannelsE();
     const std::string csv = Export(doc);
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-              kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd");
+              kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd,KeepShift");
     std::map<std::string, std::map<std::string, std::string>> byLocation;
     for (const auto& row : Rows(csv))
         byLocation[row.at("Location")] = row;
@@ -313,7 +316,8 @@ TEST(ChannelCsv, EachColumnSaysWhatTheChannelHolds)
           {"Offset", "6.000000"},
           {"SpecialShift", "Y"},
           {"ShiftOffset", "0.600000"},
-          {"Reverse", "Y"}}},
+          {"Reverse", "Y"},
+          {"KeepShift", ""}}},
         {"7", {{"Mode", "AM"}, {"Frequency", "7.205500"}, {"TStep", "10.00"}}},
         {"8", {{"Mode", "RTTY"}, {"TStep", "10.00"}}},
         {"9", {{"Mode", "CWR"}}},
@@ -331,7 +335,12 @@ TEST(ChannelCsv, EachColumnSaysWhatTheChannelHolds)
         {"290", {{"Frequency", "144.000000"}, {"ScanEnd", "145.500000"}, {"TStep", "12.50"}, {"Duplex", ""}}},
         {"291", {{"Mode", "USB"}, {"ScanEnd", "14.350000"}}},
         {"299",
-         {{"ScanEnd", "432.000000"}, {"Duplex", "-"}, {"SpecialShift", "Y"}, {"Skip", "S"}, {"Group", "9"}}},
+         {{"ScanEnd", "432.000000"},
+          {"Duplex", "-"},
+          {"SpecialShift", "Y"},
+          {"Skip", "S"},
+          {"Group", "9"},
+          {"KeepShift", "Y"}}},  // 430 MHz less 7.6 MHz is outside the E versions' transmit band
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("Location ") + c.location);
@@ -404,8 +413,15 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
         std::string row;   // the row after the header and one good row
         const char* note;  // "" when the row is taken without a word
     } cases[] = {
-        {"out of band", "600", "7,,1295.000000,,,,,,,,,,FM,,,,,,,,",
-         "line 3: refused: Frequency 1295.000000 MHz lies outside what the radio covers in FM"},
+        {"out of band", "600", "7,,999.000000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM"},
+        {"23 cm without the unit", "600", "7,,1295.000000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency 1295.000000 MHz lies in the 1200 MHz band, which needs the 1200 MHz unit: "
+         "the radio is set up without it"},
+        {"above 23 cm without the unit", "600", "7,,1350.000000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Frequency 1350.000000 MHz lies outside what the radio covers in FM"},
+        {"split to 23 cm without the unit", "620", "7,,433.000000,split,1270.000000,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: the transmit frequency 1270.000000 MHz lies in the 1200 MHz band, which needs"},
         {"below the HF floor", "600", "7,,0.010000,,,,,,,,,,USB,,,,,,,,",
          "line 3: refused: Frequency 0.010000 MHz lies outside"},
         {"220 MHz in USB", "600", "7,,222.000000,,,,,,,,,,USB,,,,,,,,",
@@ -414,8 +430,16 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
          "line 3: refused: Frequency 147.000000"},
         {"off raster", "600", "7,,146.522000,,,,,,,,,,FM,5.00,,,,,,,",
          "line 3: warning: Frequency 146.522000 moved onto the step raster: 146.520000"},
-        {"mode the radio lacks", "600", "7,,146.520000,,,,,,,,,,NFM,,,,,,,,",
-         "line 3: refused: the radio has no mode \"NFM\""},
+        {"mode the radio lacks", "600", "7,,146.520000,,,,,,,,,,WFM,,,,,,,,",
+         "line 3: refused: the radio has no mode \"WFM\""},
+        {"narrow FM", "600", "7,,446.006250,,,,,,,,,,NFM,6.25,,,,,,,",
+         "line 3: warning: Mode \"NFM\" is no mode of the radio: its nearest, FM, taken"},
+        {"narrow AM", "600", "7,,121.500000,,,,,,,,,,nam,,,,,,,,",
+         "line 3: warning: Mode \"nam\" is no mode of the radio: its nearest, AM, taken"},
+        {"split to a mode the radio lacks", "600", "7,,146.000000,split,146.600000,,,,,,,,FM,,,,,,,,,,,,,DV",
+         "line 3: refused: the radio has no mode \"DV\""},
+        {"split to narrow FM", "600", "7,,146.000000,split,146.600000,,,,,,,,FM,,,,,,,,,,,,,NFM",
+         "line 3: warning: TxMode \"NFM\" is no mode of the radio: its nearest, FM, taken"},
         {"empty mode", "600", "7,,146.520000,,,,,,,,,,,,,,,,,,", "line 3: refused: Mode is empty"},
         {"cross tone", "600", "7,,146.520000,,,Cross,,,,,,,FM,,,,,,,,",
          "line 3: refused: the radio has no tone mode \"Cross\""},
@@ -442,38 +466,104 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
          "line 3: refused: Frequency \"146,52\" is not a frequency in MHz"},
         {"offset off the 50 kHz raster", "600", "7,,146.520000,+,0.625000,,,,,,,,FM,,,,,,,,",
          "line 3: warning: Offset 0.625000 MHz moved to 0.600000 MHz"},
+        {"offset beyond the radio's", "600", "7,,146.520000,+,600.000000,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Offset 600.000000 MHz is more than the radio's largest offset, 59.950000 MHz"},
+        {"offset just beyond", "600", "7,,29.600000,-,60.000000,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Offset 60.000000 MHz is more than the radio's largest offset"},
+        {"kept offset beyond the radio's", "600", "7,,146.000000,split,146.600000,,,,,,,,FM,,,,,,,,,,,,75.0",
+         "line 3: refused: ShiftOffset 75.0 MHz is more than the radio's largest offset"},
+        {"2 m shift without offset", "620", "7,,145.600000,-,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Duplex \"-\" without Offset: the usual shift here, 0.600000 MHz, taken"},
+        {"70 cm shift without offset in the Americas", "600", "7,,442.100000,+,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Duplex \"+\" without Offset: the usual shift here, 5.000000 MHz, taken"},
+        {"70 cm shift without offset in Europe", "620", "7,,438.650000,-,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Duplex \"-\" without Offset: the usual shift here, 7.600000 MHz, taken"},
+        {"6 m shift without offset", "600", "7,,53.150000,-,,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Duplex \"-\" without Offset: repeaters at 53.150000 MHz use no one usual shift"},
+        {"shift transmitting where the radio only receives", "600", "7,,224.940000,-,1.600000,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Duplex \"-\" with Offset 1.600000 MHz would transmit on 223.340000 MHz, where the "
+         "radio does not transmit: taken as a receive-only channel without the shift"},
+        {"shift kept by the program's own list", "600",
+         "7,,224.940000,-,1.600000,,,,,,,,FM,,,,,,,,,,,,,,,,Y", ""},
+        {"shift transmitting off the band", "620", "7,,145.800000,+,0.600000,,,,,,,,FM,,,,,,,,",
+         "line 3: refused: Duplex \"+\" with Offset 0.600000 MHz would transmit on 146.400000 MHz, where the "
+         "radio does not transmit"},
+        {"KeepShift unreadable", "600", "7,,145.000000,,,,,,,,,,FM,,,,,,,,,,,,,,,,maybe",
+         "line 3: refused: KeepShift \"maybe\" is neither Y nor empty"},
         {"shift outside FM", "600", "7,,14.200000,+,0.600000,,,,,,,,USB,,,,,,,,",
          "line 3: refused: a repeater shift needs mode FM"},
         {"split where the radio only receives", "600", "7,,125.000000,split,146.000000,,,,,,,,AM,,,,,,,,",
          "line 3: refused: no split at 125.000000 MHz"},
         {"split transmit out of band", "600", "7,,146.000000,split,125.000000,,,,,,,,FM,,,,,,,,",
          "line 3: refused: the transmit frequency 125.000000 MHz lies outside"},
-        {"special shift outside the E markets", "600", "7,,433.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y",
-         "line 3: refused: the special shift is only for the E market versions"},
+        {"special shift outside the E markets", "600", "7,,433.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y,1.0",
+         "line 3: warning: SpecialShift Y: the radio has no special shift in its market version: taken as "
+         "Duplex \"-\" with Offset, ShiftOffset 1.0 not taken"},
         {"special shift in the 144 MHz band", "620", "7,,145.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y",
-         "line 3: refused: the special shift is only for the 430 and 1200 MHz bands"},
+         "line 3: refused: Duplex \"-\" with Offset 7.600000 MHz would transmit on 137.400000 MHz"},
+        {"special shift that is not the band's", "620", "7,,433.000000,-,5.000000,,,,,,,,FM,,,,,,,,,,,Y",
+         "line 3: refused: the special shift here is 7.600000 MHz, Offset says \"5.000000\""},
         {"reverse without a shift", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,,Y",
          "line 3: warning: Reverse needs a repeater shift: switched off"},
-        {"reverse leaving the band", "620", "7,,145.800000,+,0.600000,,,,,,,,FM,,,,,,,,,,Y",
+        {"reverse leaving the band", "600", "7,,29.950000,+,0.100000,,,,,,,,FM,,,,,,,,,,Y",
          "line 3: warning: Reverse would transmit outside the band: switched off"},
+        {"reverse on USB", "600", "7,,14.200000,,,,,,,,,,USB,,,,,,,,,,Y",
+         "line 3: warning: Reverse is for FM channels only: switched off for USB"},
+        {"reverse beside a split", "600", "7,,14.200000,split,7.100000,,,,,,,,USB,,,,,,,,,,Y", ""},
+        {"tone on USB", "600", "7,,14.200000,,,Tone,100.0,,,,,,USB,,,,,,,,",
+         "line 3: warning: Tone \"Tone\" is for FM channels only: not taken for USB"},
+        {"tone squelch on AM", "600", "7,,121.500000,,,TSQL,,100.0,,,,,AM,,,,,,,,",
+         "line 3: warning: Tone \"TSQL\" is for FM channels only: not taken for AM"},
+        {"tone without its frequency", "600", "7,,146.520000,,,Tone,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Tone \"Tone\" without rToneFreq: 88.5 Hz taken"},
+        {"tone squelch without its frequency", "600", "7,,146.520000,,,TSQL,100.0,,,,,,FM,,,,,,,,",
+         "line 3: warning: Tone \"TSQL\" without cToneFreq: 88.5 Hz taken"},
+        {"DCS without its code", "600", "7,,146.520000,,,DTCS,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Tone \"DTCS\" without DtcsCode: 023 taken"},
         {"long name", "600", "7,Long name,146.520000,,,,,,,,,,FM,,,,,,,,",
          "line 3: warning: Name \"Long name\" cut to \"Long na\""},
         {"semicolon in the name", "600", "7,A;B,146.520000,,,,,,,,,,FM,,,,,,,,",
-         "line 3: refused: Name \"A;B\" holds \";\""},
+         "line 3: warning: Name \"A;B\" written as \"AB\" with the radio's letters: \";\" left out"},
         {"control character in the name", "600", "7,\"A\tB\",146.520000,,,,,,,,,,FM,,,,,,,,",
-         "line 3: refused: Name holds a control character"},
+         "line 3: warning: Name \"A\tB\" written as \"AB\" with the radio's letters: U+0009 left out"},
         {"accented letter outside the E markets", "600", "7,K\xC3\xB6ln,146.520000,,,,,,,,,,FM,,,,,,,,",
-         "line 3: warning: Name \"K\xC3\xB6ln\" written with the radio's letters: \xC3\xB6 as o"},
+         "line 3: warning: Name \"K\xC3\xB6ln\" written as \"Koln\" with the radio's letters: \xC3\xB6 as o"},
+        {"letters of Latin Extended-A", "620", "7,\xC5\x81\xC3\xB3" "d\xC5\xBA,145.500000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"\xC5\x81\xC3\xB3" "d\xC5\xBA\" written as \"L\xC3\xB3" "dz\" with the radio's "
+         "letters: \xC5\x81 as L, \xC5\xBA as z"},
+        {"Cyrillic among letters", "600", "7,RU \xD0\x9C\xD0\xBE,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"RU \xD0\x9C\xD0\xBE\" written as \"RU \" with the radio's letters: \xD0\x9C left "
+         "out, \xD0\xBE left out"},
+        {"a name of nothing the radio shows", "600", "7,\xF0\x9F\x93\xBB,146.520000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"\xF0\x9F\x93\xBB\" holds nothing the radio's names can show (\xF0\x9F\x93\xBB "
+         "left out): the channel is unnamed"},
+        {"half-width katakana in the Japanese version", "682", "7,\xEF\xBD\xB1\xEF\xBD\xB2,145.500000,,,,,,,,,,FM,,,,,,,,",
+         ""},
+        {"half-width katakana elsewhere", "620", "7,\xEF\xBD\xB1,145.500000,,,,,,,,,,FM,,,,,,,,",
+         "line 3: warning: Name \"\xEF\xBD\xB1\" holds nothing the radio's names can show"},
         {"accented letter in an E market", "620", "7,K\xC3\xB6ln,145.500000,,,,,,,,,,FM,,,,,,,,", ""},
-        {"letter no code page has", "620",
+        {"sign the name box lacks", "620",
          "7,\xE2\x82\xAC"
          "5,145.500000,,,,,,,,,,FM,,,,,,,,",
-         "line 3: refused: Name \"\xE2\x82\xAC"
-         "5\" holds \xE2\x82\xAC"},
+         "line 3: warning: Name \"\xE2\x82\xAC"
+         "5\" written as \"5\" with the radio's letters: \xE2\x82\xAC left out"},
         {"Windows-1252 bytes", "620", "7,K\xF6ln,145.500000,,,,,,,,,,FM,,,,,,,,",
          "line 3: warning: Name is not UTF-8 text: read as Windows-1252"},
         {"step the mode lacks", "600", "7,,146.520000,,,,,,,,,,FM,8.33,,,,,,,",
          "line 3: warning: TStep 8.33 kHz is no step of FM: 10.00 kHz taken"},
+        {"step the mode lacks nor fits", "600", "7,,146.518750,,,,,,,,,,FM,12.0,,,,,,,",
+         "line 3: warning: TStep 12.0 kHz is no step of FM: 6.25 kHz taken"},
+        {"narrow channel on a 5 kHz step", "600", "7,,444.812500,+,5.000000,,,,,,,,FM,5.00,,,,,,,",
+         "line 3: warning: TStep 5.00 kHz does not fit 444.812500 MHz: the FM step 6.25 kHz taken"},
+        {"narrow channel in Europe", "620", "7,,145.312500,,,,,,,,,,FM,5.00,,,,,,,",
+         "line 3: warning: TStep 5.00 kHz does not fit 145.312500 MHz: the FM step 6.25 kHz taken"},
+        {"a step that fits", "600", "7,,146.520000,,,,,,,,,,FM,5.00,,,,,,,", ""},
+        {"transmit step that does not fit", "600", "7,,146.000000,split,146.612500,,,,,,,,FM,5.00,,,,,,,,,,,,FM,5.00",
+         "line 3: warning: TxStep 5.00 kHz does not fit 146.612500 MHz: the FM step 6.25 kHz taken"},
+        {"program-scan edge the step does not fit", "600",
+         "295,,144.000000,,,,,,,,,,FM,12.50,,,,,,,,,,,,,,144.006250",
+         "line 3: warning: TStep 12.50 kHz does not fit 144.000000 MHz and ScanEnd 144.006250 MHz: the FM step 6.25 "
+         "kHz taken"},
         {"priority skip", "600", "7,,146.520000,,,,,,,,,,FM,,P,,,,,,",
          "line 3: warning: Skip \"P\" (priority)"},
         {"sub-hertz digits", "600", "7,,146.5200004,,,,,,,,,,FM,,,,,,,,",
@@ -484,7 +574,8 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
          "line 3: refused: ScanEnd 440.000000 MHz lies outside"},
         {"group unreadable", "600", "7,,146.520000,,,,,,,,,,FM,,,,,,,,,12", "line 3: refused: Group \"12\""},
     };
-    const std::string header = kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd\r\n";
+    const std::string header =
+        kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd,KeepShift\r\n";
     const std::string good = "1,,145.520000,,,,,,,,,,FM,,,,,,,,\r\n";  // fits every market
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -501,6 +592,54 @@ TEST(ChannelCsv, RowsTheRadioCannotHoldAreRefusedAndChangesAreReportedWithTheirL
         const bool refused = std::string(c.note).find("refused") != std::string::npos;
         EXPECT_EQ(import.AnyRefused(), refused);
         EXPECT_EQ(import.channels.size(), refused ? 1u : 2u);  // the good row is always taken
+    }
+}
+
+// What the rules above leave in the channel: a frequency the radio holds stays where it is, a shift
+// becomes what the warning says, a value dropped is gone from the record.
+TEST(ChannelCsv, TakenRowsHoldWhatTheirWarningsSay)
+{
+    const struct {
+        const char* what;
+        const char* type;
+        std::string row;
+        std::vector<std::pair<ChannelField, std::string>> fields;
+    } cases[] = {
+        {"narrow channel on a 5 kHz step", "600", "7,,444.812500,+,5.000000,,,,,,,,FM,5.00,,,,,,,",
+         {{ChannelField::Frequency, "00444812500"}, {ChannelField::Step, "01"}, {ChannelField::Shift, "1"}}},
+        {"narrow channel in Europe", "620", "7,,145.312500,,,,,,,,,,FM,5.00,,,,,,,",
+         {{ChannelField::Frequency, "00145312500"}, {ChannelField::Step, "01"}}},
+        {"a frequency no step holds", "600", "7,,146.522000,,,,,,,,,,FM,5.00,,,,,,,",
+         {{ChannelField::Frequency, "00146520000"}, {ChannelField::Step, "00"}}},
+        {"the usual shift", "600", "7,,442.100000,+,,,,,,,,,FM,,,,,,,,",
+         {{ChannelField::Shift, "1"}, {ChannelField::Offset, "005000000"}}},
+        {"receive-only without the shift", "600", "7,,224.940000,-,1.600000,,,,,,,,FM,,,,,,,,",
+         {{ChannelField::Shift, "0"}, {ChannelField::Frequency, "00224940000"}}},
+        {"special shift said plainly", "600", "7,,433.000000,-,7.600000,,,,,,,,FM,,,,,,,,,,,Y,1.0",
+         {{ChannelField::Shift, "2"}, {ChannelField::Offset, "007600000"}}},
+        {"narrow FM", "600", "7,,446.006250,,,,,,,,,,NFM,6.25,,,,,,,",
+         {{ChannelField::Mode, "4"}, {ChannelField::Step, "01"}}},
+        {"reverse on USB", "600", "7,,14.200000,,,,,,,,,,USB,,,,,,,,,,Y", {{ChannelField::Reverse, "0"}}},
+        {"tone on USB", "600", "7,,14.200000,,,Tone,100.0,,,,,,USB,,,,,,,,",
+         {{ChannelField::ToneType, "0"}, {ChannelField::ToneNumber, "12"}}},
+        {"a name of nothing the radio shows", "600", "7,\xF0\x9F\x93\xBB,146.520000,,,,,,,,,,FM,,,,,,,,",
+         {{ChannelField::Name, ""}, {ChannelField::Frequency, "00146520000"}}},
+        {"a name kept in part", "600", "7,A;\xC3\xA9\xE2\x9C\x93Z,146.520000,,,,,,,,,,FM,,,,,,,,",
+         {{ChannelField::Name, "AeZ"}}},
+        {"half-width katakana in the Japanese version", "682",
+         "7,\xEF\xBD\xB1\xEF\xBD\xB2,145.500000,,,,,,,,,,FM,,,,,,,,", {{ChannelField::Name, "\xB1\xB2"}}},
+    };
+    const std::string header =
+        kHeader + ",Group,Reverse,SpecialShift,ShiftOffset,TxMode,TxStep,ScanEnd,KeepShift\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChannelCsvImport import = Import(MakeDocument(c.type, false), header + c.row + "\r\n");
+        ASSERT_EQ(import.channels.size(), 1u) << ::testing::PrintToString(NoteTexts(import));
+        ChannelStore store;
+        ApplyChannelCsv(import, store);
+        EXPECT_TRUE(store.InUse(7));
+        for (const auto& [field, value] : c.fields)
+            EXPECT_EQ(store.GetField(7, field), value) << static_cast<int>(field);
     }
 }
 
@@ -537,43 +676,190 @@ TEST(ChannelCsv, SpreadsheetFormsReadAlike)
     EXPECT_EQ(store.GetField(4, ChannelField::Step), "00");  // 5 kHz holds 145.525
 }
 
+// The same list as spreadsheets save it in much of Europe (semicolons, decimal commas) and as
+// "Unicode text" (UTF-16 in either byte order, after its mark) reads as the comma list does.
+TEST(ChannelCsv, SemicolonsDecimalCommasAndUtf16ReadAsTheCommaList)
+{
+    const Document doc = MakeDocument("620", false);
+    const std::string comma = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep\r\n"
+                              "1,\"K\xC3\xB6ln, Dom\",145.600000,-,0.600000,Tone,77.0,FM,12.50\r\n"
+                              "2,Cafe,433.500000,,,,,FM,\r\n"
+                              "3,Far,999.000000,,,,,FM,\r\n"
+                              "4,Hoch,145.612500,,,,,FM,5.00\r\n";
+    const std::string semicolon = "Location;Name;Frequency;Duplex;Offset;Tone;rToneFreq;Mode;TStep\r\n"
+                                  "1;\"K\xC3\xB6ln, Dom\";145,600000;-;0,600000;Tone;77,0;FM;12,50\r\n"
+                                  "2;Cafe;433,500000;;;;;FM;\r\n"
+                                  "3;Far;999,000000;;;;;FM;\r\n"
+                                  "4;Hoch;145,612500;;;;;FM;5,00\r\n";
+
+    const auto utf16 = [&comma](bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        const std::vector<std::uint32_t> points = *DecodeUtf8(comma);
+        for (const std::uint32_t cp : points) {
+            const char high = static_cast<char>(cp >> 8), low = static_cast<char>(cp & 0xFF);
+            bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    const ChannelCsvImport expected = Import(doc, comma);
+    ASSERT_EQ(expected.channels.size(), 3u);
+    EXPECT_THAT(NoteTexts(expected),
+                ::testing::ElementsAre(
+                    "line 2: warning: Name \"K\xC3\xB6ln, Dom\" cut to \"K\xC3\xB6ln, D\"",
+                    "line 4: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
+                    "line 5: warning: TStep 5.00 kHz does not fit 145.612500 MHz: the FM step 6.25 kHz taken"));
+    for (const auto& [what, csv] : std::vector<std::pair<std::string, std::string>>{
+             {"semicolons", semicolon}, {"UTF-16LE", utf16(false)}, {"UTF-16BE", utf16(true)}}) {
+        SCOPED_TRACE(what);
+        const ChannelCsvImport import = Import(doc, csv);
+        EXPECT_EQ(import.fileError, "");
+        EXPECT_EQ(NoteTexts(import), NoteTexts(expected));
+        ASSERT_EQ(import.channels.size(), expected.channels.size());
+        for (std::size_t i = 0; i < import.channels.size(); ++i) {
+            EXPECT_EQ(import.channels[i].receive, expected.channels[i].receive);
+            EXPECT_EQ(import.channels[i].transmit, expected.channels[i].transmit);
+        }
+    }
+    EXPECT_EQ(expected.channels[0].receive.substr(39), "K\xF6ln, D");
+}
+
 TEST(ChannelCsv, FilesThatAreNoChannelListAreRefusedWhole)
 {
     const Document doc = MakeDocument("600", false);
-    for (const std::string& csv :
-         {std::string(), std::string("\xEF\xBB\xBF"), std::string("Name;Frequency;Location\n1;2;3\n"),
-          std::string("COMMENT\r\nfield day\r\nMEMORY DATA\r\n")}) {
-        const ChannelCsvImport import = Import(doc, csv);
-        EXPECT_NE(import.fileError, "") << csv;
+    const struct {
+        std::string csv;
+        const char* error;
+    } cases[] = {
+        {"", "the file holds no header line"},
+        {"\xEF\xBB\xBF", "the file holds no header line"},
+        {"\xFF\xFE", "the file holds no header line"},
+        {"Name;Frequency;Location\n1;2;3\n", "the first line names no Mode column: not a channel list"},
+        {"Location,Mode,Name\n", "the first line names no Frequency column: not a channel list"},
+        {"Frequency\tMode\tLocation\n",
+         "the first line names no Location, Frequency and Mode columns: not a channel list"},
+        {"COMMENT\r\nfield day\r\nMEMORY DATA\r\n",
+         "the first line names no Location, Frequency and Mode columns: not a channel list"},
+        {"Location;Frequency\n", "the first line names no Mode column: not a channel list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.csv);
+        const ChannelCsvImport import = Import(doc, c.csv);
+        EXPECT_EQ(import.fileError, c.error);
         EXPECT_TRUE(import.channels.empty());
     }
 }
 
-TEST(ChannelCsv, ReadingStopsAtItsBoundWithoutReadingTheWholeFile)
+// Memory, not rows, bounds a list: ten thousand rows are all read, every channel that can land does,
+// and a report too long to list whole says so first. A file past the byte bound is read up to it.
+TEST(ChannelCsv, EveryRowWithinTheByteBoundIsReadAndACutReportSaysSoFirst)
 {
     const Document doc = MakeDocument("600", false);
+    // Locations from 9999 down: the rows that land come last, behind 9,700 refused ones.
     std::string csv = "Location,Frequency,Mode\n";
-    for (int row = 0; row < 10'000; ++row)
-        csv += std::to_string(row % 290) + ",146.520000,FM\n";  // regular channels only
-    std::istringstream in(csv);
-    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, 0));
-    EXPECT_EQ(import.channels.size(), 290u);
-    ASSERT_FALSE(import.notes.empty());
-    EXPECT_EQ(CsvNoteText(import.notes.back()),
-              "line 1002: refused: the rows from here on are not read: a channel list has at most 1000 rows");
-    EXPECT_EQ(CsvNoteText(import.notes.front()), "line 292: refused: channel 0 is given on line 2 already");
-    EXPECT_LT(static_cast<std::size_t>(in.tellg()), csv.size() / 5);
+    for (int location = 9'999; location >= 0; --location)
+        csv += std::to_string(location) + ",146.520000,FM\n";
+    const ChannelCsvImport import = Import(doc, csv);
+    EXPECT_EQ(import.channels.size(), 300u);
+    EXPECT_EQ(import.refusedRows, 9'700);
+    EXPECT_EQ(import.warnings, 10);  // the program-scan channels without ScanEnd
+    EXPECT_EQ(import.unreadFromLine, 0);
+    const std::vector<std::string> report = ChannelCsvReport(import, "");
+    ASSERT_EQ(report.size(), kMaxCsvNotes + 1);
+    EXPECT_EQ(report[0],
+              "the report lists the first 1,000 notes; 8,700 more refused row(s) and 10 more warning(s) are not "
+              "listed");
+    EXPECT_EQ(report[1], "line 2: refused: Location 9999 is outside the channels 0-299");
+    EXPECT_EQ(report.back(), "line 1001: refused: Location 9000 is outside the channels 0-299");
 
-    // One endless line is cut at the record bound and reading ends there too.
+    // Past the byte bound: blank rows fill the file up to it, a row behind it is not read.
+    std::string big = "Location,Frequency,Mode\n1,146.520000,FM\n";
+    const std::string blankRow = std::string(4000, ' ') + "\n";
+    while (big.size() < kMaxCsvBytes)
+        big += blankRow;
+    big += "2,146.520000,FM\n";
+    const int lineAfter = static_cast<int>(std::count(big.begin(), big.end(), '\n'));
+    big += std::string(kMaxCsvBytes, '\n');
+    std::istringstream in(big);
+    const ChannelCsvImport cut = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, 0));
+    ASSERT_EQ(cut.channels.size(), 1u);
+    EXPECT_EQ(cut.channels[0].channel, 1);
+    EXPECT_GT(cut.unreadFromLine, 2);
+    EXPECT_LE(cut.unreadFromLine, lineAfter);
+    EXPECT_TRUE(cut.AnyRefused());
+    const std::vector<std::string> cutReport = ChannelCsvReport(cut, "");
+    ASSERT_FALSE(cutReport.empty());
+    EXPECT_EQ(cutReport[0], "line " + std::to_string(cut.unreadFromLine) +
+                                ": refused: the rows from here on are not read: a channel list is read up to 8 MB");
+    EXPECT_LE(static_cast<std::size_t>(in.tellg()), kMaxCsvBytes + kMaxCsvRecordBytes * 2);
+
+    // One endless line is cut at the record bound.
     std::istringstream endless("Location,Frequency,Mode\n1,146.52,FM," + std::string(1'000'000, 'x') + "\n");
-    const ChannelCsvImport cut = ReadChannelCsv(endless, FrequencyRuleInputsOf(doc, 0));
-    EXPECT_THAT(NoteTexts(cut), ::testing::Contains("line 2: refused: the row is longer than 4096 bytes"));
-    EXPECT_TRUE(cut.channels.empty());
+    const ChannelCsvImport longRow = ReadChannelCsv(endless, FrequencyRuleInputsOf(doc, 0));
+    EXPECT_THAT(NoteTexts(longRow), ::testing::Contains("line 2: refused: the row is longer than 4096 bytes"));
+    EXPECT_TRUE(longRow.channels.empty());
 
     // A quote that never closes swallows the rest of the file: refused, not taken.
     const ChannelCsvImport open =
         Import(doc, "Location,Frequency,Mode,Name\n1,146.52,FM,\"open\n2,146.52,FM,x\n");
     EXPECT_THAT(NoteTexts(open), ::testing::ElementsAre("line 2: refused: a quoted field is not closed"));
+
+    // A list cut in its UTF-16 form is cut at a whole line, and says so too.
+    std::string wide = "\xFF\xFE";
+    for (const char c : std::string("Location,Frequency,Mode\n1,146.520000,FM\n"))
+        wide += std::string{c, '\0'};
+    while (wide.size() < kMaxCsvBytes + 10)
+        wide += std::string{' ', '\0'};
+    const ChannelCsvImport wideCut = Import(doc, wide);
+    EXPECT_EQ(wideCut.channels.size(), 1u);
+    EXPECT_EQ(wideCut.unreadFromLine, 3);
+}
+
+// A row refused for want of the 1200 MHz unit tells how the program is told the unit is fitted.
+TEST(ChannelCsv, ARowThatNeedsThe1200MHzUnitSaysHowToFitIt)
+{
+    const std::string csv = "Location,Frequency,Mode\n1,1294.500000,FM\n2,1400.000000,FM\n";
+    const ChannelCsvImport without = Import(MakeDocument("600", false), csv);
+    EXPECT_EQ(ChannelCsvReport(without, "--unit1200 1"),
+              (std::vector<std::string>{"line 2: refused: Frequency 1294.500000 MHz lies in the 1200 MHz band, "
+                                        "which needs the 1200 MHz unit: the radio is set up without it "
+                                        "(--unit1200 1)",
+                                        "line 3: refused: Frequency 1400.000000 MHz lies outside what the radio "
+                                        "covers in FM"}));
+    const ChannelCsvImport with = Import(MakeDocument("600", true), csv);
+    EXPECT_EQ(with.channels.size(), 1u);
+}
+
+// Names go out as the characters the radio shows and come back as the same bytes: every letter the
+// E markets' name box takes, and the half-width katakana of the Japanese version.
+TEST(ChannelCsv, NamesGoOutAsTheRadioShowsThemAndComeBackAsTheSameBytes)
+{
+    for (const char* type : {"620", "682"}) {
+        SCOPED_TRACE(type);
+        Document doc = MakeDocument(type, false);
+        const FrequencyRuleInputs inputs = FrequencyRuleInputsOf(doc, 0);
+        std::string letters;
+        for (int byte = 32; byte < 256; ++byte) {
+            const std::string one(1, static_cast<char>(byte));
+            if (RadioNameOf(NameBytesToUtf8(one, inputs.marketCode), inputs.marketCode).bytes == one)
+                letters += one;
+        }
+        // Everything the name box takes, and for Japan its katakana.
+        EXPECT_EQ(letters.size(), std::string(type) == "620" ? 94u + 65u : 94u + 63u);
+        for (std::size_t at = 0, channel = 0; at < letters.size(); at += kNameBoxLength, ++channel)
+            doc.channels.SetRecord(static_cast<int>(channel), ChannelSide::Receive,
+                                   "0" + std::string(channel < 10 ? "00" : "0") + std::to_string(channel) +
+                                       "00145500000400080800000000600000000" + letters.substr(at, kNameBoxLength));
+        const std::string csv = Export(doc);
+        const ChannelCsvImport import = Import(doc, csv);
+        EXPECT_THAT(NoteTexts(import), ::testing::IsEmpty());
+        ChannelStore back;
+        ApplyChannelCsv(import, back);
+        for (int channel = 0; channel < kChannelCount; ++channel)
+            EXPECT_EQ(back.Record(channel, ChannelSide::Receive), doc.channels.Record(channel, ChannelSide::Receive));
+    }
+    // As the radio shows them: Windows-1252 letters, and half-width katakana in Japan.
+    EXPECT_EQ(NameBytesToUtf8("K\xF6ln \x8A\x9C", "E"), "K\xC3\xB6ln \xC5\xA0\xC5\x93");
+    EXPECT_EQ(NameBytesToUtf8("A\xB1\xDF", "J"), "A\xEF\xBD\xB1\xEF\xBE\x9F");
 }
 
 }  // namespace

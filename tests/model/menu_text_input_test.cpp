@@ -58,22 +58,22 @@ TEST(CallSignCheck, ARefusedTextWithNothingRememberedStoresNoCall)
 
 struct KeyCase {
     int typed;
-    CharacterVerdict verdict;
+    KeyAction verdict;
     int entered;
 };
 
-void ExpectKeys(const char* box, FilteredCharacter (*filter)(int), std::initializer_list<KeyCase> cases)
+void ExpectKeys(const char* box, KeyVerdict (*filter)(int), std::initializer_list<KeyCase> cases)
 {
     for (const KeyCase& c : cases) {
-        const FilteredCharacter key = filter(c.typed);
-        EXPECT_EQ(key.verdict, c.verdict) << box << " key " << c.typed;
-        if (c.verdict == CharacterVerdict::Accept) {
+        const KeyVerdict key = filter(c.typed);
+        EXPECT_EQ(key.action, c.verdict) << box << " key " << c.typed;
+        if (c.verdict == KeyAction::Accept) {
             EXPECT_EQ(key.character, c.entered) << box << " key " << c.typed;
         }
     }
 }
 
-constexpr auto A = CharacterVerdict::Accept, D = CharacterVerdict::Discard, R = CharacterVerdict::Refuse;
+constexpr auto A = KeyAction::Accept, D = KeyAction::Discard, R = KeyAction::Refuse;
 
 TEST(MenuKeyFilters, DtmfCodeTakesTheDtmfDigitsInUpperCase)
 {
@@ -121,7 +121,7 @@ TEST(MenuKeyFilters, DtmfNameTakesPrintableTextAndAccentsInEuropeOnly)
     const struct {
         int typed;
         const char* market;
-        CharacterVerdict verdict;
+        KeyAction verdict;
     } cases[] = {
         {'a', "K", A},  {'~', "K", A}, {' ', "J", A},  {';', "K", R},  {';', "E", R},  {8, "K", A},
         {13, "K", A},   {27, "K", D},  {27, "E", D},   {1, "E", R},    {127, "E", R},  {233, "K", R},
@@ -131,9 +131,9 @@ TEST(MenuKeyFilters, DtmfNameTakesPrintableTextAndAccentsInEuropeOnly)
         {253, "E", A},  {254, "E", R}, {255, "E", A},  {128, "E", R},  {169, "E", R},  {-1, "E", R},
     };
     for (const auto& c : cases) {
-        const FilteredCharacter key = FilterDtmfNameKey(c.typed, c.market);
-        EXPECT_EQ(key.verdict, c.verdict) << c.typed << " " << c.market;
-        if (c.verdict == CharacterVerdict::Accept) {
+        const KeyVerdict key = FilterDtmfNameKey(c.typed, c.market);
+        EXPECT_EQ(key.action, c.verdict) << c.typed << " " << c.market;
+        if (c.verdict == KeyAction::Accept) {
             EXPECT_EQ(key.character, c.typed);
         }
     }

@@ -4,7 +4,9 @@
 #include "ui/radio/AssignDeviceDialog.h"
 #include "link/settings/PortResolution.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -12,13 +14,21 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace larkspur {
 namespace {
 
+using test::PromptKind;
+using test::ScriptedPrompts;
 using test::TempSettings;
 
 void Press(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -188,11 +198,12 @@ TEST_F(AssignDeviceDialogTest, TabGoesThroughTheNamedControlsInTheOrderTheyStand
     dialog.show();
     ASSERT_EQ(dialog.focusWidget(), dialog.deviceList());
     QStringList order{dialog.focusWidget()->objectName()};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         Press(dialog.focusWidget(), Qt::Key_Tab);
         order << dialog.focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"deviceList", "refreshButton", "assignButton", "defaultButton",
+    // The path box is passed over while it is hidden.
+    EXPECT_EQ(order, (QStringList{"deviceList", "refreshButton", "otherButton", "assignButton", "defaultButton",
                                   "cancelButton", "portList", "deviceList"}));
     const struct {
         QWidget* control;
@@ -200,6 +211,8 @@ TEST_F(AssignDeviceDialogTest, TabGoesThroughTheNamedControlsInTheOrderTheyStand
     } names[] = {
         {dialog.deviceList(), "Serial devices found"},
         {dialog.refreshButton(), "Refresh"},
+        {dialog.otherButton(), "Other Device\u2026"},
+        {dialog.otherPathEdit(), "Device path"},
         {dialog.assignButton(), "Assign"},
         {dialog.defaultButton(), "Use Default"},
         {dialog.cancelButton(), "Cancel"},
@@ -219,6 +232,140 @@ TEST_F(AssignDeviceDialogTest, TabGoesThroughTheNamedControlsInTheOrderTheyStand
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(dialog.portList())
                     ->text(QAccessible::Description)
                     .startsWith("COM1 stands for its default device, /dev/ttyUSB0"));
+}
+
+// A serial line held by another open file with the program's own kind of lock: "in use".
+class HeldLine {
+public:
+    explicit HeldLine(const std::string& path) : fd_(::open(path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC))
+    {
+        locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~HeldLine()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    HeldLine(const HeldLine&) = delete;
+    HeldLine& operator=(const HeldLine&) = delete;
+    bool Locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+TEST_F(AssignDeviceDialogTest, OtherDeviceStoresATypedPathOnlyWhenItIsASerialLine)
+{
+    noDeviceMap.unset();
+    test::PseudoTerminal line;
+    ASSERT_TRUE(line.Ok());
+    const QString pty = QString::fromStdString(line.Path());
+    // A simulator's link to its line: stored as the link, which stays while the line's number changes.
+    const QString link = Path("rq880");
+    ASSERT_TRUE(QFile::link(pty, link));
+    const QString plainFile = Path("notes.txt");
+    {
+        QFile file(plainFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString missing = Path("rfcomm0");
+
+    struct Case {
+        const char* what;
+        QString typed;
+        std::vector<PromptKind> prompts;  // what the user is shown, in order
+        PromptAnswer answer;              // to a question
+        const char* said;                 // in the last prompt's text
+        QString stored;                   // Devices/COM6 afterwards ("" for no entry)
+    };
+    const Case cases[] = {
+        {"a pseudo-terminal", pty, {}, PromptAnswer::Ok, "", pty},
+        {"a link to one, with spaces typed around", "  " + link + " ", {}, PromptAnswer::Ok, "", link},
+        {"nothing typed", "", {PromptKind::Warn}, PromptAnswer::Ok, "Type the path of the device for COM6", ""},
+        {"a relative name", "ttyUSB0", {PromptKind::Warn}, PromptAnswer::Ok, "is not a device path", ""},
+        {"a device that is not there", missing, {PromptKind::Warn}, PromptAnswer::Ok, "does not exist", ""},
+        {"a plain file", plainFile, {PromptKind::Warn}, PromptAnswer::Ok, "is not a serial line", ""},
+    };
+    for (const Case& c : cases) {
+        AssignDevice(6, QString());
+        ScriptedPrompts prompts;
+        for (const PromptKind kind : c.prompts)
+            prompts.Expect(kind, c.answer);
+        AssignDeviceDialog dialog(6, Finder());
+        dialog.show();
+        dialog.otherButton()->click();
+        ASSERT_TRUE(dialog.otherPathEdit()->isVisible()) << c.what;
+        EXPECT_EQ(dialog.focusWidget(), dialog.otherPathEdit()) << c.what;
+        EXPECT_EQ(dialog.deviceList()->currentItem(), nullptr) << c.what;
+        QTest::keyClicks(dialog.otherPathEdit(), c.typed);
+        // Enter in the path box is the dialog's Assign.
+        Press(dialog.otherPathEdit(), Qt::Key_Return);
+        EXPECT_EQ(StoredDevice(6), c.stored) << c.what;
+        EXPECT_EQ(dialog.isVisible(), c.stored.isEmpty()) << c.what;
+        if (!c.prompts.empty()) {
+            ASSERT_FALSE(prompts.Texts().isEmpty()) << c.what;
+            EXPECT_TRUE(prompts.Texts().back().contains(QString::fromUtf8(c.said)))
+                << c.what << ": " << prompts.Texts().back().toStdString();
+            // Refused: the path stays to be mended.
+            EXPECT_EQ(dialog.focusWidget(), dialog.otherPathEdit()) << c.what;
+        }
+    }
+}
+
+TEST_F(AssignDeviceDialogTest, AnOtherDeviceInUseIsStoredOnlyWhenTheUserSaysSo)
+{
+    noDeviceMap.unset();
+    test::PseudoTerminal line;
+    ASSERT_TRUE(line.Ok());
+    HeldLine held(line.Path());
+    ASSERT_TRUE(held.Locked());
+    const QString pty = QString::fromStdString(line.Path());
+    for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+        AssignDevice(7, QString());
+        ScriptedPrompts prompts;
+        prompts.Expect(PromptKind::YesNo, answer);
+        AssignDeviceDialog dialog(7, Finder());
+        dialog.show();
+        dialog.otherButton()->click();
+        dialog.otherPathEdit()->setText(pty);
+        dialog.assignButton()->click();
+        ASSERT_EQ(prompts.Texts().size(), 1);
+        EXPECT_TRUE(prompts.Texts().front().contains("is in use by")) << prompts.Texts().front().toStdString();
+        EXPECT_TRUE(prompts.Texts().front().endsWith("Assign " + pty + " to COM7 all the same?"));
+        EXPECT_EQ(StoredDevice(7), answer == PromptAnswer::Yes ? pty : QString());
+        EXPECT_EQ(dialog.isVisible(), answer == PromptAnswer::No);
+    }
+}
+
+TEST_F(AssignDeviceDialogTest, OtherDeviceWorksWithoutListedDevicesAndGivesWayToAListedOne)
+{
+    noDeviceMap.unset();
+    test::PseudoTerminal line;
+    ASSERT_TRUE(line.Ok());
+    const QString pty = QString::fromStdString(line.Path());
+    {
+        // No device listed (a Bluetooth line is not one the kernel lists as hardware): the typed one.
+        std::vector<SerialDevice> none;
+        AssignDeviceDialog dialog(8, [&] { return none; });
+        dialog.show();
+        EXPECT_FALSE(dialog.assignButton()->isEnabled());
+        dialog.otherButton()->click();
+        EXPECT_TRUE(dialog.assignButton()->isEnabled());
+        dialog.otherPathEdit()->setText(pty);
+        dialog.assignButton()->click();
+        EXPECT_EQ(StoredDevice(8), pty);
+    }
+    {
+        // A device picked in the list after a path was typed: the device, not the path.
+        AssignDeviceDialog dialog(9, Finder());
+        dialog.show();
+        dialog.otherButton()->click();
+        dialog.otherPathEdit()->setText(pty);
+        dialog.deviceList()->setCurrentItem(dialog.deviceList()->topLevelItem(0));
+        dialog.assignButton()->click();
+        EXPECT_EQ(StoredDevice(9), uart.path);
+    }
 }
 
 TEST_F(AssignDeviceDialogTest, TheLastPortSelectItemOpensItOnTheChosenPort)

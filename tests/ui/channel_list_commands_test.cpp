@@ -59,22 +59,29 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
     const QString list = WriteFile("repeaters.csv", "Location,Name,Frequency,Duplex,Offset,Mode\r\n"
                                                     "2,NEW,145.600000,-,0.600000,FM\r\n"
                                                     "3,FAR,999.000000,,,FM\r\n"
-                                                    "4,A longer name,145.500000,,,FM\r\n");
+                                                    "4,A longer name,145.500000,,,FM\r\n"
+                                                    "5,NARROW,145.550000,,,NFM\r\n"
+                                                    "6,23CM,1294.500000,,,FM\r\n");
     prompts.ExpectOpenFile(list).Expect(PromptKind::Report, PromptAnswer::Ok);
     Trigger("ImportCsv1");
 
     ASSERT_EQ(prompts.Shown().size(), 2u);
     const test::ShownPrompt& report = prompts.Shown()[1];
-    EXPECT_EQ(report.text, "2 channel(s) can be imported, 1 of them in place of channels in use.\n"
-                           "1 row(s) refused, 1 warning(s).\nImport the channels into the document?");
+    EXPECT_EQ(report.text, "3 channel(s) can be imported, 1 of them in place of channels in use.\n"
+                           "2 row(s) refused, 2 warning(s).\nImport the channels into the document?");
     EXPECT_EQ(
         report.lines,
         (QStringList{"line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
-                     "line 4: warning: Name \"A longer name\" cut to \"A longe\""}));
+                     "line 4: warning: Name \"A longer name\" cut to \"A longe\"",
+                     "line 5: warning: Mode \"NFM\" is no mode of the radio: its nearest, FM, taken",
+                     "line 6: refused: Frequency 1294.500000 MHz lies in the 1200 MHz band, which needs the 1200 "
+                     "MHz unit: the radio is set up without it (Radio > 1200MHz Unit says the radio has it)"}));
     EXPECT_TRUE(Doc().changed);
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Name), "NEW");
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Shift), "2");
     EXPECT_EQ(Doc().channels.GetField(4, ChannelField::Name), "A longe");
+    EXPECT_EQ(Doc().channels.GetField(5, ChannelField::Mode), "4");
+    EXPECT_FALSE(Doc().channels.InUse(6));
     EXPECT_FALSE(Doc().channels.InUse(3));
     EXPECT_EQ(Doc().channels.GetField(9, ChannelField::Name), "KEEP");
 }
@@ -96,7 +103,7 @@ TEST_F(ChannelListCommandsTest, CancelInTheReportOrAFaultyFileLeavesTheDocumentA
         Trigger("ImportCsv1");
     EXPECT_EQ(
         prompts.Shown()[3].text,
-        "The channel list cannot be read: the first line names no Location and Frequency columns: not a "
+        "The channel list cannot be read: the first line names no Location, Frequency and Mode columns: not a "
         "channel list.");
     EXPECT_EQ(prompts.Shown()[5].text, "File Open error.");
     EXPECT_FALSE(Doc().changed);

@@ -3,6 +3,8 @@
 #include "ui/main/CommentEdit.h"
 #include "ui/main/RadioCommands.h"
 #include "link/serial/SerialDevices.h"
+#include "link/text/DocumentText.h"
+#include "model/document/Document.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -81,7 +83,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
     EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());
     EXPECT_EQ(Window().pages()->geometry(), QRect(0, 32, 509, 325));
-    EXPECT_EQ(Window().minimumSize(), Window().maximumSize());  // a fixed border
+    // Designed size and smallest size; it may grow (its growing is tested with the window's size).
+    EXPECT_EQ(Window().minimumSize(), Window().size());
     EXPECT_EQ(Window().centralWidget()->height() + Window().statusBar()->height(), 399);
     EXPECT_EQ(Window().centralWidget()->width(), 513);
 }
@@ -260,15 +263,15 @@ TEST(CommentEncoding, BytesPerMarket)
     };
     for (const auto& c : cases) {
         std::string bytes;
-        EXPECT_EQ(EncodeComment(QString::fromUtf8(c.utf8), c.market, bytes), c.ok) << c.utf8;
+        EXPECT_EQ(EncodeDocumentText(QString::fromUtf8(c.utf8), c.market, kCommentCapacity, bytes), c.ok) << c.utf8;
         if (c.ok) {
             EXPECT_EQ(bytes, c.bytes) << c.utf8;
         }
     }
     std::string bytes;
     // 26 kanji are 52 Shift_JIS bytes: more than the comment holds.
-    EXPECT_FALSE(EncodeComment(QString(26, QChar(0x65E5)), "J", bytes));
-    EXPECT_TRUE(EncodeComment(QString(25, QChar(0x65E5)), "J", bytes));
+    EXPECT_FALSE(EncodeDocumentText(QString(26, QChar(0x65E5)), "J", kCommentCapacity, bytes));
+    EXPECT_TRUE(EncodeDocumentText(QString(25, QChar(0x65E5)), "J", kCommentCapacity, bytes));
 }
 
 }  // namespace

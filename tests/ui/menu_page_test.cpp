@@ -5,7 +5,7 @@
 #include "model/document/Document.h"
 #include "model/menu/MenuWalk.h"
 #include "tests/support/ScriptedPrompts.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/DocumentTextBox.h"
 
 #include <QAccessible>
 #include <QApplication>

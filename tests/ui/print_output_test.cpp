@@ -244,7 +244,12 @@ TEST_F(PrintOutputTest, WithoutAPrinterTheCommandOnlyWarns)
     bool prepared = false;
     PrintCommand command(doc, {[] { return false; }, [&](QPrinter&) { prepared = true; }});
     command.print();
-    EXPECT_EQ(prompts.Texts(), QStringList{"There is no default printer."});
+    ASSERT_EQ(prompts.Texts().size(), 1);
+    const QStringList paragraphs = prompts.Texts().front().split(QStringLiteral("\n\n"));
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_EQ(paragraphs[0], "There is no default printer.");
+    // The second paragraph names the menu item that is really there, so the way it points to exists.
+    EXPECT_TRUE(paragraphs[1].contains(QStringLiteral("File > Export PDF..."))) << paragraphs[1].toStdString();
     EXPECT_FALSE(prepared);
 }
 

@@ -20,10 +20,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
+#include <cstring>
 #include <poll.h>
 #include <unistd.h>
 
@@ -310,6 +312,57 @@ TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
     }
     // Nothing was written into the radio's channels.
     EXPECT_EQ(line.radio.channel(7, 0), "");
+}
+
+TEST_F(TransferWindowsTest, EachTransferLeavesItsResultInTheLastPanelUntilTheNextCommand)
+{
+    struct Case {
+        const char* item;
+        std::function<void(RadioOnTheLine&)> arrange;
+        const char* starts;  // the result up to its time
+        const char* ends;
+    };
+    const Case cases[] = {
+        {"ReadMemory1", [](RadioOnTheLine&) {}, "Read Memory: 300 channels, ", " s"},
+        {"WriteMenu1", [](RadioOnTheLine&) {}, "Write Menu: both menus, ", " s"},
+        {"ReadMenu1", [](RadioOnTheLine& l) { l.radio.setIdentity("020"); }, "Read Menu failed after ",
+         " s: the radio is not one this program knows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        line.radio = RadioModel();
+        Doc().changed = false;  // no save question before a read
+        c.arrange(line);
+        const bool write = std::string(c.item).starts_with("Write");
+        if (write)
+            prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+        if (std::string(c.ends).starts_with(" s:"))
+            prompts.Expect(PromptKind::Error);
+        Trigger(c.item);
+        const QString shown = Window().panelText(3);
+        EXPECT_TRUE(shown.startsWith(c.starts) && shown.endsWith(c.ends)) << shown.toStdString();
+        // The time between is a number of seconds with one decimal.
+        const QString seconds = shown.mid(qsizetype(std::strlen(c.starts)),
+                                          shown.size() - qsizetype(std::strlen(c.starts) + std::strlen(c.ends)));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+\\.\\d$")).match(seconds).hasMatch()) << shown.toStdString();
+        // The bar showed its percentage, and a completed transfer ends on 100 %.
+        TransferWindow* window = write ? static_cast<TransferWindow*>(writeWindow) : readWindow;
+        EXPECT_TRUE(window->progressBar()->isTextVisible());
+        if (window->result() == TransferResult::Completed) {
+            EXPECT_EQ(window->progressBar()->text(), "100%");
+        }
+        // A page switch is no command: the result stays.
+        Window().pages()->setCurrentWidget(Window().menuPage());
+        EXPECT_EQ(Window().panelText(3), shown);
+        Window().pages()->setCurrentWidget(Window().memoryPage());
+        EXPECT_EQ(Window().panelText(3), shown);
+    }
+    // The next command, from the menu or a tool button, clears it.
+    Trigger("Copy1");
+    EXPECT_EQ(Window().panelText(3), "");
+    Window().showTransferResult(QStringLiteral("Read All: 300 channels, both menus, 1.0 s"));
+    Window().toolButton(1)->click();
+    EXPECT_EQ(Window().panelText(3), "");
 }
 
 TEST_F(TransferWindowsTest, APortThatCannotBeOpenedWaitsForCancelAndEscIsCancel)

@@ -16,7 +16,7 @@
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/SortDialog.h"
 #include "ui/menu/MenuPage.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/DocumentTextBox.h"
 
 #include <QComboBox>
 #include <QFile>

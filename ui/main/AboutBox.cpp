@@ -1,6 +1,7 @@
 #include "ui/main/AboutBox.h"
 
 #include "model/Version.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/Notice.h"
 #include "ui/common/WindowPlacement.h"
@@ -15,9 +16,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About LARKSPUR"));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(SerifFont(12));
 
     panel_ = new QFrame(this);
     panel_->setObjectName(QStringLiteral("Panel1"));

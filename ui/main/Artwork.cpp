@@ -1,5 +1,7 @@
 #include "ui/main/Artwork.h"
 
+#include "ui/common/ProgramFonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -154,7 +156,7 @@ QPixmap LogoPixmap()
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawPixmap(2, 1, ProgramIconPixmap(QSize(33, 33)));
-    QFont font(QStringLiteral("Times New Roman"));
+    QFont font = SerifFont(26);
     font.setBold(true);
     // The largest size at which the name fits beside the icon, whatever face stands in.
     const QRect textBox(40, 0, 133, 35);

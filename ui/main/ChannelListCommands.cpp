@@ -29,10 +29,8 @@ QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
     for (const ImportedChannel& channel : import.channels)
         if (doc.channels.InUse(channel.channel))
             replaced.insert(channel.channel);
-    int refused = 0;
-    for (const CsvNote& note : import.notes)
-        refused += note.refused ? 1 : 0;
-    const int warnings = static_cast<int>(import.notes.size()) - refused;
+    const int refused = import.refusedRows;
+    const int warnings = import.warnings;
     QString text = QStringLiteral("%1 channel(s) can be imported, %2 of them in place of channels in use.\n"
                                   "%3 row(s) refused, %4 warning(s).\n")
                        .arg(import.channels.size())
@@ -47,8 +45,8 @@ QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
 QStringList ImportReportLines(const ChannelCsvImport& import)
 {
     QStringList lines;
-    for (const CsvNote& note : import.notes)
-        lines << QString::fromStdString(CsvNoteText(note));
+    for (const std::string& line : ChannelCsvReport(import, "Radio > 1200MHz Unit says the radio has it"))
+        lines << QString::fromStdString(line);
     return lines;
 }
 

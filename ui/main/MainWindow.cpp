@@ -7,6 +7,7 @@
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/ModalRunner.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
 #include "ui/radio/ReadWindow.h"
@@ -14,11 +15,12 @@
 #include "link/settings/Settings.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
+#include "ui/common/AnchoredLayout.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
@@ -67,6 +69,9 @@ constexpr ToolButtonLayout kToolButtons[] = {
 // The status bar panels as a screen reader names them; the panel's text is its description.
 constexpr const char* kPanelNames[] = {"Offset", "Shift and reverse", "Tone", "Status"};
 
+// The client area keeps its controls in their designed places as the window grows.
+AnchoredLayout& ClientLayout(QWidget* client) { return *dynamic_cast<AnchoredLayout*>(client->layout()); }
+
 // A named panel announces only its name, so its text is given as the description too.
 void showPanelText(QLabel& panel, const QString& text)
 {
@@ -79,13 +84,11 @@ void showPanelText(QLabel& panel, const QString& text)
 MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(ProgramIcon());
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     // New and Open start the history afresh; every save moves the content on disk.
     fileCommands_ = std::make_unique<FileCommands>(
@@ -117,7 +120,9 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
 
     connectClipboard();
     auto* client = new QWidget(this);
-    client->setFixedSize(kClientWidth, kClientHeight - kStatusBarHeight);
+    // Designed size and smallest size; the grid, the menu list, the comment line and the status bar
+    // take what the window grows by.
+    new AnchoredLayout(client, QSize(kClientWidth, kClientHeight - kStatusBarHeight));
     setCentralWidget(client);
     buildToolButtons(client);
     buildPages(client);
@@ -152,7 +157,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
                                          menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
         routeHistoryKeys(box);
 
-    FixAndCentre(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
+    PlaceMainWindow(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
 
 MainWindow::~MainWindow() = default;
@@ -177,13 +182,18 @@ void MainWindow::attachTransferWindows(ReadWindow* readWindow, WriteWindow* writ
         menuPage_->showAfterRead();
         SaveTypeSetting(doc_.RadioType());
     });
-    radioCommands_->setReadWindow([window = QPointer<ReadWindow>(readWindow)] {
-        if (window)
-            RunModal(*window);
+    // What the transfer did stays in the status bar once its window has closed.
+    radioCommands_->setReadWindow([this, window = QPointer<ReadWindow>(readWindow)] {
+        if (!window)
+            return;
+        RunModal(*window);
+        showTransferResult(window->summary());
     });
-    radioCommands_->setWriteWindow([window = QPointer<WriteWindow>(writeWindow)] {
-        if (window)
-            RunModal(*window);
+    radioCommands_->setWriteWindow([this, window = QPointer<WriteWindow>(writeWindow)] {
+        if (!window)
+            return;
+        RunModal(*window);
+        showTransferResult(window->summary());
     });
 }
 
@@ -195,6 +205,8 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
+    // Each command clears the last transfer's result first; a transfer then shows its own.
+    connect(action, &QAction::triggered, this, [this] { showTransferResult(QString()); });
     if (handler)
         connect(action, &QAction::triggered, this, handler);
     return action;
@@ -296,7 +308,7 @@ void MainWindow::buildToolButtons(QWidget* client)
     auto* topLine = new QFrame(client);
     topLine->setFrameShape(QFrame::HLine);
     topLine->setFrameShadow(QFrame::Sunken);
-    topLine->setGeometry(0, 0, kClientWidth, 1);
+    ClientLayout(client).add(topLine, QRect(0, 0, kClientWidth, 1), Anchor::GrowRight);
 
     using Handler = void (MainWindow::*)();
     const Handler handlers[] = {&MainWindow::newDocument, &MainWindow::open, &MainWindow::save,
@@ -313,6 +325,7 @@ void MainWindow::buildToolButtons(QWidget* client)
         button->setToolTip(QString::fromLatin1(layout.hint));
         button->setAccessibleName(QString::fromLatin1(layout.hint));
         button->setAccessibleDescription(QString::fromLatin1(layout.description));
+        connect(button, &QToolButton::clicked, this, [this] { showTransferResult(QString()); });
         if (const Handler handler = handlers[index])
             connect(button, &QToolButton::clicked, this, handler);
         toolButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
@@ -327,7 +340,7 @@ void MainWindow::buildPages(QWidget* client)
 {
     pages_ = new QTabWidget(client);
     pages_->setObjectName(QStringLiteral("PageControl1"));
-    pages_->setGeometry(0, 32, 509, 325);
+    ClientLayout(client).add(pages_, QRect(0, 32, 509, 325), Anchor::GrowBoth);
     pages_->setFocusPolicy(Qt::StrongFocus);
     pages_->setAccessibleName(QStringLiteral("Pages"));
 
@@ -370,9 +383,9 @@ void MainWindow::buildCommentLine(QWidget* client)
 {
     auto* label = new QLabel(QStringLiteral("Comment"), client);
     label->setObjectName(QStringLiteral("Label1"));
-    label->move(5, 362);
+    ClientLayout(client).add(label, QRect(QPoint(5, 362), label->sizeHint()), Anchor::FollowBottom);
     commentEdit_ = new CommentEdit(client);
-    commentEdit_->setGeometry(59, 359, 450, 21);
+    ClientLayout(client).add(commentEdit_, QRect(59, 359, 450, 21), Anchor::FollowBottomGrowRight);
     label->setBuddy(commentEdit_);
     // A typed change of the comment marks the document changed.
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
@@ -392,11 +405,16 @@ void MainWindow::buildStatusBar()
     for (std::size_t i = 0; i < panels_.size(); ++i) {
         auto* panel = new QLabel(bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i));
-        panel->setFixedWidth(widths[i]);
+        // The last panel takes the rest of a wider window: a transfer's result is shown there.
+        const bool last = i + 1 == panels_.size();
+        if (last)
+            panel->setMinimumWidth(widths[i]);
+        else
+            panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(i == 1 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
         panel->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
-        bar->addWidget(panel);
+        bar->addWidget(panel, last ? 1 : 0);
         panels_[i] = panel;
     }
 }
@@ -436,6 +454,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (fileCommands_->mayClose()) {
         showCaption();
+        RememberMainWindowPlace(*this);
         event->accept();
     } else {
         event->ignore();
@@ -499,8 +518,9 @@ void MainWindow::pageChanged()
         showChannelStatus();
     } else {
         toolButton(3)->setEnabled(false);
-        for (QLabel* panel : panels_)
-            showPanelText(*panel, QString());
+        // The channel's facts go; a transfer's result in the last panel stays until the next command.
+        for (std::size_t i = 0; i + 1 < panels_.size(); ++i)
+            showPanelText(*panels_[i], QString());
     }
 }
 
@@ -511,6 +531,12 @@ void MainWindow::showChannelStatus()
     const QStringList texts = channelGrid_->channelStatusTexts();
     for (int i = 0; i < 3; ++i)
         showPanelText(*panels_[static_cast<std::size_t>(i)], i < texts.size() ? texts[i] : QString());
+}
+
+void MainWindow::showTransferResult(const QString& summary)
+{
+    showPanelText(*panels_.back(), summary);
+    panels_.back()->setToolTip(summary);
 }
 
 void MainWindow::setPasteEnabled(bool enabled)

@@ -99,6 +99,8 @@ public:
     void pageChanged();
     void updatePasteAvailability();
     void showChannelStatus();
+    // The last panel: what the last transfer did, until the next command.
+    void showTransferResult(const QString& summary);
     // Opens the channel editor on `channel` (the grid's double-click and Enter).
     void editChannel(int channel);
 

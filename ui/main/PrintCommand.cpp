@@ -18,7 +18,11 @@ PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc
 void PrintCommand::print()
 {
     if (!access_.hasPrinter || !access_.hasPrinter()) {
-        CurrentPrompts().warn(QStringLiteral("There is no default printer."));
+        // The first paragraph is the radio program's own message; the second shows the way out that
+        // needs no printer set up: the same pages as a PDF file.
+        CurrentPrompts().warn(QStringLiteral("There is no default printer.\n\n"
+                                             "To print without a printer set up here, choose File > "
+                                             "Export PDF... and print or send the PDF file it writes."));
         return;
     }
     // At the printer's own resolution, as the PDF of larkspur-cli: the renderer's margin and font gap

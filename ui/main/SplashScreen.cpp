@@ -1,6 +1,7 @@
 #include "ui/main/SplashScreen.h"
 
 #include "ui/main/Artwork.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/main/Notice.h"
 #include "ui/common/WindowPlacement.h"
 
@@ -11,13 +12,10 @@ namespace larkspur {
 namespace {
 
 QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
-                   int pixelSize, bool bold, const QString& family)
+                   const QFont& font)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     label->setGeometry(geometry);
@@ -41,17 +39,16 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags()
     logo_->setAlignment(Qt::AlignCenter);
     logo_->setPixmap(LogoPixmap());
 
-    const QString serif = QStringLiteral("Times New Roman");
-    titleLabel_ =
-        WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), 16, true, serif);
+    QFont serif = SerifFont(16);
+    serif.setBold(true);
+    titleLabel_ = WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), serif);
     productLabel_ = WhiteLabel(this, "Label2", QStringLiteral("Chanwright for the RQ-880(X)/D880"),
-                               QRect(13, 92, 364, 17), 16, true, serif);
-    noticeLabel_ = WhiteLabel(this, "Label3", MakerNotice(), QRect(88, 120, 272, 15), 12, false,
-                              QStringLiteral("Courier New"));
-    QFont fixed = noticeLabel_->font();
+                               QRect(13, 92, 364, 17), serif);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPixelSize(12);
     fixed.setStyleHint(QFont::TypeWriter);
     fixed.setFixedPitch(true);
-    noticeLabel_->setFont(fixed);
+    noticeLabel_ = WhiteLabel(this, "Label3", MakerNotice(), QRect(88, 120, 272, 15), fixed);
 
     closeTimer_ = new QTimer(this);
     closeTimer_->setObjectName(QStringLiteral("Timer1"));

@@ -1,13 +1,14 @@
 #include "ui/memory/ChannelEditor.h"
 
-#include "link/text/DocumentText.h"
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/EditorArrangement.h"
+#include "model/memory/EditorKeyFilters.h"
+#include "ui/common/DocumentTextBox.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/WindowPlacement.h"
-#include "ui/memory/FilteredLineEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringEncoder>
 #include <QToolButton>
 
 namespace larkspur {
@@ -57,12 +57,15 @@ QComboBox* AddList(QWidget* parent, const char* name, const QStringList& items, 
     return list;
 }
 
-FilteredLineEdit* AddBox(QWidget* parent, const char* name, FilteredLineEdit::Rule rule, std::size_t length,
-                         QRect geometry, QLabel* label)
+// A box whose keys meet `filter`; Ctrl with a letter reaches it as its control code.
+DocumentTextBox* AddBox(QWidget* parent, const char* name, DocumentTextBox::Filter filter,
+                        std::size_t capacity, QRect geometry, QLabel* label)
 {
-    auto* box = new FilteredLineEdit(std::move(rule), parent);
+    auto* box = new DocumentTextBox({.filter = std::move(filter),
+                                     .capacity = capacity,
+                                     .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
+                                    parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setMaxLength(static_cast<int>(length));
     box->setGeometry(geometry);
     label->setBuddy(box);
     return box;
@@ -101,10 +104,10 @@ QStringList ToneNames(int count)
     return names;
 }
 
-void ShowText(QLineEdit* box, const QString& text)
+void ShowBytes(DocumentTextBox* box, const std::string& bytes)
 {
-    if (box->text() != text)
-        box->setText(text);
+    if (box->bytes() != bytes)
+        box->showBytes(bytes);
 }
 
 void ShowPosition(QComboBox* list, int position)
@@ -122,25 +125,6 @@ void ShowSteps(QComboBox* list, StepListKind& shown, StepListKind wanted)
     shown = wanted;
 }
 
-// The name's bytes for the box's text in the market's encoding, at most the seven a record holds. A
-// character the encoding has no bytes for (one a file brought in) is kept as '?'.
-std::string EncodeName(const QString& text, const std::string& market)
-{
-    QStringEncoder encoder(DocumentTextEncoding(market), QStringEncoder::Flag::Stateless);
-    std::string bytes;
-    for (const QChar character : text) {
-        encoder.resetState();
-        QByteArray encoded = encoder.encode(QString(character));
-        if (!encoder.isValid() || encoder.hasError() || encoded.isEmpty() || encoded.contains('\0') ||
-            character == QChar(QChar::ReplacementCharacter) || character.isSurrogate())
-            encoded = QByteArrayLiteral("?");
-        if (bytes.size() + static_cast<std::size_t>(encoded.size()) > kNameBoxLength)
-            break;
-        bytes.append(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-    }
-    return bytes;
-}
-
 }  // namespace
 
 ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBank,
@@ -154,9 +138,7 @@ ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBan
     setObjectName(QStringLiteral("MemoryForm"));
     setWindowTitle(QStringLiteral("Memory Channel"));
     setModal(true);
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     buildChannelRow();
     buildFrequencyGroup();
@@ -309,22 +291,22 @@ void ChannelEditor::buildButtons()
 void ChannelEditor::connectControls()
 {
     using M = ChannelEditorModel;
-    const auto onText = [this](FilteredLineEdit* box, void (M::*edit)(std::string_view)) {
-        connect(box, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+    const auto onText = [this](DocumentTextBox* box, void (M::*edit)(std::string_view)) {
+        connect(box, &DocumentTextBox::bytesEdited, this, [this, edit](const std::string& bytes) {
             if (!rendering_)
-                act([&] { (model_.*edit)(text.toLatin1().toStdString()); });
+                act([&] { (model_.*edit)(bytes); });
         });
     };
     onText(rxFrequencyEdit_, &M::EditRxFrequency);
     onText(txFrequencyEdit_, &M::EditTxFrequency);
     onText(offsetEdit_, &M::EditOffset);
     onText(channelNumberEdit_, &M::EnterChannelNumber);
-    connect(nameEdit_, &QLineEdit::textEdited, this, &ChannelEditor::nameEdited);
-    connect(nameEdit_, &FilteredLineEdit::characterRefused, this,
+    onText(nameEdit_, &M::EditName);
+    connect(nameEdit_, &DocumentTextBox::characterRefused, this,
             [this] { showNotice(kInvalidCharacterNotice); });
-    for (FilteredLineEdit* box : {rxFrequencyEdit_, txFrequencyEdit_})
-        connect(box, &FilteredLineEdit::enterPressed, this, [this] { act([&] { model_.Recheck(); }); });
-    connect(offsetEdit_, &FilteredLineEdit::enterPressed, this,
+    for (DocumentTextBox* box : {rxFrequencyEdit_, txFrequencyEdit_})
+        connect(box, &DocumentTextBox::enterPressed, this, [this] { act([&] { model_.Recheck(); }); });
+    connect(offsetEdit_, &DocumentTextBox::enterPressed, this,
             [this] { act([&] { model_.NormalizeOffsetBox(); }); });
 
     const auto onList = [this](QComboBox* list, void (M::*choose)(int)) {
@@ -450,25 +432,17 @@ bool ChannelEditor::ask(const std::string& text)
     return CurrentPrompts().askYesNo(Latin1(text)) == PromptAnswer::Yes;
 }
 
-void ChannelEditor::nameEdited(const QString& text)
-{
-    if (rendering_)
-        return;
-    const std::string bytes = text == loadedNameText_ ? loadedNameBytes_ : EncodeName(text, doc_.Market());
-    act([&] { model_.EditName(bytes); });
-}
-
 void ChannelEditor::render()
 {
     rendering_ = true;
     const EditorState& s = model_.State();
-    ShowText(channelNumberEdit_, Latin1(s.numberText));
-    ShowText(rxFrequencyEdit_, Latin1(s.rxFrequency));
+    ShowBytes(channelNumberEdit_, s.numberText);
+    ShowBytes(rxFrequencyEdit_, s.rxFrequency);
     ShowPosition(rxModeList_, s.rxMode);
     ShowSteps(rxStepList_, shownRxSteps_, s.rxSteps);
     ShowPosition(rxStepList_, s.rxStep);
-    ShowText(offsetEdit_, Latin1(s.offset));
-    ShowText(txFrequencyEdit_, Latin1(s.txFrequency));
+    ShowBytes(offsetEdit_, s.offset);
+    ShowBytes(txFrequencyEdit_, s.txFrequency);
     ShowPosition(txModeList_, s.txMode);
     ShowSteps(txStepList_, shownTxSteps_, s.txSteps);
     ShowPosition(txStepList_, s.txStep);
@@ -488,23 +462,12 @@ void ChannelEditor::render()
     ShowPosition(ctcssList_, s.ctcssIndex);
     ShowPosition(dcsList_, s.dcsIndex);
     ShowPosition(groupList_, s.group);
-    renderName();
+    // The name in the market's encoding; bytes it cannot show stay as they are.
+    nameEdit_->setMarket(doc_.Market());
+    ShowBytes(nameEdit_, s.name);
     lockOutBox_->setChecked(s.lockOut);
     renderArrangement();
     rendering_ = false;
-}
-
-void ChannelEditor::renderName()
-{
-    const std::string& bytes = model_.State().name;
-    const QString shown = nameEdit_->text();
-    const std::string shownBytes =
-        shown == loadedNameText_ ? loadedNameBytes_ : EncodeName(shown, doc_.Market());
-    if (shownBytes == bytes)
-        return;
-    loadedNameText_ = DecodeDocumentText(bytes, doc_.Market());
-    loadedNameBytes_ = bytes;
-    nameEdit_->setText(loadedNameText_);
 }
 
 void ChannelEditor::renderArrangement()

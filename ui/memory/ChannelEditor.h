@@ -21,7 +21,7 @@ class QToolButton;
 namespace larkspur {
 
 class Document;
-class FilteredLineEdit;
+class DocumentTextBox;
 
 class ChannelEditor : public QDialog {
     Q_OBJECT
@@ -58,29 +58,23 @@ private:
     void act(const std::function<void()>& action);
     void render();
     void renderArrangement();
-    void renderName();
     void showNotice(const std::string& text);
     bool ask(const std::string& text);
-    void nameEdited(const QString& text);
 
     Document& doc_;
     ChannelEditorModel model_;
     bool rendering_ = false;
 
-    // The name as loaded: an unchanged text keeps its bytes, also those no character shows.
-    QString loadedNameText_;
-    std::string loadedNameBytes_;
-
-    FilteredLineEdit* channelNumberEdit_;
+    DocumentTextBox* channelNumberEdit_;
     QToolButton* channelUpButton_;
     QToolButton* channelDownButton_;
 
     QLabel* rxFrequencyLabel_;
-    FilteredLineEdit* rxFrequencyEdit_;
+    DocumentTextBox* rxFrequencyEdit_;
     QComboBox* rxModeList_;
     QComboBox* rxStepList_;
     QLabel* txFrequencyLabel_;
-    FilteredLineEdit* txFrequencyEdit_;
+    DocumentTextBox* txFrequencyEdit_;
     QLabel* txUnitLabel_;
     QLabel* txModeLabel_;
     QComboBox* txModeList_;
@@ -91,7 +85,7 @@ private:
     QRadioButton* plusShiftButton_;
     QRadioButton* minusShiftButton_;
     QRadioButton* specialShiftButton_;
-    FilteredLineEdit* offsetEdit_;
+    DocumentTextBox* offsetEdit_;
     QCheckBox* reverseBox_;
 
     QCheckBox* toneBox_;
@@ -102,7 +96,7 @@ private:
     QComboBox* dcsList_;
 
     QComboBox* groupList_;
-    FilteredLineEdit* nameEdit_;
+    DocumentTextBox* nameEdit_;
     QCheckBox* lockOutBox_;
 
     QPushButton* okButton_;

@@ -1,6 +1,7 @@
 #include "ui/memory/ChannelGrid.h"
 
 #include "model/document/Document.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/memory/ChannelGridModel.h"
 #include "model/memory/GridRows.h"
 
@@ -50,7 +51,7 @@ ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 
     QFont gridFont = font();
-    gridFont.setFamily(QStringLiteral("Times New Roman"));
+    UseSerifFace(gridFont);
     setFont(gridFont);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -144,12 +145,13 @@ void ChannelGrid::resizeEvent(QResizeEvent* event)
     fitColumnsAndRows();
 }
 
-// Sixteen rows fill the grid's height (the heading is one of them), and the name column takes the
-// width the other columns leave.
+// Sixteen rows fill the grid's designed height (the heading is one of them); a taller grid shows more
+// rows of that height. The name column takes the width the other columns leave.
 void ChannelGrid::fitColumnsAndRows()
 {
     const QRect client = contentsRect();
-    rowHeight_ = std::max(1, client.height() / kVisibleRows);
+    const int designedClientHeight = sizeHint().height() - (height() - client.height());
+    rowHeight_ = std::max(1, std::min(client.height(), designedClientHeight) / kVisibleRows);
     horizontalHeader()->setFixedHeight(rowHeight_);
     verticalHeader()->setDefaultSectionSize(rowHeight_);
 
@@ -160,13 +162,12 @@ void ChannelGrid::fitColumnsAndRows()
     setColumnWidth(kNameColumn, std::max(1, available - used));
 }
 
-// The height left below sixteen whole rows is kept out of the view, so that no part of a
-// seventeenth row shows.
+// The height left below the whole rows is kept out of the view, so that no part of a row shows.
 void ChannelGrid::updateGeometries()
 {
     QTableView::updateGeometries();
     const QMargins margins = viewportMargins();
-    const int remainder = std::max(0, contentsRect().height() - rowHeight_ * kVisibleRows);
+    const int remainder = std::max(0, contentsRect().height() % rowHeight_);
     if (margins.bottom() != remainder)
         setViewportMargins(margins.left(), margins.top(), margins.right(), remainder);
 }

@@ -2,6 +2,7 @@
 
 #include "model/document/Document.h"
 #include "model/edit/ChannelSort.h"
+#include "ui/common/ProgramFonts.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,7 +21,7 @@ SortDialog::SortDialog(Document& doc, QWidget* parent)
     setWindowTitle(QStringLiteral("Memory Channel Sort"));
     setModal(true);
     QFont formFont = font();
-    formFont.setFamily(QStringLiteral("Times New Roman"));
+    UseSerifFace(formFont);
     setFont(formFont);
     setFixedSize(186, 96);
 

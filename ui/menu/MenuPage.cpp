@@ -1,5 +1,7 @@
 #include "ui/menu/MenuPage.h"
 
+#include "ui/common/AnchoredLayout.h"
+
 #include "link/text/DocumentText.h"
 #include "model/memory/EditorState.h"
 #include "model/menu/CallSignCheck.h"
@@ -7,8 +9,9 @@
 #include "model/menu/MenuPageRules.h"
 #include "model/menu/MenuStore.h"
 #include "model/menu/MenuTable.h"
+#include "ui/common/DocumentTextBox.h"
 #include "ui/common/Prompts.h"
-#include "ui/menu/MenuTextBox.h"
+#include "ui/common/ProgramFonts.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,32 +21,22 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStringEncoder>
 
 namespace larkspur {
 
 namespace {
 
 constexpr int kListItemHeight = 15;
+// The page as the main window's designed size leaves it inside the tab control.
+constexpr QSize kDesignedPageSize(505, 297);
 constexpr int kEditHeight = 21;
-constexpr int kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength = 9;
+constexpr std::size_t kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength = 9;
 constexpr int kCommanderRow = 86;  // 62A; 87 is 62B
 constexpr int kCallSignMenu = 62;
 
 QString Latin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The bytes of a DTMF memory name in the market's encoding; a character read from a file that the
-// encoding could not show goes back as "?".
-std::string NameBytes(const QString& text, const std::string& market)
-{
-    QString plain = text;
-    plain.replace(QChar(QChar::ReplacementCharacter), QLatin1Char('?'));
-    QStringEncoder encoder(DocumentTextEncoding(market), QStringEncoder::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(plain);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
 QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* buddy, QWidget* parent)
@@ -61,10 +54,7 @@ QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* 
 MenuPage::MenuPage(Document& doc, QWidget* parent) : QWidget(parent), doc_(doc)
 {
     setObjectName(QStringLiteral("Menu"));
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
     buildControls();
     setTabOrder();
     hideValueControls();
@@ -74,7 +64,9 @@ void MenuPage::buildControls()
 {
     rowList_ = new QListWidget(this);
     rowList_->setObjectName(QStringLiteral("ListBox1"));
-    rowList_->setGeometry(7, 62, 488, 229);
+    // The list takes what a larger window adds to the page; the controls above keep their places.
+    auto* area = new AnchoredLayout(this, kDesignedPageSize);
+    area->add(rowList_, QRect(7, 62, 488, 229), Anchor::GrowBoth);
     rowList_->setUniformItemSizes(true);
     rowList_->setAccessibleName(QStringLiteral("Menu settings"));
     connect(rowList_, &QListWidget::currentRowChanged, this, [this] { showMenuRow(); });
@@ -130,29 +122,29 @@ void MenuPage::buildControls()
     });
 
     dtmfNameEdit_ =
-        new MenuTextBox([this](int code) { return FilterDtmfNameKey(code, doc_.Market()); }, true, this);
+        new DocumentTextBox({.filter = [this](int code) { return FilterDtmfNameKey(code, doc_.Market()); },
+                             .capacity = kDtmfNameLength},
+                            this);
     dtmfNameEdit_->setObjectName(QStringLiteral("Edit3"));
     dtmfNameEdit_->setGeometry(191, 6, 113, kEditHeight);
-    dtmfNameEdit_->setMaxLength(kDtmfNameLength);
-    connect(dtmfNameEdit_, &MenuTextBox::userEdited, this,
-            [this](const QString& text) { storeDtmfText(dtmfChannel_, text); });
+    connect(dtmfNameEdit_, &DocumentTextBox::bytesEdited, this,
+            [this](const std::string& bytes) { storeDtmfText(dtmfChannel_, bytes); });
 
-    dtmfCodeEdit_ = new MenuTextBox(FilterDtmfCodeKey, true, this);
+    dtmfCodeEdit_ = new DocumentTextBox({.filter = FilterDtmfCodeKey, .capacity = kDtmfCodeLength}, this);
     dtmfCodeEdit_->setObjectName(QStringLiteral("Edit4"));
     dtmfCodeEdit_->setGeometry(191, 33, 163, kEditHeight);
-    dtmfCodeEdit_->setMaxLength(kDtmfCodeLength);
-    connect(dtmfCodeEdit_, &MenuTextBox::userEdited, this,
-            [this](const QString& text) { storeDtmfText(kDtmfChannels + dtmfChannel_, text); });
+    connect(dtmfCodeEdit_, &DocumentTextBox::bytesEdited, this,
+            [this](const std::string& bytes) { storeDtmfText(kDtmfChannels + dtmfChannel_, bytes); });
 
     // The call sign check judges every change, pasted or typed, so only typed keys are filtered.
-    callSignEdit_ = new MenuTextBox(FilterCallSignKey, false, this);
+    callSignEdit_ = new DocumentTextBox(
+        {.filter = FilterCallSignKey, .capacity = kCallSignLength, .filterInserted = false}, this);
     callSignEdit_->setObjectName(QStringLiteral("Edit5"));
     callSignEdit_->setGeometry(64, 7, 99, kEditHeight);
-    callSignEdit_->setMaxLength(kCallSignLength);
-    connect(callSignEdit_, &MenuTextBox::userEdited, this, &MenuPage::checkCallSign);
+    connect(callSignEdit_, &DocumentTextBox::bytesEdited, this, &MenuPage::checkCallSign);
 
-    for (MenuTextBox* box : {dtmfNameEdit_, dtmfCodeEdit_, callSignEdit_})
-        connect(box, &MenuTextBox::characterRefused, this, &MenuPage::refuseCharacter);
+    for (DocumentTextBox* box : {dtmfNameEdit_, dtmfCodeEdit_, callSignEdit_})
+        connect(box, &DocumentTextBox::characterRefused, this, &MenuPage::refuseCharacter);
 
     // Three places for digits; an unfilled one shows as "0", and the box's text is what it stores.
     idCodeEdit_ = new QLineEdit(this);
@@ -268,7 +260,7 @@ void MenuPage::showMenuRow()
         break;
     case MenuRowKind::CallSign:
         callSignEdit_->setMarket(doc_.Market());
-        callSignEdit_->showText(Latin1(value));
+        callSignEdit_->showBytes(value);
         callSignEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
         lastValidCallSign_ = value;
         callSignEdit_->show();
@@ -321,8 +313,8 @@ void MenuPage::showDtmfMemory()
     dtmfCodeEdit_->setMarket(market);
     const std::string name = storedValue({.menu = kDtmfMenu, .entry = dtmfChannel_});
     const std::string code = storedValue({.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_});
-    dtmfNameEdit_->showText(DecodeDocumentText(name, market));
-    dtmfCodeEdit_->showText(Latin1(code));
+    dtmfNameEdit_->showBytes(name);
+    dtmfCodeEdit_->showBytes(code);
     QWidget* controls[] = {dtmfChannelList_, dtmfNameEdit_, dtmfNameLabel_, dtmfCodeEdit_, dtmfCodeLabel_};
     for (QWidget* control : controls)
         control->show();
@@ -363,22 +355,20 @@ void MenuPage::storeMenuEdit()
     emit menuValueEdited(bank_, row, at);
 }
 
-void MenuPage::storeDtmfText(int entry, const QString& text)
+void MenuPage::storeDtmfText(int entry, const std::string& bytes)
 {
-    const std::string bytes =
-        entry < kDtmfChannels ? NameBytes(text, doc_.Market()) : text.toLatin1().toStdString();
     const MenuAddress at{.menu = kDtmfMenu, .entry = entry};
     storeValue(at, bytes);
     doc_.changed = true;
     emit menuValueEdited(bank_, selectedRow(), at);
 }
 
-void MenuPage::checkCallSign(const QString& text)
+void MenuPage::checkCallSign(const std::string& text)
 {
-    const CallSignCheck check = CheckCallSign(text.toLatin1().toStdString(), lastValidCallSign_);
+    const CallSignCheck check = CheckCallSign(text, lastValidCallSign_);
     if (check.refused) {
         refuseCharacter();
-        callSignEdit_->showText(Latin1(check.boxText));
+        callSignEdit_->showBytes(check.boxText);
     }
     lastValidCallSign_ = check.lastValid;
     const MenuAddress at{.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1};

@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace larkspur {
 
-class MenuTextBox;
+class DocumentTextBox;
 
 class MenuPage : public QWidget {
     Q_OBJECT
@@ -56,9 +56,9 @@ public:
     QComboBox* dtmfChannelList() const { return dtmfChannelList_; }  // objectName "ComboBox2"
     QRadioButton* choiceButton(int index) const;                     // RadioButton1..3
     QLineEdit* idCodeEdit() const { return idCodeEdit_; }            // objectName "MaskEdit1"
-    MenuTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }      // objectName "Edit3"
-    MenuTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }      // objectName "Edit4"
-    MenuTextBox* callSignEdit() const { return callSignEdit_; }      // objectName "Edit5"
+    DocumentTextBox* dtmfNameEdit() const { return dtmfNameEdit_; }      // objectName "Edit3"
+    DocumentTextBox* dtmfCodeEdit() const { return dtmfCodeEdit_; }      // objectName "Edit4"
+    DocumentTextBox* callSignEdit() const { return callSignEdit_; }      // objectName "Edit5"
 
 signals:
     // The bank switch moved (by the user or a page operation); the channel editor's AM rounding
@@ -75,8 +75,8 @@ private:
     void showDtmfMemory();
     // The user picked a choice or changed the ID code: the value goes into the store.
     void storeMenuEdit();
-    void storeDtmfText(int entry, const QString& text);
-    void checkCallSign(const QString& text);
+    void storeDtmfText(int entry, const std::string& bytes);
+    void checkCallSign(const std::string& text);
     void refuseCharacter();
     // A value of the selected bank.
     std::string storedValue(const MenuAddress& at) const;
@@ -90,9 +90,9 @@ private:
     QComboBox* dtmfChannelList_ = nullptr;
     std::array<QRadioButton*, 3> choiceButtons_{};
     QLineEdit* idCodeEdit_ = nullptr;
-    MenuTextBox* dtmfNameEdit_ = nullptr;
-    MenuTextBox* dtmfCodeEdit_ = nullptr;
-    MenuTextBox* callSignEdit_ = nullptr;
+    DocumentTextBox* dtmfNameEdit_ = nullptr;
+    DocumentTextBox* dtmfCodeEdit_ = nullptr;
+    DocumentTextBox* callSignEdit_ = nullptr;
     QLabel* dtmfNameLabel_ = nullptr;  // objectName "Label2"
     QLabel* dtmfCodeLabel_ = nullptr;  // objectName "Label3"
     QLabel* idCodeLabel_ = nullptr;    // objectName "Label4"

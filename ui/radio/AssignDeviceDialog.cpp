@@ -1,12 +1,15 @@
 #include "ui/radio/AssignDeviceDialog.h"
 
+#include "link/serial/PortDiagnosis.h"
 #include "link/settings/PortResolution.h"
+#include "ui/common/Prompts.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
@@ -61,7 +64,9 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
       assignButton_(new QPushButton(QStringLiteral("&Assign"), this)),
       defaultButton_(new QPushButton(QStringLiteral("Use &Default"), this)),
       refreshButton_(new QPushButton(QStringLiteral("&Refresh"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this))
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
+      otherButton_(new QPushButton(QStringLiteral("&Other Device\u2026"), this)),
+      otherPathLabel_(new QLabel(QStringLiteral("Device &path:"), this)), otherPathEdit_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("AssignDeviceDialog"));
     setWindowTitle(QStringLiteral("Assign Device"));
@@ -102,6 +107,16 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
     refreshButton_->setObjectName(QStringLiteral("refreshButton"));
     refreshButton_->setAccessibleDescription(QStringLiteral("List the serial devices again"));
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    otherButton_->setObjectName(QStringLiteral("otherButton"));
+    otherButton_->setAccessibleDescription(QStringLiteral("Type the path of a device the list does not show"));
+    otherPathLabel_->setObjectName(QStringLiteral("otherPathLabel"));
+    otherPathEdit_->setObjectName(QStringLiteral("otherPathEdit"));
+    otherPathEdit_->setPlaceholderText(QStringLiteral("/dev/rfcomm0, or the link a simulated radio made"));
+    otherPathLabel_->setBuddy(otherPathEdit_);
+    otherPathEdit_->setAccessibleName(QStringLiteral("Device path"));
+    // Shown when asked for, so the list stays the plain choice.
+    otherPathLabel_->hide();
+    otherPathEdit_->hide();
 
     auto* layout = new QVBoxLayout(this);
     auto* portRow = new QHBoxLayout;
@@ -112,8 +127,13 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
     layout->addWidget(devicesLabel_);
     layout->addWidget(deviceList_, 1);
     layout->addWidget(noteLabel_);
+    auto* otherRow = new QHBoxLayout;
+    otherRow->addWidget(otherPathLabel_);
+    otherRow->addWidget(otherPathEdit_, 1);
+    layout->addLayout(otherRow);
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(refreshButton_);
+    buttonRow->addWidget(otherButton_);
     buttonRow->addStretch(1);
     buttonRow->addWidget(assignButton_);
     buttonRow->addWidget(defaultButton_);
@@ -122,8 +142,10 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
 
     // Tab goes from the port to the list and on through the buttons as they stand.
     setTabOrder(portList_, deviceList_);
-    setTabOrder(deviceList_, refreshButton_);
-    setTabOrder(refreshButton_, assignButton_);
+    setTabOrder(deviceList_, otherPathEdit_);
+    setTabOrder(otherPathEdit_, refreshButton_);
+    setTabOrder(refreshButton_, otherButton_);
+    setTabOrder(otherButton_, assignButton_);
     setTabOrder(assignButton_, defaultButton_);
     setTabOrder(defaultButton_, cancelButton_);
 
@@ -132,7 +154,10 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
         selectCurrentDevice();
     });
     connect(deviceList_, &QTreeWidget::currentItemChanged, this,
-            [this] { assignButton_->setEnabled(deviceList_->currentItem() != nullptr); });
+            [this] { assignButton_->setEnabled(deviceList_->currentItem() != nullptr || typingPath()); });
+    connect(otherButton_, &QPushButton::clicked, this, &AssignDeviceDialog::chooseOther);
+    connect(otherPathEdit_, &QLineEdit::textChanged, this,
+            [this] { assignButton_->setEnabled(deviceList_->currentItem() != nullptr || typingPath()); });
     // Enter or a double click on a device assigns it.
     connect(deviceList_, &QTreeWidget::itemActivated, this, &AssignDeviceDialog::assign);
     connect(assignButton_, &QPushButton::clicked, this, &AssignDeviceDialog::assign);
@@ -218,12 +243,73 @@ void AssignDeviceDialog::selectCurrentDevice()
 void AssignDeviceDialog::assign()
 {
     QTreeWidgetItem* row = deviceList_->currentItem();
-    if (!row)
+    if (!row) {
+        if (typingPath())
+            assignTypedPath();
         return;
+    }
     const int index = deviceList_->indexOfTopLevelItem(row);
     if (index < 0 || static_cast<std::size_t>(index) >= devices_.size())
         return;
     AssignDevice(port(), AssignedPath(devices_[static_cast<std::size_t>(index)]));
+    accept();
+}
+
+bool AssignDeviceDialog::typingPath() const
+{
+    return otherPathEdit_->isVisibleTo(this) && !deviceList_->currentItem();
+}
+
+void AssignDeviceDialog::chooseOther()
+{
+    // The typed path is the choice until a listed device is picked again.
+    deviceList_->setCurrentItem(nullptr);
+    deviceList_->clearSelection();
+    otherPathLabel_->show();
+    otherPathEdit_->show();
+    otherPathEdit_->setFocus();
+    otherPathEdit_->selectAll();
+    assignButton_->setEnabled(true);
+}
+
+// The typed path is looked at as the port would be opened: a device that is not there or is no serial
+// line is never stored; one that is there but cannot be opened now (permission, in use) may be, since
+// the user can mend that later, after being told why.
+void AssignDeviceDialog::assignTypedPath()
+{
+    const QString path = otherPathEdit_->text().trimmed();
+    const QString port = ComShownName(this->port());
+    auto retry = [this] {
+        otherPathEdit_->setFocus();
+        otherPathEdit_->selectAll();
+    };
+    if (path.isEmpty()) {
+        CurrentPrompts().warn(QStringLiteral("Type the path of the device for %1, such as /dev/rfcomm0.").arg(port));
+        return retry();
+    }
+    if (!path.startsWith(QLatin1Char('/'))) {
+        CurrentPrompts().warn(
+            QStringLiteral("\"%1\" is not a device path: a device path starts with \"/\", such as /dev/rfcomm0.")
+                .arg(path));
+        return retry();
+    }
+    const PortDiagnosis diagnosis = DiagnoseDevice(path);
+    switch (diagnosis.state) {
+    case PortState::Ready: break;
+    case PortState::Unassigned:
+    case PortState::Missing:
+    case PortState::NotSerial:
+        CurrentPrompts().warn(QStringLiteral("%1 was not assigned to %2.\n\n%3").arg(path, port, diagnosis.explanation));
+        return retry();
+    case PortState::PermissionDenied:
+    case PortState::InUse:
+    case PortState::Failed:
+        if (CurrentPrompts().askYesNo(QStringLiteral("%1\n\nAssign %2 to %3 all the same?")
+                                          .arg(diagnosis.explanation, path, port)) != PromptAnswer::Yes)
+            return retry();
+        break;
+    }
+    AssignDevice(this->port(), path);
     accept();
 }
 

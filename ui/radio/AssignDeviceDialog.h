@@ -3,7 +3,9 @@
 // USB product and serial number, the ports that stand for each now) and stores the chosen one as the
 // device of a port in the settings group "Devices". The stable name is stored where the device has
 // one, so the port keeps its cable when the adapter is plugged into another socket. "Use Default"
-// removes the port's entry, so it stands for its default device again.
+// removes the port's entry, so it stands for its default device again. "Other Device…" takes a typed
+// path for a device the list cannot show (a simulator's link, a Bluetooth serial device): it is looked
+// at as a port is before it is stored, and stored as typed, since such a link is what stays put.
 #include "link/serial/SerialDevices.h"
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -41,6 +44,8 @@ public:
     QPushButton* defaultButton() const { return defaultButton_; }  // "Use &Default"
     QPushButton* refreshButton() const { return refreshButton_; }  // "&Refresh"
     QPushButton* cancelButton() const { return cancelButton_; }    // "Cancel"
+    QPushButton* otherButton() const { return otherButton_; }      // "&Other Device…"
+    QLineEdit* otherPathEdit() const { return otherPathEdit_; }    // "Device &path:", shown by Other Device…
 
     // The path stored for a device: its stable name where it has one.
     static QString AssignedPath(const SerialDevice& device);
@@ -53,6 +58,9 @@ private:
     void selectCurrentDevice();
     void assign();
     void useDefault();
+    void chooseOther();
+    void assignTypedPath();
+    bool typingPath() const;
 
     DeviceFinder findDevices_;
     DeviceMapSource deviceMap_;
@@ -66,6 +74,9 @@ private:
     QPushButton* defaultButton_;
     QPushButton* refreshButton_;
     QPushButton* cancelButton_;
+    QPushButton* otherButton_;
+    QLabel* otherPathLabel_;
+    QLineEdit* otherPathEdit_;
 };
 
 }  // namespace larkspur

@@ -4,6 +4,7 @@
 #include "link/settings/Settings.h"
 #include "model/radio/TransferEngine.h"
 #include "ui/common/Prompts.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -30,9 +31,7 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
     setObjectName(layoutName);
     setWindowTitle(caption);
     setModal(true);
-    QFont face(QStringLiteral("Times New Roman"));
-    face.setPixelSize(12);
-    setFont(face);
+    setFont(SerifFont(12));
 
     messageLabel_ = new QLabel(text, this);
     messageLabel_->setObjectName(QStringLiteral("Label1"));
@@ -43,7 +42,9 @@ TransferWindow::TransferWindow(Document& doc, const QString& caption, const QStr
     progressBar_->setGeometry(16, 36, kClientWidth - 32, 17);
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
-    progressBar_->setTextVisible(false);
+    // The percentage done, as a user expects to read it on the bar.
+    progressBar_->setFormat(QStringLiteral("%p%"));
+    progressBar_->setTextVisible(true);
     progressBar_->setAccessibleName(text);
 
     cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
@@ -85,6 +86,8 @@ void TransferWindow::showEvent(QShowEvent* event)
 void TransferWindow::start()
 {
     result_ = TransferResult::Running;
+    summary_.clear();
+    clock_.start();
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     const LinkChoice link = linkSource_ ? linkSource_()
@@ -98,6 +101,8 @@ void TransferWindow::finish(TransferResult result)
 {
     result_ = result;
     started_ = false;
+    summary_ = QString::fromStdString(
+        TransferSummary(direction_, doc_.transferMode, result, static_cast<double>(clock_.elapsed()) / 1000.0));
     hide();
     QDialog::done(result == TransferResult::Completed ? QDialog::Accepted : QDialog::Rejected);
 }

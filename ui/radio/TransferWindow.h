@@ -11,6 +11,9 @@
 
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/TransferIo.h"
+#include "model/radio/TransferSummary.h"
+
+#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -42,6 +45,9 @@ public:
     QPushButton* cancelButton() const { return cancelButton_; }  // objectName "Button1"
     // How the last transfer ended (Running while one goes on).
     TransferResult result() const { return result_; }
+    // What the last transfer did and how long it took ("Read All: 300 channels, both menus, 38.6 s"),
+    // or how it ended; empty before the first one ends.
+    QString summary() const { return summary_; }
 
 protected:
     TransferWindow(Document& doc, const QString& caption, const QString& text, const QString& layoutName,
@@ -49,6 +55,7 @@ protected:
     // The engine of this window, made once with the window.
     void setEngine(std::unique_ptr<TransferEngine> engine);
     Document& document() { return doc_; }
+    void setDirection(TransferDirection direction) { direction_ = direction; }
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -69,6 +76,9 @@ private:
     QProgressBar* progressBar_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     TransferResult result_ = TransferResult::Running;
+    TransferDirection direction_ = TransferDirection::Read;
+    QElapsedTimer clock_;
+    QString summary_;
     bool started_ = false;
 };
 

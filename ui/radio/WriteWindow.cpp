@@ -8,6 +8,7 @@ WriteWindow::WriteWindow(Document& doc, QWidget* parent)
     : TransferWindow(doc, QStringLiteral("Write"), QStringLiteral("Writing data to the Radio."),
                      QStringLiteral("WriteForm"), parent)
 {
+    setDirection(TransferDirection::Write);
     setEngine(std::make_unique<WriteEngine>(document(), runner()));
 }
 

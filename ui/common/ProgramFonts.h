@@ -1,0 +1,15 @@
+#pragma once
+// The program's faces. Its windows are drawn in "Times New Roman", which Liberation Serif stands in
+// for where the first is not installed; the comment of the Japanese market version is drawn in
+// MS P Mincho or the Japanese serif that stands in for it.
+#include <QFont>
+
+namespace larkspur {
+
+// The serif face of the windows at `pixelSize`.
+QFont SerifFont(int pixelSize);
+// Puts the serif face, or the Japanese serif face, on a font that keeps its size.
+void UseSerifFace(QFont& font);
+void UseJapaneseSerifFace(QFont& font);
+
+}  // namespace larkspur
