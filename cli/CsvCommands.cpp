@@ -7,8 +7,7 @@
 
 #include "cli/DocumentLoad.h"
 #include "cli/Subcommands.h"
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "model/document/FileReplace.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
@@ -31,16 +30,17 @@ int FileFailure(std::string_view command, const std::string& path, std::string_v
 int RunCsvExport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document doc;
+    DocumentSession session;
     if (const int usage = ParseDocumentArgs("csv-export", args, 2,
-                                            "IN.lkp and OUT.csv (- for standard output)", parsed, doc))
+                                            "IN.lkp and OUT.csv (- for standard output)", parsed, session))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
-    if (const FileResult opened = OpenDocument(doc, inPath, OpenMenus::FromDefaults); !opened.Done()) {
+    if (const FileResult opened = session.Open(inPath, OpenMenus::FromDefaults); !opened.Done()) {
         std::cerr << opened.Message() << '\n';
         return 1;
     }
+    const Document& doc = session.document();
     std::ostringstream list;
     WriteChannelCsv(doc.channels, FrequencyRuleInputsOf(doc, kRuleMenuBank), list);
     if (outPath == "-") {
@@ -57,9 +57,9 @@ int RunCsvExport(const std::vector<std::string>& args)
 int RunCsvImport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document doc;
+    DocumentSession session;
     if (const int usage =
-            ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, doc, {"--base"}))
+            ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, session, {"--base"}))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
@@ -67,7 +67,7 @@ int RunCsvImport(const std::vector<std::string>& args)
     if (parsed.options.count("--base") && base.empty())
         return UsageError("csv-import", "--base needs a channel file");
     if (!base.empty()) {
-        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults); !opened.Done()) {
+        if (const FileResult opened = session.Open(base, OpenMenus::FromDefaults); !opened.Done()) {
             std::cerr << opened.Message() << '\n';
             return 1;
         }
@@ -79,14 +79,16 @@ int RunCsvImport(const std::vector<std::string>& args)
     std::ifstream in(inPath, std::ios::binary);
     if (!in)
         return FileFailure("csv-import", inPath, "cannot be read");
-    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, kRuleMenuBank));
+    const ChannelCsvImport import =
+        ReadChannelCsv(in, FrequencyRuleInputsOf(session.document(), kRuleMenuBank));
     if (!import.fileError.empty())
         return FileFailure("csv-import", inPath, import.fileError);
     for (const CsvNote& note : import.notes)
         std::cerr << inPath << ": " << CsvNoteText(note) << '\n';
 
-    ApplyChannelCsv(import, doc.channels);
-    if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
+    session.Apply(ImportCsvStep(), DocumentChange::Channels,
+                  [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
+    if (const FileResult saved = session.Save(outPath); !saved.Done()) {
         std::cerr << saved.Report() << '\n';
         return 1;
     }

@@ -6,9 +6,8 @@
 #include "cli/DocumentLoad.h"
 #include "cli/PrintPdf.h"
 #include "cli/Subcommands.h"
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
 #include "model/print/PrintLayout.h"
+#include "model/session/DocumentSession.h"
 
 namespace larkspur::cli {
 
@@ -26,13 +25,13 @@ int RunPrint(const std::vector<std::string>& args)
     if (unit != "0" && unit != "1")
         return UsageError("print", "--unit1200 takes 0 or 1");
 
-    Document doc;
-    StartDocument(doc, parsed.Option("--type", kDefaultRadioType), unit == "1");
-    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
-        !opened.Done()) {
+    DocumentSession session;
+    StartDocument(session, parsed.Option("--type", kDefaultRadioType), unit == "1");
+    if (const FileResult opened = session.Open(parsed.positional[0], OpenMenus::AsHeld); !opened.Done()) {
         std::cerr << opened.Message() << '\n';
         return 1;
     }
+    const Document& doc = session.document();
     // The file name is kept as given, so the heading is the caption the window would show.
     const std::string pdf = parsed.Option("--pdf", "");
     if (!pdf.empty()) {

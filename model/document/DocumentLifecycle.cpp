@@ -44,7 +44,6 @@ void NewDocument(Document& doc)
     doc.channels.ClearAllChannels();
     doc.menus.LoadMenuDefaults(doc.Market());
     doc.SetComment("");
-    doc.changed = false;
 }
 
 FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus)
@@ -64,7 +63,6 @@ FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus)
     if (menus == OpenMenus::FromDefaults)
         doc.menus.LoadMenuDefaults(doc.Market());
     ReadChannelFile(doc, in);
-    doc.changed = false;
     return {};
 }
 
@@ -75,7 +73,6 @@ FileResult SaveDocument(Document& doc, const std::string& path, FileSystemCalls&
     if (const std::error_code failure = ReplaceFileContents(path, ChannelFileText(doc), calls))
         return {FileError::CannotWrite, SaveFailureReason(failure, path)};
     doc.SetFileName(path);
-    doc.changed = false;
     return {};
 }
 

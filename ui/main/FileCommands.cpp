@@ -1,7 +1,5 @@
 #include "ui/main/FileCommands.h"
 
-#include "model/document/DocumentLifecycle.h"
-#include "model/document/Document.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
 
@@ -23,10 +21,7 @@ bool Reported(const FileResult& result)
 
 }  // namespace
 
-FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced,
-                           std::function<void()> captionChanged)
-    : doc_(doc), documentReplaced_(std::move(documentReplaced)), captionChanged_(std::move(captionChanged))
-{}
+FileCommands::FileCommands(DocumentSession& session) : session_(session), doc_(session.document()) {}
 
 QString FileCommands::fileName() const
 {
@@ -35,7 +30,7 @@ QString FileCommands::fileName() const
 
 bool FileCommands::savePrompt()
 {
-    if (!doc_.changed)
+    if (!doc_.Changed())
         return true;
     switch (CurrentPrompts().askYesNoCancel(SavePromptText())) {
     case PromptAnswer::No: return true;
@@ -48,8 +43,7 @@ bool FileCommands::newDocument()
 {
     if (!savePrompt())
         return false;
-    NewDocument(doc_);
-    documentReplaced_();
+    session_.New();
     return true;
 }
 
@@ -72,10 +66,9 @@ bool FileCommands::openCommandLine(const QString& fileName)
 
 bool FileCommands::readFile(const QString& path, OpenMenus menus)
 {
-    if (!Reported(OpenDocument(doc_, LocalPath(path), menus)))
+    if (!Reported(session_.Open(LocalPath(path), menus)))
         return false;
     folder_ = RememberFolder(path);
-    documentReplaced_();
     return true;
 }
 
@@ -91,10 +84,7 @@ bool FileCommands::saveAs()
     const std::optional<QString> chosen = CurrentPrompts().askSaveFileName(folder_, fileName());
     if (!chosen || chosen->isEmpty())
         return false;
-    if (!writeFile(*chosen))
-        return false;
-    captionChanged_();
-    return true;
+    return writeFile(*chosen);
 }
 
 bool FileCommands::mayClose()
@@ -106,11 +96,9 @@ bool FileCommands::mayClose()
 
 bool FileCommands::writeFile(const QString& path)
 {
-    if (!Reported(SaveDocument(doc_, LocalPath(path))))
+    if (!Reported(session_.Save(LocalPath(path))))
         return false;
     folder_ = RememberFolder(path);
-    if (afterSave_)
-        afterSave_();
     return true;
 }
 

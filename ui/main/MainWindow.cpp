@@ -19,6 +19,8 @@
 #include "ui/menu/MenuPage.h"
 #include "ui/menu/MenuTextBox.h"
 #include "link/settings/PortResolution.h"
+#include "ui/memory/SortDialog.h"
+#include "link/document/DocumentSignals.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -86,32 +89,10 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     face.setPixelSize(12);
     setFont(face);
 
-    // New and Open start the history afresh; every save moves the content on disk.
-    fileCommands_ = std::make_unique<FileCommands>(
-        doc_,
-        [this] {
-            history_.Start(doc_);
-            showDocument();
-            showHistoryItems();
-        },
-        [this] { showCaption(); });
-    fileCommands_->setAfterSave([this] { history_.MarkSaved(doc_); });
-    channelLists_ = std::make_unique<ChannelListCommands>(
-        doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
+    fileCommands_ = std::make_unique<FileCommands>(session_);
+    channelLists_ = std::make_unique<ChannelListCommands>(session_, *fileCommands_,
+                                                          [this] { return selectedMenuBank(); });
     portChecker_ = std::make_unique<::SerialPort>();
-    radioCommands_ = std::make_unique<RadioCommands>(
-        doc_, *fileCommands_,
-        [this]() -> std::optional<PortDiagnosis> {
-            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
-            if (portChecker_->canOpen(target.devicePath))
-                return std::nullopt;
-            return DiagnoseTarget(target);
-        },
-        [this] {
-            showDocument();
-            // The radio type may have changed: the menu list follows it from row 0 of Menu A.
-            menuPage_->showAfterRead();
-        });
 
     connectClipboard();
     auto* client = new QWidget(this);
@@ -122,6 +103,18 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     buildCommentLine(client);
     buildStatusBar();
     buildMenus();
+    buildWindows();
+    radioCommands_ = std::make_unique<RadioCommands>(
+        session_, *fileCommands_, *readWindow_, *writeWindow_,
+        [this]() -> std::optional<PortDiagnosis> {
+            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
+            if (portChecker_->canOpen(target.devicePath))
+                return std::nullopt;
+            return DiagnoseTarget(target);
+        },
+        // The radio type may have changed: the menu list follows it from row 0 of Menu A.
+        [this] { menuPage_->showAfterRead(); });
+    connect(&documentSignals_, &DocumentSignals::documentChanged, this, &MainWindow::showChangedDocument);
     showCaption();
 
     // The settings, with the region window on a first run.
@@ -132,19 +125,12 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
         return regionDialog->choice();
     });
     regionDialog.reset();
-    doc_.SetRadioType(settings.radioType);
-    doc_.unit1200 = settings.unit1200;
+    session_.Begin(settings.radioType, settings.unit1200);
     fileCommands_->setFolder(settings.folder);
     portMenu_->load(settings);
-
-    menuPage_->resetMenuPage();
-    commentEdit_->applyCommentFont(doc_.Market());
-    channelGrid_->refresh();
-    doc_.changed = false;
-    history_.Start(doc_);
-    showHistoryItems();
+    menuPage_->showAfterRead();
     // Typing merges into one step until the focus moves on.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndMerge(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndMerge(); });
     for (QWidget* box :
          std::initializer_list<QWidget*>{commentEdit_, menuPage_->dtmfNameEdit(), menuPage_->dtmfCodeEdit(),
                                          menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
@@ -153,36 +139,24 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     FixAndCentre(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog)
+MainWindow::~MainWindow()
 {
-    splash_ = splash;
-    aboutBox_ = aboutBox;
-    sortDialog_ = sortDialog;
+    // The focus moves while the children go; the session is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
-void MainWindow::attachTransferWindows(ReadWindow* readWindow, WriteWindow* writeWindow)
+void MainWindow::buildWindows()
 {
+    splash_ = new SplashScreen(this);
+    aboutBox_ = new AboutBox(this);
+    sortDialog_ = new SortDialog(session_, this);
+    readWindow_ = new ReadWindow(this);
+    writeWindow_ = new WriteWindow(this);
     const auto link = [this] {
         return TransferWindow::LinkChoice{portMenu_->portName(), portMenu_->speedName()};
     };
-    readWindow->setLinkSource(link);
-    writeWindow->setLinkSource(link);
-    // Cancel redraws what was read so far before the window closes.
-    readWindow->setAfterCancel([this] {
-        showDocument();
-        menuPage_->showAfterRead();
-        SaveTypeSetting(doc_.RadioType());
-    });
-    radioCommands_->setReadWindow([window = QPointer<ReadWindow>(readWindow)] {
-        if (window)
-            RunModal(*window);
-    });
-    radioCommands_->setWriteWindow([window = QPointer<WriteWindow>(writeWindow)] {
-        if (window)
-            RunModal(*window);
-    });
+    readWindow_->setLinkSource(link);
+    writeWindow_->setLinkSource(link);
 }
 
 QAction* MainWindow::item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -253,7 +227,7 @@ void MainWindow::buildMenus()
     radio->addSeparator();
     QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
     portMenu_ = new PortMenu(
-        doc_, *portSelect, *portSpeed, *unit,
+        session_, *portSelect, *portSpeed, *unit,
         [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
         [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
 
@@ -332,16 +306,14 @@ void MainWindow::buildPages(QWidget* client)
     memoryPage_->setObjectName(QStringLiteral("Memory"));
     auto* memoryLayout = new QVBoxLayout(memoryPage_);
     memoryLayout->setContentsMargins(2, 2, 2, 2);
-    channelGrid_ = new ChannelGrid(doc_, memoryPage_);
+    channelGrid_ = new ChannelGrid(documentSignals_, memoryPage_);
     channelGrid_->setObjectName(QStringLiteral("StringGrid1"));
     memoryLayout->addWidget(channelGrid_);
     pages_->addTab(memoryPage_, QStringLiteral("Memory"));
 
-    menuPage_ = new MenuPage(doc_);
+    menuPage_ = new MenuPage(documentSignals_);
     pages_->addTab(menuPage_, QStringLiteral("Menu"));
     pages_->setCurrentWidget(memoryPage_);
-    connect(menuPage_, &MenuPage::menuValueEdited, this,
-            [this](int bank, int row, const MenuAddress& at) { recordEdit(MenuValueStep(bank, row, at)); });
 
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
@@ -354,12 +326,7 @@ void MainWindow::buildPages(QWidget* client)
 
     // Each channel the editor stores (OK, or Yes before it moves on) is a step of its own.
     channelEditor_ = new ChannelEditor(
-        doc_, [this] { return selectedMenuBank(); },
-        [this] {
-            channelGrid_->refresh();
-            recordEdit(ChannelStoredStep(channelEditor_->model().State().channel));
-        },
-        this);
+        session_, [this] { return selectedMenuBank(); }, this);
     connect(channelGrid_, &ChannelGrid::channelActivated, this, &MainWindow::editChannel);
 }
 
@@ -371,11 +338,11 @@ void MainWindow::buildCommentLine(QWidget* client)
     commentEdit_ = new CommentEdit(client);
     commentEdit_->setGeometry(59, 359, 450, 21);
     label->setBuddy(commentEdit_);
-    // A typed change of the comment marks the document changed.
+    // A typed change of the comment is an edit; typing on merges into it.
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
-        doc_.SetComment(bytes);
-        doc_.changed = true;
-        recordEdit(CommentStep());
+        const QScopedValueRollback<bool> own(editingComment_, true);
+        session_.Apply(CommentStep(), DocumentChange::Comment,
+                       [&bytes](Document& doc) { doc.SetComment(bytes); });
     });
 }
 
@@ -407,21 +374,23 @@ QString MainWindow::panelText(int panel) const
 
 void MainWindow::showCaption()
 {
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(doc_.Caption())));
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(document().Caption())));
 }
 
-void MainWindow::showDocument()
+void MainWindow::showChangedDocument(DocumentChange what)
 {
     showCaption();
-    commentEdit_->applyCommentFont(doc_.Market());
-    commentEdit_->showComment(doc_.comment);
-    channelGrid_->refresh();
+    if (!editingComment_ && Touches(what, DocumentChange::Comment | DocumentChange::RadioType)) {
+        commentEdit_->applyCommentFont(document().Market());
+        commentEdit_->showComment(document().comment);
+    }
+    showChannelStatus();
+    showHistoryItems();
 }
 
 void MainWindow::showAtStart(const QStringList& arguments)
 {
-    if (splash_)
-        RunModal(*splash_);
+    RunModal(*splash_);
     show();
     // A file from the command line starts the page afresh, as a read from the radio does.
     if (!arguments.isEmpty() && fileCommands_->openCommandLine(arguments.join(QLatin1Char(' '))))
@@ -455,30 +424,19 @@ void MainWindow::open()
 
 void MainWindow::save() { fileCommands_->save(); }
 void MainWindow::saveAs() { fileCommands_->saveAs(); }
-void MainWindow::importChannelList()
-{
-    if (channelLists_->importList())
-        recordEdit(ImportCsvStep());
-}
+void MainWindow::importChannelList() { channelLists_->importList(); }
 void MainWindow::exportChannelList() { channelLists_->exportList(); }
 void MainWindow::exportPdf() { channelLists_->exportPdf(); }
 
 void MainWindow::readFromRadio(TransferMode mode)
 {
     pages_->setFocus();
-    // Finished, failed or cancelled, what the read changed is one step, the radio type included.
-    const std::string radioTypeBefore = doc_.RadioType();
     radioCommands_->read(mode);
-    recordEdit(ReadFromRadioStep(radioTypeBefore));
 }
 
 void MainWindow::writeToRadio(TransferMode mode) { radioCommands_->write(mode); }
 
-void MainWindow::showAbout()
-{
-    if (aboutBox_)
-        RunModal(*aboutBox_);
-}
+void MainWindow::showAbout() { RunModal(*aboutBox_); }
 
 bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == memoryPage_; }
 
