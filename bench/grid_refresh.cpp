@@ -1,5 +1,6 @@
 // How long the channel grid takes to rebuild all 300 rows, with every channel in use, split and
 // named, so that no row takes a short cut. The goal is well under 5 ms per refresh.
+#include "link/document/DocumentSignals.h"
 #include "model/document/Document.h"
 #include "ui/memory/ChannelGrid.h"
 
@@ -28,7 +29,10 @@ void BM_RefreshChannelGrid(benchmark::State& state)
 {
     larkspur::Document doc;
     FillEveryChannel(doc);
-    larkspur::ChannelGrid grid(doc);
+    larkspur::DocumentSession session;
+    session.Replace(std::move(doc));
+    larkspur::DocumentSignals documentSignals(session);
+    larkspur::ChannelGrid grid(documentSignals);
     grid.resize(501, 297);
     for (auto _ : state) {
         grid.refresh();
@@ -42,7 +46,10 @@ void BM_RefreshAndPaintChannelGrid(benchmark::State& state)
 {
     larkspur::Document doc;
     FillEveryChannel(doc);
-    larkspur::ChannelGrid grid(doc);
+    larkspur::DocumentSession session;
+    session.Replace(std::move(doc));
+    larkspur::DocumentSignals documentSignals(session);
+    larkspur::ChannelGrid grid(documentSignals);
     grid.resize(501, 297);
     grid.show();
     for (auto _ : state) {

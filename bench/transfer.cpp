@@ -107,10 +107,9 @@ Outcome Transfer(Document& doc, const std::string& port)
         QCoreApplication::exit(0);
     });
     runner.onError = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
-    doc.transferMode = TransferMode::All;
     Engine engine(doc, runner);
     const auto start = std::chrono::steady_clock::now();
-    runner.start(engine);
+    runner.start(engine, TransferMode::All);
     if (outcome.result == TransferResult::Running)
         QCoreApplication::exec();
     outcome.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

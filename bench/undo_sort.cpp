@@ -56,8 +56,6 @@ public:
             std::fprintf(stderr, "cannot write and open %s\n", qPrintable(path));
             std::exit(1);
         }
-        sort_ = std::make_unique<larkspur::SortDialog>(window_->document());
-        window_->attachWindows(nullptr, nullptr, sort_.get());
         larkspur::InstallModalRunner([](QDialog& dialog) {
             auto& sort = static_cast<larkspur::SortDialog&>(dialog);
             sort.rxFrequencyButton()->setChecked(true);
@@ -81,7 +79,6 @@ private:
     larkspur::test::TempSettings settings_;
     QTemporaryDir files_;
     std::unique_ptr<larkspur::MainWindow> window_;
-    std::unique_ptr<larkspur::SortDialog> sort_;
 };
 
 // Times `timed` alone, runs `other` after it untimed; `paint` also lets the shown window paint

@@ -12,6 +12,7 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "model/document/FileReplace.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
@@ -44,14 +45,15 @@ int OpenFailure(std::string_view command, const FileResult& opened)
 int RunCsvExport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document doc;
+    DocumentSession session;
     if (const int usage = ParseDocumentArgs("csv-export", args, 2,
-                                            "IN.lkp and OUT.csv (- for standard output)", parsed, doc))
+                                            "IN.lkp and OUT.csv (- for standard output)", parsed, session))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
-    if (const FileResult opened = OpenDocument(doc, inPath, OpenMenus::FromDefaults); !opened.Done())
+    if (const FileResult opened = session.Open(inPath, OpenMenus::FromDefaults); !opened.Done())
         return OpenFailure("csv-export", opened);
+    const Document& doc = session.document();
     std::ostringstream list;
     WriteChannelCsv(doc.channels, FrequencyRuleInputsOf(doc, kRuleMenuBank), list);
     if (outPath == "-") {
@@ -68,9 +70,9 @@ int RunCsvExport(const std::vector<std::string>& args)
 int RunCsvImport(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document doc;
+    DocumentSession session;
     if (const int usage =
-            ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, doc, {"--base"}))
+            ParseDocumentArgs("csv-import", args, 2, "IN.csv and OUT.lkp", parsed, session, {"--base"}))
         return usage;
     const std::string& inPath = parsed.positional[0];
     const std::string& outPath = parsed.positional[1];
@@ -78,7 +80,7 @@ int RunCsvImport(const std::vector<std::string>& args)
     if (parsed.options.count("--base") && base.empty())
         return UsageError("csv-import", "--base needs a channel file");
     if (!base.empty()) {
-        const FileResult opened = OpenDocument(doc, base, OpenMenus::FromDefaults);
+        const FileResult opened = session.Open(base, OpenMenus::FromDefaults);
         if (opened.error == FileError::WrongExtension)
             return FileFailure("csv-import", "--base " + base, "is no channel file: its name does not end in .lkp");
         if (!opened.Done())
@@ -91,14 +93,16 @@ int RunCsvImport(const std::vector<std::string>& args)
     std::ifstream in(inPath, std::ios::binary);
     if (!in)
         return FileFailure("csv-import", inPath, "cannot be read");
-    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, kRuleMenuBank));
+    const ChannelCsvImport import =
+        ReadChannelCsv(in, FrequencyRuleInputsOf(session.document(), kRuleMenuBank));
     if (!import.fileError.empty())
         return FileFailure("csv-import", inPath, import.fileError);
     for (const std::string& line : ChannelCsvReport(import, "--unit1200 1 says the radio has it"))
         std::cerr << inPath << ": " << line << '\n';
 
-    ApplyChannelCsv(import, doc.channels);
-    if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
+    session.Apply(ImportCsvStep(), DocumentChange::Channels,
+                  [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
+    if (const FileResult saved = session.Save(outPath); !saved.Done()) {
         std::cerr << saved.Report() << '\n';
         return 1;
     }

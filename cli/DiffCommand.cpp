@@ -8,6 +8,7 @@
 #include "model/edit/DocumentComparison.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/interchange/NameText.h"
+#include "model/session/DocumentSession.h"
 
 namespace larkspur::cli {
 
@@ -20,9 +21,11 @@ constexpr int kSame = 0, kDiffer = 1, kTrouble = 2;
 int RunDiff(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document before;
-    if (const int usage = ParseDocumentArgs("diff", args, 2, "A.lkp and B.lkp", parsed, before))
+    DocumentSession start;
+    if (const int usage = ParseDocumentArgs("diff", args, 2, "A.lkp and B.lkp", parsed, start))
         return usage;
+    // Both files are read into documents of the radio type given, and only compared: nothing is edited.
+    Document before = start.document();
     Document after = before;
     for (auto [doc, path] : {std::pair{&before, parsed.positional[0]}, std::pair{&after, parsed.positional[1]}}) {
         if (const FileResult opened = OpenDocument(*doc, path, OpenMenus::AsHeld); !opened.Done()) {

@@ -1,20 +1,17 @@
 #include "cli/DocumentLoad.h"
 
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "cli/Subcommands.h"
 
 namespace larkspur::cli {
 
-void StartDocument(Document& doc, std::string_view typeCode, bool unit1200)
+void StartDocument(DocumentSession& session, std::string_view typeCode, bool unit1200)
 {
-    doc.SetRadioType(typeCode);
-    doc.unit1200 = unit1200;
-    NewDocument(doc);
+    session.Begin(typeCode, unit1200);
 }
 
 int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& args, std::size_t files,
-                      std::string_view filesHint, CliArgs& parsed, Document& doc,
+                      std::string_view filesHint, CliArgs& parsed, DocumentSession& session,
                       const std::vector<std::string_view>& extra)
 {
     std::vector<std::string_view> known{"--type", "--unit1200"};
@@ -27,7 +24,7 @@ int ParseDocumentArgs(std::string_view command, const std::vector<std::string>& 
     RadioOptions radio;
     if (!ReadRadioOptions(parsed, radio, error))
         return UsageError(command, error);
-    StartDocument(doc, radio.type, radio.unit1200);
+    StartDocument(session, radio.type, radio.unit1200);
     return 0;
 }
 

@@ -177,7 +177,7 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
     return true;
 }
 
-int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& doc)
+int CheckLinkOptions(std::string_view command, const CliArgs& parsed)
 {
     const std::string port = parsed.Option("--port", "");
     if (port.empty())
@@ -188,10 +188,8 @@ int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& 
         return UsageError(command, "a device path for --port may not hold ',' or '='");
     if (SpeedOption(parsed) == 0)
         return UsageError(command, "--speed takes " + BitRateList());
-    const auto mode = ModeOf(parsed.Option("--mode", "all"));
-    if (!mode)
+    if (!ModeOf(parsed.Option("--mode", "all")))
         return UsageError(command, "--mode takes all, memory or menu");
-    doc.transferMode = *mode;
     return 0;
 }
 
@@ -238,7 +236,7 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
         engine = std::make_unique<ReadEngine>(doc, runner);
     else
         engine = std::make_unique<WriteEngine>(doc, runner);
-    runner.start(*engine);
+    runner.start(*engine, ModeOf(parsed.Option("--mode", "all")).value_or(TransferMode::All));
     if (!result)
         QCoreApplication::exec();
     if (!messageShown)

@@ -19,13 +19,13 @@ inline constexpr int kCancelledExit = 130;  // as a shell reports a run ended by
 // The options every radio subcommand takes besides the document's.
 inline constexpr std::string_view kLinkOptionNames[] = {"--port", "--speed", "--mode"};
 
-// Checks --port (required: COM1..COM20 or a device path), --speed and --mode and sets the
-// document's transfer mode; returns 0, or prints the usage hint and returns the usage exit.
-int CheckLinkOptions(std::string_view command, const CliArgs& parsed, Document& doc);
+// Checks --port (required: COM1..COM20 or a device path), --speed and --mode; returns 0, or prints the
+// usage hint and returns the usage exit.
+int CheckLinkOptions(std::string_view command, const CliArgs& parsed);
 
 enum class TransferKind { Read, Write };
 
-// Runs the transfer on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
+// Runs the transfer of --mode on `doc` (a read fills it) on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
 // after Ctrl-C, kFailureExit after a failure (whose message has been printed).
 int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc);
 

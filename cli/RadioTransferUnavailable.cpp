@@ -15,7 +15,7 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
     return true;
 }
 
-int CheckLinkOptions(std::string_view command, const CliArgs&, Document&)
+int CheckLinkOptions(std::string_view command, const CliArgs&)
 {
     std::cerr << "larkspur-cli: " << command << " needs the serial link, which this build leaves out\n";
     return kFailureExit;

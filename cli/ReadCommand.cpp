@@ -3,8 +3,7 @@
 #include <iostream>
 
 #include "model/document/ChannelFile.h"
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 
@@ -13,11 +12,11 @@ namespace larkspur::cli {
 int RunRead(const std::vector<std::string>& args)
 {
     CliArgs parsed;
-    Document doc;
-    if (const int usage = ParseDocumentArgs("read", args, 1, "OUT.lkp", parsed, doc,
+    DocumentSession session;
+    if (const int usage = ParseDocumentArgs("read", args, 1, "OUT.lkp", parsed, session,
                                             {"--port", "--speed", "--mode", "--base"}))
         return usage;
-    if (const int usage = CheckLinkOptions("read", parsed, doc))
+    if (const int usage = CheckLinkOptions("read", parsed))
         return usage;
     const std::string& outPath = parsed.positional[0];
     const std::string base = parsed.Option("--base", "");
@@ -27,16 +26,20 @@ int RunRead(const std::vector<std::string>& args)
         return kFailureExit;
     }
     if (!base.empty()) {
-        if (const FileResult opened = OpenDocument(doc, base, OpenMenus::AsHeld); !opened.Done()) {
+        if (const FileResult opened = session.Open(base, OpenMenus::AsHeld); !opened.Done()) {
             std::cerr << opened.Report() << '\n';
             return kFailureExit;
         }
     }
-    if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, doc))
+    // The read fills a copy, which becomes the document in one step when it completed.
+    const std::string typeBefore = session.document().RadioType();
+    Document read = session.ReadCopy();
+    if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, read))
         return failed;
-    std::cout << "Radio type: " << doc.RadioType() << std::endl;
-    doc.MarkReadFromRadio();
-    if (const FileResult saved = SaveDocument(doc, outPath); !saved.Done()) {
+    session.BeginRead();
+    session.ApplyRead(read, typeBefore);
+    std::cout << "Radio type: " << session.document().RadioType() << std::endl;
+    if (const FileResult saved = session.Save(outPath); !saved.Done()) {
         std::cerr << saved.Report() << '\n';
         return kFailureExit;
     }

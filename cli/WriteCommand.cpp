@@ -5,8 +5,7 @@
 
 #include <unistd.h>
 
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 #include "cli/Subcommands.h"
@@ -32,23 +31,24 @@ int RunWrite(const std::vector<std::string>& given)
     std::vector<std::string> args = given;
     const bool yes = TakeFlag(args, "--yes");
     CliArgs parsed;
-    Document doc;
+    DocumentSession session;
     if (const int usage =
-            ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, doc, {"--port", "--speed", "--mode"}))
+            ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, session, {"--port", "--speed", "--mode"}))
         return usage;
-    if (const int usage = CheckLinkOptions("write", parsed, doc))
+    if (const int usage = CheckLinkOptions("write", parsed))
         return usage;
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
     if (!yes && !terminal)
         return UsageError("write", "without a terminal to ask on, --yes is needed");
-    if (const FileResult opened = OpenDocument(doc, parsed.positional[0], OpenMenus::AsHeld);
+    if (const FileResult opened = session.Open(parsed.positional[0], OpenMenus::AsHeld);
         !opened.Done()) {
         std::cerr << opened.Report() << '\n';
         return kFailureExit;
     }
     if (!yes && !UserAgrees())
         return kFailureExit;
-    return RunRadioTransfer(TransferKind::Write, parsed, doc);
+    Document written = session.document();
+    return RunRadioTransfer(TransferKind::Write, parsed, written);
 }
 
 }  // namespace larkspur::cli

@@ -87,10 +87,9 @@ std::string RecordedRead(const Document& contents, TransferMode mode, std::size_
         return answer;
     });
     Document doc;
-    doc.transferMode = mode;
     ReadEngine engine(doc, line);
     line.Bind(engine);
-    line.Start();
+    line.Start(mode);
     return recording;
 }
 

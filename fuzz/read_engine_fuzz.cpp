@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput input(data, size);
     Document doc;
-    doc.transferMode = static_cast<TransferMode>(input.Byte() % 3);
+    const auto mode = static_cast<TransferMode>(input.Byte() % 3);
     const std::uint8_t lineShape = input.Byte();
 
     WatchedLine* linePtr = nullptr;
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReadEngine engine(doc, line);
     engineRef = &engine;
     line.Bind(engine);
-    line.Start(kMaxVirtualMs);
+    line.Start(mode, kMaxVirtualMs);
     if (engine.awaitingCancel()) {
         engine.cancel();
         line.Run(kMaxVirtualMs);

@@ -33,12 +33,12 @@ TransferRunner::~TransferRunner()
     port_.close();
 }
 
-void TransferRunner::start(TransferEngine& engine)
+void TransferRunner::start(TransferEngine& engine, TransferMode mode)
 {
     engine_ = &engine;
     stallReported_ = false;
     received_.clear();
-    forward(&TransferEngine::start);
+    forward([mode](TransferEngine& started) { started.start(mode); });
 }
 
 void TransferRunner::cancel()
@@ -50,10 +50,15 @@ void TransferRunner::cancel()
 
 void TransferRunner::forward(void (TransferEngine::*handler)())
 {
+    forward([handler](TransferEngine& engine) { (engine.*handler)(); });
+}
+
+void TransferRunner::forward(const std::function<void(TransferEngine&)>& event)
+{
     if (!engine_ || inMessage_)
         return;
     TransferEngine* engine = engine_;
-    (engine->*handler)();
+    event(*engine);
     if (engine_ == engine && engine->awaitingCancel() && !stallReported_) {
         stallReported_ = true;
         emit awaitingCancel();

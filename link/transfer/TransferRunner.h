@@ -35,8 +35,8 @@ public:
     // After a cancelled read: redraw the views and store the radio type.
     std::function<void()> onReadCancelled;
 
-    // Starts the engine's transfer; the runner serves it until the window closes.
-    void start(TransferEngine& engine);
+    // Starts the engine's transfer of what `mode` names; the runner serves it until the window closes.
+    void start(TransferEngine& engine, TransferMode mode);
     // The user's Cancel.
     void cancel();
     bool running() const { return engine_ != nullptr; }
@@ -75,6 +75,7 @@ public:
 private:
     // Hands one event to the engine unless a message is up, then reports a stall once.
     void forward(void (TransferEngine::*handler)());
+    void forward(const std::function<void(TransferEngine&)>& event);
 
     SerialPort port_;
     SerialTarget target_;

@@ -1,7 +1,8 @@
 #pragma once
 // Everything a channel file, a read from the radio or a write to it carries: the channels, both menu
 // banks, the comment, the radio type with the 1200 MHz unit flag, and the bookkeeping around them
-// (file name and caption, changed flag, transfer mode).
+// (file name and caption, changed flag). Edits reach it through the document session, which alone
+// sets the changed flag (with the history and the file lifecycle it drives).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,8 +11,6 @@
 #include "model/menu/MenuStore.h"
 
 namespace larkspur {
-
-enum class TransferMode { All = 0, Memory = 1, Menu = 2 };
 
 inline constexpr std::size_t kCommentCapacity = 50;  // bytes of the comment kept
 inline constexpr char kDefaultRadioType[] = "600";
@@ -24,8 +23,9 @@ public:
     MenuStore menus;
     std::string comment;  // bytes, at most kCommentCapacity kept (SetComment cuts)
     bool unit1200 = false;
-    bool changed = false;
-    TransferMode transferMode = TransferMode::All;
+
+    // Whether the document differs from what was last opened, saved or started afresh.
+    bool Changed() const { return changed_; }
 
     // Stores the comment cut to kCommentCapacity bytes (and at a NUL).
     void SetComment(std::string_view text);
@@ -46,6 +46,11 @@ public:
     std::string Caption() const;
 
 private:
+    // The writers of the changed flag.
+    friend class DocumentSession;
+    friend class EditHistory;
+
+    bool changed_ = false;
     std::string radioType_ = kDefaultRadioType;
     std::string fileName_ = kUntitled;
     bool fromRadio_ = false;

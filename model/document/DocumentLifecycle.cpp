@@ -66,7 +66,6 @@ void NewDocument(Document& doc)
     doc.channels.ClearAllChannels();
     doc.menus.LoadMenuDefaults(doc.Market());
     doc.SetComment("");
-    doc.changed = false;
 }
 
 namespace {
@@ -117,7 +116,6 @@ FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus,
     if (!channelData && other == OtherContents::Refuse)
         return {FileError::NoChannelData, NoChannelDataReason(path)};
     opened.SetFileName(path);
-    opened.changed = false;
     doc = std::move(opened);
     return {};
 }
@@ -129,7 +127,6 @@ FileResult SaveDocument(Document& doc, const std::string& path, FileSystemCalls&
     if (const std::error_code failure = ReplaceFileContents(path, ChannelFileText(doc), calls))
         return {FileError::CannotWrite, SaveFailureReason(failure, path)};
     doc.SetFileName(path);
-    doc.changed = false;
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The life of a document: a new one, one opened from a channel file, and the one way it is saved.
-// The window's File menu and the command-line tools both go through these functions.
+// The document session (DocumentSession.h) goes through these functions for the window's File menu and
+// the command-line tools alike, and keeps the changed flag and the history around them.
 #include <string>
 #include <system_error>
 
@@ -43,7 +44,7 @@ std::string OpenFailureReason(const std::error_code& failure, const std::string&
 std::string NoChannelDataReason(const std::string& path);
 
 // New: the menu defaults of the document's radio type, no channels, an empty comment, no file
-// ("Untitled") and the changed flag clear. The radio type, the unit flag and the transfer mode stay.
+// ("Untitled"). The radio type and the unit flag stay.
 void NewDocument(Document& doc);
 
 // Where the menu values of an opened document start before the file's lines are stored: as the
@@ -56,7 +57,7 @@ enum class OpenMenus { AsHeld, FromDefaults };
 enum class OtherContents { Refuse, Open };
 
 // Open: reads the channel file at `path` into the document, with its channels cleared first; the
-// file name becomes `path` and the changed flag is clear. A file is read as far as it goes (the
+// file name becomes `path`. A file is read as far as it goes (the
 // comment and the menu values it has no lines for stay). A name without ".lkp", anything but a plain
 // file that can be read, and (unless told to open it) a file without channel data are errors, and
 // the document is then untouched.
@@ -64,9 +65,9 @@ FileResult OpenDocument(Document& doc, const std::string& path, OpenMenus menus,
                         OtherContents other = OtherContents::Refuse);
 
 // Save: puts the whole channel file in place of any old one at `path`, keeping what it replaces
-// (ReplaceFileContents, FileReplace.h); only then does the document take `path` as its file name and
-// clear its changed flag. A name without ".lkp" or a file that cannot be written is an error: the old
-// file, the file name and the flag are as they were.
+// (ReplaceFileContents, FileReplace.h); only then does the document take `path` as its file name. A
+// name without ".lkp" or a file that cannot be written is an error: the old file and the file name are
+// as they were.
 FileResult SaveDocument(Document& doc, const std::string& path,
                         FileSystemCalls& calls = PlatformFileSystem());
 

@@ -36,13 +36,14 @@ std::optional<int> ChannelNumberValue(std::string_view text)
 
 }  // namespace
 
-ChannelEditorModel::ChannelEditorModel(Document& doc, std::function<int()> selectedMenuBank, Dialogs dialogs)
-    : doc_(doc), selectedMenuBank_(std::move(selectedMenuBank)), dialogs_(std::move(dialogs))
+ChannelEditorModel::ChannelEditorModel(DocumentSession& session, std::function<int()> selectedMenuBank,
+                                       Dialogs dialogs)
+    : session_(session), selectedMenuBank_(std::move(selectedMenuBank)), dialogs_(std::move(dialogs))
 {}
 
 FrequencyRuleInputs ChannelEditorModel::RuleInputs() const
 {
-    return FrequencyRuleInputsOf(doc_, selectedMenuBank_ ? selectedMenuBank_() : 0);
+    return FrequencyRuleInputsOf(session_.document(), selectedMenuBank_ ? selectedMenuBank_() : 0);
 }
 
 void ChannelEditorModel::Inform(const std::string& text) const
@@ -61,7 +62,8 @@ void ChannelEditorModel::SetBox(std::string& box, std::string text)
 
 void ChannelEditorModel::Load(int channel)
 {
-    LoadChannel(state_, doc_.channels, std::clamp(channel, 0, kChannelCount - 1), RuleInputs());
+    LoadChannel(state_, session_.document().channels, std::clamp(channel, 0, kChannelCount - 1),
+                RuleInputs());
     state_.lastAcceptedNumber = state_.numberText;
     contentsChanged_ = false;
 }
@@ -110,8 +112,6 @@ void ChannelEditorModel::ChooseRxMode(int modeIndex)
     ArrangeControls(state_, frequency, inputs);
     RebuildStepList(state_.rxSteps, state_.rxStep, modeIndex);
     Changed();
-    if (dialogs_.channelsChanged)
-        dialogs_.channelsChanged();
     if (rounded)
         Inform(kFrequencyRoundedNotice);
 }
@@ -238,27 +238,27 @@ void ChannelEditorModel::Recheck()
 
 bool ChannelEditorModel::Save()
 {
-    doc_.changed = true;
-    const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
-    if (!saved) {
-        Inform(kInvalidFrequencyNotice);
-        return false;
-    }
-    SetBox(state_.offset, saved->offset);
-    SetBox(state_.rxFrequency, saved->rxFrequency);
-    SetBox(state_.txFrequency, saved->txFrequency);
-    state_.reverse = saved->reverse;
-    if (saved->reverseInvalid)
-        Inform(kInvalidReverseNotice);
-    doc_.channels.SetRecord(state_.channel, ChannelSide::Receive, saved->receive);
-    doc_.channels.SetRecord(state_.channel, ChannelSide::Transmit, saved->transmit);
-    contentsChanged_ = false;
-
-    if (saved->rounded)
-        Inform(kFrequencyRoundedNotice);
-    if (dialogs_.channelsChanged)
-        dialogs_.channelsChanged();
-    return true;
+    // A save that fails on its frequencies still counts as an edit begun: the document is marked
+    // changed, with nothing to undo.
+    return session_.Apply(ChannelStoredStep(state_.channel), DocumentChange::Channels, [this](Document& doc) {
+        const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
+        if (!saved) {
+            Inform(kInvalidFrequencyNotice);
+            return false;
+        }
+        SetBox(state_.offset, saved->offset);
+        SetBox(state_.rxFrequency, saved->rxFrequency);
+        SetBox(state_.txFrequency, saved->txFrequency);
+        state_.reverse = saved->reverse;
+        if (saved->reverseInvalid)
+            Inform(kInvalidReverseNotice);
+        doc.channels.SetRecord(state_.channel, ChannelSide::Receive, saved->receive);
+        doc.channels.SetRecord(state_.channel, ChannelSide::Transmit, saved->transmit);
+        contentsChanged_ = false;
+        if (saved->rounded)
+            Inform(kFrequencyRoundedNotice);
+        return true;
+    });
 }
 
 bool ChannelEditorModel::MayClose()

@@ -9,10 +9,9 @@
 
 #include "model/memory/EditorState.h"
 #include "model/memory/FrequencyRules.h"
+#include "model/session/DocumentSession.h"
 
 namespace larkspur {
-
-class Document;
 
 // The keys that step through the channels from any control.
 enum class ChannelKey { PageUp, PageDown, Home, End };
@@ -24,12 +23,11 @@ public:
         std::function<void(const std::string&)> inform;
         // A Yes/No question; true for Yes.
         std::function<bool(const std::string&)> askYesNo;
-        // The store changed: the grid shows it again.
-        std::function<void()> channelsChanged;
     };
 
     // `selectedMenuBank` names the menu bank selected on the Menu page (its 9 kHz AM setting counts).
-    ChannelEditorModel(Document& doc, std::function<int()> selectedMenuBank, Dialogs dialogs);
+    // A stored channel is an edit of `session`: the step "Channel 012".
+    ChannelEditorModel(DocumentSession& session, std::function<int()> selectedMenuBank, Dialogs dialogs);
 
     const EditorState& State() const { return state_; }
     bool ContentsChanged() const { return contentsChanged_; }
@@ -83,7 +81,7 @@ private:
     void Changed() { contentsChanged_ = true; }
     void Inform(const std::string& text) const;
 
-    Document& doc_;
+    DocumentSession& session_;
     std::function<int()> selectedMenuBank_;
     Dialogs dialogs_;
     EditorState state_;

@@ -125,7 +125,6 @@ void SortChannels(Document& doc, SortKey key)
     CompactChannels(doc.channels);
     OrderChannels(doc.channels, key);
     RenumberChannels(doc.channels);
-    doc.changed = true;
 }
 
 }  // namespace larkspur

@@ -23,7 +23,8 @@ void OrderChannels(ChannelStore& channels, SortKey key);
 // Rewrites the number in each used channel's records to the channel it now sits in.
 void RenumberChannels(ChannelStore& channels);
 
-// The whole sort on the document, which is then marked changed (even when nothing moved).
+// The whole sort on the document (applied through the document session, which marks it changed even
+// when nothing moved).
 void SortChannels(Document& doc, SortKey key);
 
 }  // namespace larkspur

@@ -57,7 +57,6 @@ std::string CopyChannel(const Document& doc, int channel)
 
 std::string CutChannel(Document& doc, int channel)
 {
-    doc.changed = true;
     std::string text = CopyChannel(doc, channel);
     doc.channels.ClearChannel(channel);
     return text;
@@ -65,7 +64,6 @@ std::string CutChannel(Document& doc, int channel)
 
 bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer)
 {
-    doc.changed = true;
     const std::string receive = buffer.Field(ChannelField::RxRecord);
     if (receive.empty() || !IsChannel(channel))
         return false;
@@ -94,7 +92,6 @@ bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer)
 
 void DeleteChannels(Document& doc, int firstChannel, int lastChannel)
 {
-    doc.changed = true;
     for (int channel = std::max(firstChannel, 0); channel <= std::min(lastChannel, kChannelCount - 1);
          ++channel)
         doc.channels.ClearChannel(channel);

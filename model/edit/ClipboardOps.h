@@ -44,16 +44,18 @@ std::string ClipboardField(std::string_view channelText, ChannelField field);
 // Copy: the channel's text (receive slot, "\r", transmit slot); the document is not touched.
 std::string CopyChannel(const Document& doc, int channel);
 
-// Cut: marks the document changed, empties the channel and returns its text as Copy would.
+// The edits below are applied through the document session, which marks the document changed however
+// little they moved (a Paste with nothing to paste included).
+
+// Cut: empties the channel and returns its text as Copy would.
 std::string CutChannel(Document& doc, int channel);
 
-// Paste: marks the document changed (even when nothing is pasted), then replaces the channel with
-// the buffer's records renumbered for it. A program-scan channel gets the copied receive settings
-// on both edges, its close edge at the copied transmit frequency. False when the buffer holds no
-// receive record (nothing but the changed flag moved).
+// Paste: replaces the channel with the buffer's records renumbered for it. A program-scan channel
+// gets the copied receive settings on both edges, its close edge at the copied transmit frequency.
+// False when the buffer holds no receive record (nothing moved).
 bool PasteChannel(Document& doc, int channel, const ClipboardBuffer& buffer);
 
-// Delete: marks the document changed and empties channels first..last (the grid's selected rows).
+// Delete: empties channels first..last (the grid's selected rows).
 // Nothing goes to the clipboard.
 void DeleteChannels(Document& doc, int firstChannel, int lastChannel);
 

@@ -115,7 +115,7 @@ bool EditHistory::Redo(Document& doc)
 void EditHistory::Show(Document& doc, const Content& content) const
 {
     RestoreContent(doc, *content);
-    doc.changed = !(saved_ && (saved_ == content || *saved_ == *content));
+    doc.changed_ = !(saved_ && (saved_ == content || *saved_ == *content));
 }
 
 void EditHistory::DropRedoable()

@@ -38,12 +38,12 @@ TransferEngine::TransferEngine(Document& document, TransferIo& io)
     : doc_(document), io_(io), mode_(TransferMode::All)
 {}
 
-void TransferEngine::start()
+void TransferEngine::start(TransferMode mode)
 {
     active_ = true;
     stalled_ = false;
     result_ = TransferResult::Running;
-    mode_ = doc_.transferMode;
+    mode_ = mode;
     io_.setProgressPosition(0);
     if (const auto reason = refusalReason()) {
         io_.showError(*reason);

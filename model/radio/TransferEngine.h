@@ -12,11 +12,11 @@
 
 #include "model/menu/MenuWalk.h"
 #include "model/radio/TransferIo.h"
+#include "model/radio/TransferMode.h"
 
 namespace larkspur {
 
 class Document;
-enum class TransferMode;
 
 // The steps of a read and a write; the two share the names of the steps they have in common.
 enum class Step {
@@ -83,8 +83,8 @@ public:
     TransferEngine(const TransferEngine&) = delete;
     TransferEngine& operator=(const TransferEngine&) = delete;
 
-    // Starts a transfer in the document's transfer mode.
-    void start();
+    // Starts a transfer of what `mode` names.
+    void start(TransferMode mode);
     // The user chose Cancel.
     void cancel();
     // The serial line saw the end of an answer.

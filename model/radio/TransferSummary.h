@@ -2,7 +2,7 @@
 // The line that tells what a transfer with the radio did once its window has closed: which command,
 // how much of the document it moved and how long it took ("Read All: 300 channels, both menus, 38.6 s"),
 // or how it ended when it did not finish ("Write Memory failed after 2.0 s: the radio did not answer").
-#include "model/document/Document.h"
+#include "model/radio/TransferMode.h"
 #include "model/radio/TransferIo.h"
 
 #include <string>

@@ -6,6 +6,7 @@
 //   clipboard_peer paste CHANNEL              prints "available 0|1", pastes onto CHANNEL and prints
 //                                             its receive and transmit records, one per line
 #include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "ui/memory/ClipboardCommands.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ int Copy(QApplication& app, const char* rx, const char* tx)
     larkspur::Document doc;
     doc.channels.SetRecord(kSourceChannel, larkspur::ChannelSide::Receive, rx);
     doc.channels.SetRecord(kSourceChannel, larkspur::ChannelSide::Transmit, tx);
-    larkspur::ClipboardCommands commands(doc);
+    larkspur::DocumentSession session;
+    session.Replace(doc);
+    larkspur::ClipboardCommands commands(session);
     commands.copy(kSourceChannel);
     std::cout << "ready" << std::endl;
 
@@ -45,8 +48,9 @@ int Copy(QApplication& app, const char* rx, const char* tx)
 
 int Paste(int channel)
 {
-    larkspur::Document doc;
-    larkspur::ClipboardCommands commands(doc);
+    larkspur::DocumentSession session;
+    const larkspur::Document& doc = session.document();
+    larkspur::ClipboardCommands commands(session);
     const bool available = commands.pasteAvailable(channel);
     std::cout << "available " << (available ? 1 : 0) << '\n';
     commands.paste(channel);

@@ -130,8 +130,10 @@ TEST(DemoRadio, ReadChangeWriteBackFromTheKeyboard)
     // Radio > Write > Memory, Yes to the question, and the write window until it closes.
     x.Chord({kKeyAlt, 'r'});
     x.Type("wm");
-    ASSERT_NE(x.WaitForWindow("LARKSPUR", program, kWaitMs), XCB_WINDOW_NONE)
-        << "no question; shown:" << Describe(x.TopLevelCaptions());
+    const xcb_window_t question = x.WaitForWindow("LARKSPUR", program, kWaitMs);
+    ASSERT_NE(question, XCB_WINDOW_NONE) << "no question; shown:" << Describe(x.TopLevelCaptions());
+    // On a busy machine the question is mapped before it has the focus: the answer goes to it.
+    x.Activate(question);
     x.Chord({kKeyAlt, 'y'});
     ASSERT_TRUE(app.WaitForChild("Write", kWaitMs))
         << "no write window; shown:" << Describe(x.TopLevelCaptions());

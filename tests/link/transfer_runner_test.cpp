@@ -44,10 +44,10 @@ struct RunnerRig {
     }
 
     // Starts the engine on COM4 as the device map has it now.
-    void Start(TransferEngine& engine)
+    void Start(TransferEngine& engine, TransferMode mode)
     {
         runner.setTarget(ResolvePort(QStringLiteral("COM4")));
-        runner.start(engine);
+        runner.start(engine, mode);
     }
 
     // Plays the radio on the master side while the event loop runs, until `done` or the limit.
@@ -74,9 +74,8 @@ TEST(TransferRunner, ReadsChannelsOverTheSerialLine)
     rig.radio.setChannel(3, 1, ChannelRecord('1', 3, 144'900'000));
     rig.radio.setChannel(200, 0, ChannelRecord('0', 200, 7'050'000));
     rig.radio.setType("E20");
-    rig.doc.transferMode = TransferMode::Memory;
     ReadEngine engine(rig.doc, rig.runner);
-    rig.Start(engine);
+    rig.Start(engine, TransferMode::Memory);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 20000));
     EXPECT_EQ(*rig.result, TransferResult::Completed);
     EXPECT_TRUE(rig.messages.empty());
@@ -96,7 +95,7 @@ TEST(TransferRunner, SilentRadioTimesOutAfterTwoSeconds)
     rig.radioListens = false;
     ReadEngine engine(rig.doc, rig.runner);
     const auto start = std::chrono::steady_clock::now();
-    rig.Start(engine);
+    rig.Start(engine, TransferMode::All);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 5000));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(*rig.result, TransferResult::TimedOut);
@@ -110,7 +109,7 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     RunnerRig rig;
     const ScopedDeviceMap missing("COM4", "/nonexistent/tty");
     WriteEngine engine(rig.doc, rig.runner);
-    rig.Start(engine);
+    rig.Start(engine, TransferMode::All);
     EXPECT_TRUE(rig.stalled);
     ASSERT_EQ(rig.messages.size(), 1u);
     // The port message, with why the device cannot be opened.
@@ -127,9 +126,8 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
 TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
 {
     RunnerRig rig;
-    rig.doc.transferMode = TransferMode::Memory;
     WriteEngine engine(rig.doc, rig.runner);
-    rig.Start(engine);
+    rig.Start(engine, TransferMode::Memory);
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.runner.progressPosition() >= 10; }, 10000));
     rig.runner.cancel();
     ASSERT_TRUE(rig.ServeUntil([&] { return rig.result.has_value(); }, 1000));

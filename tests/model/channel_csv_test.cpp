@@ -17,6 +17,7 @@
 #include "model/document/Document.h"
 #include "model/edit/ChannelEditorModel.h"
 #include "model/edit/DocumentRuleInputs.h"
+#include "model/session/DocumentSession.h"
 #include "model/interchange/CsvTable.h"
 #include "model/interchange/NameText.h"
 
@@ -43,11 +44,14 @@ Document MakeDocument(const char* type, bool unit1200)
 // Builds channel `channel` with the channel editor as a user would: load, edit, OK.
 void EditChannel(Document& doc, int channel, const std::function<void(ChannelEditorModel&)>& edit)
 {
-    ChannelEditorModel editor(doc, [] { return 0; },
-                              {[](const std::string&) {}, [](const std::string&) { return false; }, [] {}});
+    DocumentSession session;
+    session.Replace(doc);
+    ChannelEditorModel editor(session, [] { return 0; },
+                              {[](const std::string&) {}, [](const std::string&) { return false; }});
     editor.Load(channel);
     edit(editor);
     ASSERT_TRUE(editor.Save()) << "channel " << channel;
+    doc = session.document();
 }
 
 std::string Export(const Document& doc)

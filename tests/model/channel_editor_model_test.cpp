@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/EditorArrangement.h"
 #include "tests/support/ChannelRecord.h"
+#include "tests/support/PreparedDocument.h"
 
 namespace larkspur {
 namespace {
@@ -29,7 +31,10 @@ std::string Plain(const char* head, const char* hz, const char* mode, const char
 
 class ChannelEditorModelTest : public ::testing::Test {
 protected:
-    ChannelEditorModelTest() { doc.SetRadioType("600"); }  // "K": a wide destination
+    ChannelEditorModelTest()
+    {
+        Prepare([&](Document& d) { d.SetRadioType("600"); });
+    }  // "K": a wide destination
 
     ~ChannelEditorModelTest() override
     {
@@ -42,13 +47,25 @@ protected:
     const EditorState& State() const { return editor.State(); }
     void Answer(bool yes) { answers.push_back(yes); }
 
-    Document doc;
+    // The document as a test sets it up: as if opened so, unchanged.
+    // A set-up, which the count of refreshes leaves out.
+    void Prepare(const std::function<void(Document&)>& change)
+    {
+        const int counted = refreshes;
+        test::PrepareDocument(session, change);
+        refreshes = counted;
+    }
+
+    DocumentSession session;
+    const Document& doc = session.document();
+    // Each change the session reports: what the grid would redraw.
+    std::size_t listening = session.Listen([this](DocumentChange) { ++refreshes; });
     int bank = 0;
     std::vector<std::string> notices;
     std::vector<std::string> questions;
     std::deque<bool> answers;
     int refreshes = 0;
-    ChannelEditorModel editor{doc,
+    ChannelEditorModel editor{session,
                               [this] { return bank; },
                               {[this](const std::string& text) { notices.push_back(text); },
                                [this](const std::string& text) {
@@ -60,8 +77,7 @@ protected:
                                    const bool yes = answers.front();
                                    answers.pop_front();
                                    return yes;
-                               },
-                               [this] { ++refreshes; }}};
+                               }}};
 };
 
 TEST_F(ChannelEditorModelTest, AnEmptyChannelShowsTheDefaultsAndOkBuildsItsWholeRecord)
@@ -88,7 +104,7 @@ TEST_F(ChannelEditorModelTest, AnEmptyChannelShowsTheDefaultsAndOkBuildsItsWhole
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(10), Plain("0010", "00014000000", "1", "00"));
     EXPECT_EQ(Tx(10), "");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(notices.empty());
 }
@@ -98,8 +114,8 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
     // FM 145.5 MHz, lock-out, CTCSS 100.0 Hz, DCS 754, reverse, minus shift, 1.2 MHz offset, 25 kHz,
     // group 7, name "RPT".
     // clang-format off
-    doc.channels.SetRecord(20, ChannelSide::Receive,
-                           "0020" "00145500000" "4" "1" "2" "12" "13" "103" "1" "2" "001200000" "06" "7" "RPT");
+    Prepare([&](Document& d) { d.channels.SetRecord(20, ChannelSide::Receive,
+                           "0020" "00145500000" "4" "1" "2" "12" "13" "103" "1" "2" "001200000" "06" "7" "RPT"); });
     // clang-format on
     editor.Load(20);
     const EditorState& s = State();
@@ -120,8 +136,8 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
 
     // Mode '8', tone 40, CTCSS 39, DCS 104, step 12 and group 'x' are out of range.
     // clang-format off
-    doc.channels.SetRecord(21, ChannelSide::Receive,
-                           "0021" "00007050000" "8" "0" "0" "40" "39" "104" "0" "0" "000600000" "12" "x");
+    Prepare([&](Document& d) { d.channels.SetRecord(21, ChannelSide::Receive,
+                           "0021" "00007050000" "8" "0" "0" "40" "39" "104" "0" "0" "000600000" "12" "x"); });
     // clang-format on
     editor.Load(21);
     EXPECT_EQ(s.rxFrequency, "7.050000");
@@ -132,7 +148,7 @@ TEST_F(ChannelEditorModelTest, LoadsEveryFieldAndTakesDefaultsForWhatIsOutOfRang
     EXPECT_EQ(DcsName(s.dcsIndex), "023");
     EXPECT_EQ(s.group, 0);
     // A record cut short before its frequency and offset ends.
-    doc.channels.SetRecord(22, ChannelSide::Receive, "0022000070");
+    Prepare([&](Document& d) { d.channels.SetRecord(22, ChannelSide::Receive, "0022000070"); });
     editor.Load(22);
     EXPECT_EQ(s.rxFrequency, "14.000000");
     EXPECT_EQ(s.offset, "600");
@@ -144,10 +160,10 @@ TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
     // clang-format off
     const std::string receive = "0030" "00145500000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET";
     // clang-format on
-    doc.channels.SetRecord(30, ChannelSide::Receive, receive);
+    Prepare([&](Document& d) { d.channels.SetRecord(30, ChannelSide::Receive, receive); });
     // clang-format off
-    doc.channels.SetRecord(30, ChannelSide::Transmit,
-                           "1030" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET");
+    Prepare([&](Document& d) { d.channels.SetRecord(30, ChannelSide::Transmit,
+                           "1030" "00146600000" "4" "0" "0" "08" "08" "000" "0" "0" "000600000" "00" "3" "NET"); });
     // clang-format on
     editor.Load(30);
     EXPECT_EQ(State().shift, ShiftChoice::Split);
@@ -200,8 +216,12 @@ TEST_F(ChannelEditorModelTest, ProgramScanEdgesAreStoredInTheOpenEdgesBandModeAn
 
 TEST_F(ChannelEditorModelTest, AReceiveOnlyFrequencyTurnsASplitChannelSimplex)
 {
-    doc.channels.SetRecord(40, ChannelSide::Receive, Plain("0040", "00130000000", "4", "00"));
-    doc.channels.SetRecord(40, ChannelSide::Transmit, Plain("1040", "00146000000", "4", "00"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(40, ChannelSide::Receive, Plain("0040", "00130000000", "4", "00"));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(40, ChannelSide::Transmit, Plain("1040", "00146000000", "4", "00"));
+    });
     editor.Load(40);
     EXPECT_EQ(State().shift, ShiftChoice::Simplex);
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
@@ -236,7 +256,7 @@ TEST_F(ChannelEditorModelTest, ModeChangeRoundsOnTheNewRasterAtTheOldListPositio
     EXPECT_EQ(State().rxStep, 0);
     EXPECT_TRUE(State().arrangement.Shown(EditorControl::PlusShift));
     EXPECT_TRUE(editor.ContentsChanged());
-    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(refreshes, 0) << "the document changes only when the channel is stored";
 
     // FM to AM keeps the list and its selection.
     editor.ChooseRxStep(6);
@@ -257,9 +277,15 @@ TEST_F(ChannelEditorModelTest, ModeChangeRoundsOnTheNewRasterAtTheOldListPositio
 TEST_F(ChannelEditorModelTest, StepListsFollowTheLoadedModes)
 {
     // LSB step "00", FM step "06", LSB step "02".
-    doc.channels.SetRecord(1, ChannelSide::Receive, Plain("0001", "00007050000", "1", "00"));
-    doc.channels.SetRecord(2, ChannelSide::Receive, Plain("0002", "00145500000", "4", "06"));
-    doc.channels.SetRecord(3, ChannelSide::Receive, Plain("0003", "00007050000", "1", "02"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(1, ChannelSide::Receive, Plain("0001", "00007050000", "1", "00"));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(2, ChannelSide::Receive, Plain("0002", "00145500000", "4", "06"));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(3, ChannelSide::Receive, Plain("0003", "00007050000", "1", "02"));
+    });
     editor.Load(1);
     editor.Load(2);
     EXPECT_EQ(State().rxSteps, StepListKind::FmAm);
@@ -268,14 +294,16 @@ TEST_F(ChannelEditorModelTest, StepListsFollowTheLoadedModes)
     EXPECT_EQ(State().rxSteps, StepListKind::Ssb);
     EXPECT_EQ(StepListLabels(State().rxSteps)[static_cast<std::size_t>(State().rxStep)], "5kHz");
     // A stored step the mode's list does not have leaves the list without a selection.
-    doc.channels.SetRecord(4, ChannelSide::Receive, Plain("0004", "00007050000", "1", "06"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(4, ChannelSide::Receive, Plain("0004", "00007050000", "1", "06"));
+    });
     editor.Load(4);
     EXPECT_EQ(State().rxStep, -1);
 }
 
 TEST_F(ChannelEditorModelTest, RecheckLimitsRoundsAndChecksReverse)
 {
-    doc.SetRadioType("620");  // "E": narrow bands, the special shift
+    Prepare([&](Document& d) { d.SetRadioType("620"); });  // "E": narrow bands, the special shift
     editor.Load(60);
     editor.ChooseRxMode(kFm);
     editor.EditRxFrequency("145.8");
@@ -344,7 +372,9 @@ TEST_F(ChannelEditorModelTest, RoundingIsReportedOncePerSave)
 
 TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
 {
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
+    Prepare([&](Document& d) {
+        d.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");
+    });  // Menu B: 9 kHz in the AM broadcast band
     struct Case {
         int bank;
         const char* stored;
@@ -362,7 +392,9 @@ TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
 
 TEST_F(ChannelEditorModelTest, TypingAChannelNumberLoadsAsItGoes)
 {
-    doc.channels.SetRecord(12, ChannelSide::Receive, Plain("0012", "00007050000", "1", "00"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(12, ChannelSide::Receive, Plain("0012", "00007050000", "1", "00"));
+    });
     editor.Load(0);
     editor.EnterChannelNumber("1");
     EXPECT_EQ(State().channel, 1);
@@ -516,7 +548,7 @@ TEST_F(ChannelEditorModelTest, SavingAnUntouchedChannelKeepsItsRecords)
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.type) + " channel " + std::to_string(c.channel);
-        doc.SetRadioType(c.type);
+        Prepare([&](Document& d) { d.SetRadioType(c.type); });
         editor.Load(c.channel);
         editor.ChooseRxMode(c.mode);
         editor.EditRxFrequency(c.rx);

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "tests/model/channel_file_helpers.h"
 
 namespace larkspur {
@@ -41,10 +41,13 @@ protected:
                    "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        ResetForType(doc_, "600");
-        doc_.SetComment("saved");
-        doc_.channels.SetRecord(0, ChannelSide::Receive, "0000001419500020000000000000000000000000");
-        doc_.changed = true;
+        Document start;
+        ResetForType(start, "600");
+        session_.Replace(start);
+        session_.Apply(EditStep{"Edit", "", std::nullopt}, DocumentChange::Everything, [](Document& doc) {
+            doc.SetComment("saved");
+            doc.channels.SetRecord(0, ChannelSide::Receive, "0000001419500020000000000000000000000000");
+        });
     }
     void TearDown() override
     {
@@ -54,15 +57,16 @@ protected:
     }
 
     fs::path folder_;
-    Document doc_;
+    DocumentSession session_;
+    const Document& doc_ = session_.document();
 };
 
 TEST_F(SaveDocumentTest, WritesExactlyTheFormatsBytesAndReplacesTheOldFile)
 {
     const fs::path target = folder_ / "list.lkp";
     std::ofstream(target) << "old contents";
-    ASSERT_TRUE(SaveDocument(doc_, target.string()).Done());
-    EXPECT_FALSE(doc_.changed);
+    ASSERT_TRUE(session_.Save(target.string()).Done());
+    EXPECT_FALSE(doc_.Changed());
     EXPECT_EQ(doc_.FileName(), target.string());
     EXPECT_EQ(FileBytes(target), SavedText(doc_));
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{target});
@@ -72,21 +76,21 @@ TEST_F(SaveDocumentTest, FailureLeavesTheOldFileTheFolderAndTheChangedFlag)
 {
     const fs::path directory = folder_ / "folder.lkp";
     fs::create_directory(directory);
-    const FileResult onFolder = SaveDocument(doc_, directory.string());
+    const FileResult onFolder = session_.Save(directory.string());
     EXPECT_EQ(onFolder.error, FileError::CannotWrite);
     EXPECT_EQ(onFolder.Report(), "File Open error.\n\n\"" + directory.string() + "\" is a folder.");
     EXPECT_TRUE(fs::is_directory(directory));
     EXPECT_TRUE(fs::is_empty(directory));
 
-    const FileResult inMissingFolder = SaveDocument(doc_, (folder_ / "missing" / "list.lkp").string());
+    const FileResult inMissingFolder = session_.Save((folder_ / "missing" / "list.lkp").string());
     EXPECT_EQ(inMissingFolder.error, FileError::CannotWrite);
     EXPECT_EQ(inMissingFolder.Report(),
               "File Open error.\n\nNo such folder: \"" + (folder_ / "missing").string() + "\".");
-    EXPECT_EQ(SaveDocument(doc_, (folder_ / "list.txt").string()).error, FileError::WrongExtension);
-    EXPECT_EQ(SaveDocument(doc_, "").error, FileError::WrongExtension);
+    EXPECT_EQ(session_.Save((folder_ / "list.txt").string()).error, FileError::WrongExtension);
+    EXPECT_EQ(session_.Save("").error, FileError::WrongExtension);
     EXPECT_FALSE(SaveChannelFile(doc_, ""));
     EXPECT_EQ(Entries(folder_), std::vector<fs::path>{directory});
-    EXPECT_TRUE(doc_.changed);
+    EXPECT_TRUE(doc_.Changed());
     EXPECT_EQ(doc_.FileName(), kUntitled);
 }
 

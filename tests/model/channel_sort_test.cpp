@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
@@ -29,6 +30,12 @@ Document DocumentWith(const std::vector<Stored>& channels)
     for (const Stored& s : channels)
         doc.channels.SetRecord(s.channel, ChannelSide::Receive, MakeRecord('0', s.channel, s.hz, s.name));
     return doc;
+}
+
+// The sort as the sort dialog makes it: an edit of the session's document.
+void SortAsAnEdit(DocumentSession& session, SortKey key)
+{
+    session.Apply(SortStep(), DocumentChange::Channels, [key](Document& doc) { SortChannels(doc, key); });
 }
 
 // The channels 000.. in order as (frequency, name) until the first empty one.
@@ -77,8 +84,11 @@ TEST(ChannelSort, MovesUsedChannelsToTheFrontAndRenumbersThem)
         const std::string scanClose = MakeRecord('1', 295, "00146000000", "");
         doc.channels.SetRecord(295, ChannelSide::Receive, scanOpen);
         doc.channels.SetRecord(295, ChannelSide::Transmit, scanClose);
+        DocumentSession session;
+        session.Replace(doc);
 
-        SortChannels(doc, key);
+        SortAsAnEdit(session, key);
+        doc = session.document();
 
         EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), MakeRecord('0', 0, "00145000000", "A"));
         EXPECT_EQ(doc.channels.Record(0, ChannelSide::Transmit), MakeRecord('1', 0, "00145600000", "A"));
@@ -90,7 +100,8 @@ TEST(ChannelSort, MovesUsedChannelsToTheFrontAndRenumbersThem)
         }
         EXPECT_EQ(doc.channels.Record(295, ChannelSide::Receive), scanOpen);
         EXPECT_EQ(doc.channels.Record(295, ChannelSide::Transmit), scanClose);
-        EXPECT_TRUE(doc.changed);
+        EXPECT_TRUE(doc.Changed());
+        EXPECT_EQ(session.history().UndoName(), "Sort");
     }
 }
 
@@ -106,9 +117,11 @@ TEST(ChannelSort, WholeRecordCopiesKeepFortySixCharacters)
 
 TEST(ChannelSort, NothingToSortStillCountsAsAnEdit)
 {
-    Document doc;
-    SortChannels(doc, SortKey::MemoryName);
-    EXPECT_TRUE(doc.changed);
+    DocumentSession session;
+    const Document& doc = session.document();
+    SortAsAnEdit(session, SortKey::MemoryName);
+    EXPECT_TRUE(doc.Changed());
+    EXPECT_FALSE(session.history().CanUndo());
     for (int i = 0; i < kChannelCount; ++i)
         ASSERT_FALSE(doc.channels.InUse(i)) << i;
 }

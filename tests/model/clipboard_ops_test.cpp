@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "tests/support/ChannelRecord.h"
 
 namespace larkspur {
@@ -44,7 +45,7 @@ TEST(ClipboardOps, CopyOfAnEmptyChannelOffersNoPaste)
     Document doc;
     const std::string text = CopyChannel(doc, 5);
     EXPECT_EQ(text, "\r");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
 
     ClipboardBuffer buffer;
     for (const int target : {0, 120, 289, 290, 299})
@@ -55,17 +56,24 @@ TEST(ClipboardOps, CopyOfAnEmptyChannelOffersNoPaste)
 TEST(ClipboardOps, CopyOrCutThenPasteMovesASplitChannel)
 {
     for (const bool cut : {false, true}) {
-        Document doc;
-        StoreSplit(doc, 10, {"00145000000", "00145600000"});
+        // Through the session, as the window's commands go.
+        DocumentSession session;
+        Document start;
+        StoreSplit(start, 10, {"00145000000", "00145600000"});
+        session.Replace(start);
+        const Document& doc = session.document();
         const Document before = doc;
 
         ClipboardBuffer buffer;
-        const std::string text = cut ? CutChannel(doc, 10) : CopyChannel(doc, 10);
-        EXPECT_EQ(doc.changed, cut);
+        const std::string text = cut ? session.Apply(CutStep(), DocumentChange::Channels,
+                                                     [](Document& edited) { return CutChannel(edited, 10); })
+                                     : CopyChannel(doc, 10);
+        EXPECT_EQ(doc.Changed(), cut);
         ASSERT_TRUE(UpdatePasteAvailability(buffer, text, 20, kWideK));
-        EXPECT_TRUE(PasteChannel(doc, 20, buffer));
+        EXPECT_TRUE(session.Apply(PasteStep(), DocumentChange::Channels,
+                                  [&buffer](Document& edited) { return PasteChannel(edited, 20, buffer); }));
 
-        EXPECT_TRUE(doc.changed);
+        EXPECT_TRUE(doc.Changed());
         EXPECT_EQ(doc.channels.Record(20, ChannelSide::Receive),
                   MakeRecord('0', 20, "00145000000", '4', "03", "RPT"));
         EXPECT_EQ(doc.channels.Record(20, ChannelSide::Transmit),
@@ -153,12 +161,16 @@ TEST(ClipboardOps, ForeignOrBrokenClipboardDataStaysBounded)
     buffer.Take(longReceive + "\r");
     EXPECT_EQ(buffer.Field(ChannelField::RxRecord), longReceive.substr(0, kWholeRecordLength));
 
-    // Without a separator nothing is pasted, but the document still counts as edited.
-    Document doc;
+    // Without a separator nothing is pasted, but the document still counts as edited, with no step
+    // to undo.
+    DocumentSession session;
+    const Document& doc = session.document();
     buffer.Take("no separator here");
     EXPECT_TRUE(PasteAvailable(buffer, 3, kWideK));
-    EXPECT_FALSE(PasteChannel(doc, 3, buffer));
-    EXPECT_TRUE(doc.changed);
+    EXPECT_FALSE(session.Apply(PasteStep(), DocumentChange::Channels,
+                               [&buffer](Document& edited) { return PasteChannel(edited, 3, buffer); }));
+    EXPECT_TRUE(doc.Changed());
+    EXPECT_FALSE(session.history().CanUndo());
     EXPECT_FALSE(doc.channels.InUse(3));
 
     // Long enough for a scan channel but with no transmit record: not offered there.
@@ -197,20 +209,26 @@ TEST(ClipboardOps, BufferKeepsTheLastChannelWhenTheClipboardHasNone)
 
 TEST(ClipboardOps, DeleteEmptiesTheSelectedChannels)
 {
-    Document doc;
+    DocumentSession session;
+    Document start;
     for (const int channel : {4, 5, 6})
-        StoreSplit(doc, channel, {"00145000000", "00145600000"});
-    DeleteChannels(doc, 5, 6);
-    EXPECT_TRUE(doc.changed);
+        StoreSplit(start, channel, {"00145000000", "00145600000"});
+    session.Replace(start);
+    const Document& doc = session.document();
+    session.Apply(DeleteStep(), DocumentChange::Channels,
+                  [](Document& edited) { DeleteChannels(edited, 5, 6); });
+    EXPECT_TRUE(doc.Changed());
     EXPECT_TRUE(doc.channels.InUse(4));
     for (const int channel : {5, 6}) {
         EXPECT_EQ(doc.channels.Record(channel, ChannelSide::Receive), "");
         EXPECT_EQ(doc.channels.Record(channel, ChannelSide::Transmit), "");
     }
 
-    Document empty;
-    DeleteChannels(empty, 298, 400);  // past the last channel: nothing to clear there
-    EXPECT_TRUE(empty.changed);
+    DocumentSession emptySession;
+    // Past the last channel: nothing to clear there, and still an edit.
+    emptySession.Apply(DeleteStep(), DocumentChange::Channels,
+                       [](Document& edited) { DeleteChannels(edited, 298, 400); });
+    EXPECT_TRUE(emptySession.document().Changed());
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ TEST(DocumentComparison, SameDocumentsHaveNoDifference)
     Document copy = doc;
     // What is no part of the content does not count.
     copy.SetFileName("/elsewhere/other.lkp");
-    copy.changed = true;
     EXPECT_TRUE(CompareDocuments(doc, copy).empty());
 }
 

@@ -1,6 +1,7 @@
-// New, Open and Save of a document: what each resets, keeps and reports, shared by the window and
-// the command-line tools.
+// New, Open and Save of a document through its session: what each resets, keeps and reports, shared
+// by the window and the command-line tools.
 #include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 
 #include <gtest/gtest.h>
 
@@ -23,19 +24,19 @@ namespace fs = std::filesystem;
 constexpr char kRecord7[] = "0007001450000004000808000020006000000000CLUB";
 const MenuAddress kMenu61A{.menu = 61};
 
-// A document with something in every part New and Open touch.
-Document FilledDocument()
+// A changed document with something in every part New and Open touch.
+void Fill(DocumentSession& session)
 {
-    Document doc;
-    doc.SetRadioType("E20");
-    doc.unit1200 = true;
-    doc.transferMode = TransferMode::Menu;
-    doc.channels.SetRecord(5, ChannelSide::Receive, "0005001450000004000808000020006000000000OLD");
-    doc.SetComment("old comment");
-    doc.menus.SetMenuValue(0, kMenu61A, "2");
-    doc.SetFileName("/nowhere/old.lkp");
-    doc.changed = true;
-    return doc;
+    Document start;
+    start.SetRadioType("E20");
+    start.unit1200 = true;
+    start.SetFileName("/nowhere/old.lkp");
+    session.Replace(start);
+    session.Apply(EditStep{"Fill", "", std::nullopt}, DocumentChange::Everything, [](Document& doc) {
+        doc.channels.SetRecord(5, ChannelSide::Receive, "0005001450000004000808000020006000000000OLD");
+        doc.SetComment("old comment");
+        doc.menus.SetMenuValue(0, kMenu61A, "2");
+    });
 }
 
 void WriteText(const fs::path& path, const std::string& text)
@@ -43,17 +44,18 @@ void WriteText(const fs::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-TEST(DocumentLifecycle, NewKeepsTypeUnitAndModeAndResetsEverythingElse)
+TEST(DocumentLifecycle, NewKeepsTypeAndUnitAndResetsEverythingElse)
 {
-    Document doc = FilledDocument();
-    NewDocument(doc);
+    DocumentSession session;
+    Fill(session);
+    session.New();
+    const Document& doc = session.document();
     EXPECT_EQ(doc.RadioType(), "E20");
     EXPECT_TRUE(doc.unit1200);
-    EXPECT_EQ(doc.transferMode, TransferMode::Menu);
     EXPECT_FALSE(doc.channels.InUse(5));
     EXPECT_EQ(doc.comment, "");
     EXPECT_EQ(doc.Caption(), "LARKSPUR [Untitled]");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     MenuStore defaults;
     defaults.LoadMenuDefaults("E");
     MenuAddress at;
@@ -90,22 +92,26 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.filename().string() +
                      (c.menus == OpenMenus::AsHeld ? " as held" : " from defaults"));
-        Document doc = FilledDocument();
-        ASSERT_TRUE(OpenDocument(doc, c.file.string(), c.menus).Done());
+        DocumentSession session;
+        Fill(session);
+        ASSERT_TRUE(session.Open(c.file.string(), c.menus).Done());
+        const Document& doc = session.document();
         EXPECT_FALSE(doc.channels.InUse(5));
         EXPECT_EQ(doc.channels.InUse(7), c.file == whole);
         EXPECT_EQ(doc.comment, c.comment);
         EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), c.menu61A);
         EXPECT_EQ(doc.FileName(), c.file.string());
-        EXPECT_FALSE(doc.changed);
+        EXPECT_FALSE(doc.Changed());
         EXPECT_EQ(doc.RadioType(), "E20");
     }
 
     // An empty file, opened when the user says so, clears the channels and changes nothing else.
     const fs::path empty = folder_ / "empty.lkp";
     WriteText(empty, "");
-    Document doc = FilledDocument();
-    ASSERT_TRUE(OpenDocument(doc, empty.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
+    DocumentSession session;
+    Fill(session);
+    ASSERT_TRUE(session.Open(empty.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
+    const Document& doc = session.document();
     EXPECT_FALSE(doc.channels.InUse(5));
     EXPECT_EQ(doc.comment, "old comment");
 }
@@ -116,7 +122,7 @@ void ExpectUntouched(const Document& doc)
     EXPECT_EQ(doc.comment, "old comment");
     EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), "2");
     EXPECT_EQ(doc.FileName(), "/nowhere/old.lkp");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(DocumentLifecycleFiles, AFileWithoutChannelDataIsRefusedUnlessToldToOpenIt)
@@ -141,8 +147,10 @@ TEST_F(DocumentLifecycleFiles, AFileWithoutChannelDataIsRefusedUnlessToldToOpenI
         SCOPED_TRACE(c.name);
         const fs::path file = folder_ / c.name;
         WriteText(file, c.text);
-        Document doc = FilledDocument();
-        const FileResult refused = OpenDocument(doc, file.string(), OpenMenus::AsHeld);
+        DocumentSession session;
+        Fill(session);
+        const Document& doc = session.document();
+        const FileResult refused = session.Open(file.string(), OpenMenus::AsHeld);
         if (c.channelData) {
             EXPECT_TRUE(refused.Done());
             continue;
@@ -151,10 +159,10 @@ TEST_F(DocumentLifecycleFiles, AFileWithoutChannelDataIsRefusedUnlessToldToOpenI
         EXPECT_EQ(refused.Report(), "\"" + file.string() + "\" holds no channel data.");
         ExpectUntouched(doc);
 
-        ASSERT_TRUE(OpenDocument(doc, file.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
+        ASSERT_TRUE(session.Open(file.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
         EXPECT_FALSE(doc.channels.InUse(5));
         EXPECT_EQ(doc.FileName(), file.string());
-        EXPECT_FALSE(doc.changed);
+        EXPECT_FALSE(doc.Changed());
     }
 }
 
@@ -183,8 +191,10 @@ TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.string());
-        Document doc = FilledDocument();
-        const FileResult result = OpenDocument(doc, c.path.string(), OpenMenus::FromDefaults);
+        DocumentSession session;
+        Fill(session);
+        const FileResult result = session.Open(c.path.string(), OpenMenus::FromDefaults);
+        const Document& doc = session.document();
         EXPECT_EQ(result.error, c.error);
         EXPECT_STREQ(result.Message(), "File Open error.");
         EXPECT_EQ(result.reason, c.reason);
@@ -196,13 +206,16 @@ TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched
 TEST_F(DocumentLifecycleFiles, AFileTheUserMayNotReadSaysSo)
 {
     const fs::path locked = folder_ / "locked.lkp";
-    ASSERT_TRUE(SaveChannelFile(FilledDocument(), locked.string()));
+    DocumentSession filled;
+    Fill(filled);
+    ASSERT_TRUE(SaveChannelFile(filled.document(), locked.string()));
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
     // Root reads every file: the open is tried as another user.
     const std::optional<std::string> report = test::AsOtherUser([&] {
-        Document doc = FilledDocument();
-        const FileResult result = OpenDocument(doc, locked.string(), OpenMenus::AsHeld);
-        return result.Report() + (doc.FileName() == "/nowhere/old.lkp" ? "" : " (document changed)");
+        DocumentSession session;
+        Fill(session);
+        const FileResult result = session.Open(locked.string(), OpenMenus::AsHeld);
+        return result.Report() + (session.document().FileName() == "/nowhere/old.lkp" ? "" : " (document changed)");
     });
     if (!report)
         GTEST_SKIP() << "cannot run as another user here";
@@ -211,14 +224,17 @@ TEST_F(DocumentLifecycleFiles, AFileTheUserMayNotReadSaysSo)
 
 TEST_F(DocumentLifecycleFiles, SaveNeedsANameUntilTheFileExists)
 {
-    Document doc;
+    DocumentSession session;
+    const Document& doc = session.document();
     EXPECT_TRUE(SaveNeedsName(doc));
     const fs::path file = folder_ / "list.lkp";
-    doc.changed = true;
-    const FileResult saved = SaveDocument(doc, file.string());
+    session.Apply(EditStep{"Comment", "", std::nullopt}, DocumentChange::Comment,
+                  [](Document& edited) { edited.SetComment("to keep"); });
+    ASSERT_TRUE(doc.Changed());
+    const FileResult saved = session.Save(file.string());
     ASSERT_TRUE(saved.Done());
     EXPECT_STREQ(saved.Message(), "");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     EXPECT_FALSE(SaveNeedsName(doc));
     fs::remove(file);
     EXPECT_TRUE(SaveNeedsName(doc));

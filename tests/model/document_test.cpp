@@ -12,9 +12,8 @@ TEST(Document, StartsUntitledForTheDefaultType)
     EXPECT_EQ(doc.Market(), "K");
     EXPECT_EQ(doc.FileName(), "Untitled");
     EXPECT_EQ(doc.Caption(), "LARKSPUR [Untitled]");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     EXPECT_FALSE(doc.unit1200);
-    EXPECT_EQ(doc.transferMode, TransferMode::All);
     EXPECT_EQ(doc.comment, "");
 }
 

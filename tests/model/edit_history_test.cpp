@@ -59,7 +59,6 @@ TEST(EditHistory, UndoAndRedoGiveBackEachContentExactly)
 
     std::vector<DocumentContent> states{ContentOf(doc)};
     doc.channels.SetRecord(7, ChannelSide::Receive, Named(7, "CLUB"));
-    doc.changed = true;
     ASSERT_TRUE(history.Record(doc, PasteStep()));
     states.push_back(ContentOf(doc));
     doc.menus.SetMenuValue(1, kMenu61A, "2");
@@ -219,7 +218,7 @@ TEST(EditHistory, OldestStepsGoWhenTheStepLimitIsReached)
     // Channels 0 and 1 were stored by steps no longer kept.
     for (int channel = 0; channel < 5; ++channel)
         EXPECT_EQ(doc.channels.InUse(channel), channel < 2) << channel;
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST(EditHistory, FullDocumentsStayWithinTheDefaultBounds)
@@ -261,13 +260,11 @@ TEST(EditHistory, ChangedFlagFollowsTheContentLastOpenedOrSaved)
     history.Start(doc);
     const auto edit = [&](int channel) {
         doc.channels.SetRecord(channel, ChannelSide::Receive, Named(channel, "E"));
-        doc.changed = true;
         ASSERT_TRUE(history.Record(doc, ChannelStoredStep(channel)));
     };
     edit(1);
     edit(2);
     history.MarkSaved(doc);  // the file holds channels 1 and 2
-    doc.changed = false;
     edit(3);
 
     struct Move {
@@ -279,14 +276,14 @@ TEST(EditHistory, ChangedFlagFollowsTheContentLastOpenedOrSaved)
                           {false, false}, {false, true}, {true, false}};
     for (const Move& move : moves) {
         ASSERT_TRUE(move.undo ? history.Undo(doc) : history.Redo(doc));
-        EXPECT_EQ(doc.changed, move.changedAfter);
+        EXPECT_EQ(doc.Changed(), move.changedAfter);
     }
 
     // A new start (New, Open) makes its content the clean one.
     history.Start(doc);
     edit(9);
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     EXPECT_FALSE(history.CanUndo());
 }
 
@@ -371,7 +368,7 @@ TEST(EditHistory, RecordBeforeAnyStartBeginsTheHistory)
     ASSERT_TRUE(history.Undo(doc));
     EXPECT_EQ(doc.comment, "x");
     // Nothing was opened or saved yet: the content is not known to be on disk.
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 }  // namespace

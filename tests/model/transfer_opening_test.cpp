@@ -22,8 +22,7 @@ TYPED_TEST(TransferOpening, AnInvalidPortShowsItsMessageSendsNothingAndWaitsForC
 {
     auto& rig = this->rig;
     rig.line.portValid = false;
-    rig.doc.transferMode = TransferMode::All;
-    rig.engine.start();
+    rig.engine.start(TransferMode::All);
     rig.line.Run();
     EXPECT_EQ(rig.line.messages,
               std::vector<std::string>{"COM port is invalid.\nPlease check and try again."});

@@ -357,8 +357,7 @@ TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
 {
     ReadRig rig;
     rig.radio.setFaults(test::SilentTo("ID"));
-    rig.doc.transferMode = TransferMode::Memory;
-    rig.engine.start();
+    rig.engine.start(TransferMode::Memory);
     rig.line.Run(160);  // "ID;" is out and waits for its answer
     ASSERT_EQ(rig.engine.state().step, Step::kIdentityQuery);
     // An event left over from bytes a pause has discarded finds nothing, then the start of the answer.
@@ -374,19 +373,17 @@ TEST(ReadTransfer, EventWithoutACompleteAnswerIsIgnored)
 TEST(ReadTransfer, StrayBytesDuringAPauseNeverReachTheNextAnswer)
 {
     ReadRig rig;
-    rig.doc.transferMode = TransferMode::Memory;
     // Garbage without an event character arrives during the pause after "AI0;".
     rig.line.Arrive(110, "XX");
-    rig.line.Start();
+    rig.line.Start(TransferMode::Memory);
     EXPECT_EQ(rig.line.closedWith, TransferResult::Completed);
 }
 
 TEST(ReadTransfer, CancelDuringAPauseEndsAtThePauseEnd)
 {
     ReadRig rig;
-    rig.doc.transferMode = TransferMode::All;
     rig.line.At(20, [&] { rig.engine.cancel(); });  // during the pause after "TC 1;"
-    EXPECT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    EXPECT_EQ(rig.line.Start(TransferMode::All), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.Commands(), std::vector<std::string>{"TC 1;"});
     EXPECT_EQ(rig.line.now, 50);
     EXPECT_FALSE(rig.line.portOpen);
@@ -397,13 +394,12 @@ TEST(ReadTransfer, CancelWhileAnAnswerNeverComesClosesAfterTheCancelDelay)
 {
     ReadRig rig;
     rig.radio.setFaults(test::SilentTo("MR0003"));
-    rig.doc.transferMode = TransferMode::Memory;
     long asked = -1;
     rig.line.At(1000, [&] {
         asked = rig.line.transcript.back().at;
         rig.engine.cancel();
     });
-    ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    ASSERT_EQ(rig.line.Start(TransferMode::Memory), TransferResult::Cancelled);
     EXPECT_LT(1000 - asked, 2000);
     EXPECT_EQ(rig.line.now, 1300);
     EXPECT_TRUE(rig.line.messages.empty()) << "no time-out after Cancel";
@@ -415,9 +411,8 @@ TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
 {
     ReadRig rig;
     rig.line.answerDelayMs = 100;
-    rig.doc.transferMode = TransferMode::Memory;
     rig.line.At(160, [&] { rig.engine.cancel(); });  // "ID;" went out at 150
-    ASSERT_EQ(rig.line.Start(), TransferResult::Cancelled);
+    ASSERT_EQ(rig.line.Start(TransferMode::Memory), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.now, 250);
     EXPECT_EQ(rig.line.Commands().back(), "ID;");
     EXPECT_EQ(rig.doc.RadioType(), "600");

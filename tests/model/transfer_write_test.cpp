@@ -345,8 +345,7 @@ TEST(WriteTransfer, SerialFailureWhileWritingShowsItsMessageAndWaitsForCancel)
     WriteRig rig;
     rig.line.writeError = "Too much write data";
     rig.line.writeErrorAt = 20;
-    rig.doc.transferMode = TransferMode::All;
-    rig.engine.start();
+    rig.engine.start(TransferMode::All);
     rig.line.Run();
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Too much write data"});
     EXPECT_TRUE(rig.engine.awaitingCancel());

@@ -6,6 +6,8 @@
 #include "ui/common/ModalRunner.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RegionDialog.h"
+#include "ui/radio/ReadWindow.h"
+#include "tests/support/PreparedDocument.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempSettings.h"
@@ -42,7 +44,24 @@ protected:
             window_ = std::make_unique<MainWindow>(std::make_unique<RegionDialog>());
         return *window_;
     }
-    Document& Doc() { return Window().document(); }
+    const Document& Doc() { return Window().document(); }
+    DocumentSession& Session() { return Window().session(); }
+    // The document as a test sets it up: as if it had been opened so, unchanged and without history.
+    void Prepare(const std::function<void(Document&)>& change) { PrepareDocument(Session(), change); }
+    // A change as a command makes it: the document is changed, and a step "Edit" when it moved.
+    void Edit(const std::function<void(Document&)>& change = [](Document&) {})
+    {
+        Session().Apply(EditStep{"Edit", "", std::nullopt}, DocumentChange::Everything, change);
+    }
+    // A read from the radio as the read window makes it: `read` changes the document it fills.
+    void OnRead(std::function<void(Document&)> read)
+    {
+        onModal = [this, read = std::move(read)](QDialog& dialog) {
+            if (&dialog == Window().readWindow())
+                read(Window().readWindow()->document());
+            return int(QDialog::Rejected);
+        };
+    }
     void Trigger(const char* item) { Window().item(item)->trigger(); }
     QString Path(const QString& name) const { return files.filePath(name); }
 

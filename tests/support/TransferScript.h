@@ -80,11 +80,7 @@ struct TransferRig : RadioOnTheLine {
     TransferRig() { line.Bind(engine); }
 
     // Plays one transfer in the mode to its end.
-    TransferResult Transfer(TransferMode mode)
-    {
-        doc.transferMode = mode;
-        return line.Start();
-    }
+    TransferResult Transfer(TransferMode mode) { return line.Start(mode); }
 };
 
 // Each transfer mode, whether it moves the channels and the menus, and the progress range it fills.

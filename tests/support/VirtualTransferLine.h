@@ -55,11 +55,11 @@ public:
 
     void Bind(TransferEngine& engine) { engine_ = &engine; }
 
-    // Starts a transfer and plays it to its end (or until nothing more can happen).
-    TransferResult Start(long limitMs = 3'600'000)
+    // Starts a transfer of `mode` and plays it to its end (or until nothing more can happen).
+    TransferResult Start(TransferMode mode, long limitMs = 3'600'000)
     {
         closedWith.reset();
-        engine_->start();
+        engine_->start(mode);
         Run(limitMs);
         return closedWith.value_or(TransferResult::Running);
     }

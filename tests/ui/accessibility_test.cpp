@@ -86,12 +86,14 @@ class AccessibilityTest : public test::MainWindowFixture {};
 
 TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
 {
-    Document doc;
+    DocumentSession session;
     const test::RecordFields fm{.frequency = "00145500000", .mode = '4', .shift = '1'};
-    Doc().channels.SetRecord(10, ChannelSide::Receive, test::ChannelRecord('0', 10, fm));
-    Doc().channels.SetRecord(10, ChannelSide::Transmit, test::ChannelRecord('1', 10, fm));
-    Doc().channels.SetRecord(295, ChannelSide::Receive, test::ChannelRecord('0', 295));
-    Doc().channels.SetRecord(295, ChannelSide::Transmit, test::ChannelRecord('1', 295));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(10, ChannelSide::Receive, test::ChannelRecord('0', 10, fm));
+        d.channels.SetRecord(10, ChannelSide::Transmit, test::ChannelRecord('1', 10, fm));
+        d.channels.SetRecord(295, ChannelSide::Receive, test::ChannelRecord('0', 295));
+        d.channels.SetRecord(295, ChannelSide::Transmit, test::ChannelRecord('1', 295));
+    });
     Window().channelGrid()->refresh();
     struct WindowCase {
         const char* window;
@@ -116,10 +118,10 @@ TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
              return *Window().channelEditor();
          }},
         {"region window", [&]() -> QWidget& { return *(owned = std::make_unique<RegionDialog>()); }},
-        {"sort dialog", [&]() -> QWidget& { return *(owned = std::make_unique<SortDialog>(doc)); }},
+        {"sort dialog", [&]() -> QWidget& { return *(owned = std::make_unique<SortDialog>(session)); }},
         {"about box", [&]() -> QWidget& { return *(owned = std::make_unique<AboutBox>()); }},
-        {"read window", [&]() -> QWidget& { return *(owned = std::make_unique<ReadWindow>(doc)); }},
-        {"write window", [&]() -> QWidget& { return *(owned = std::make_unique<WriteWindow>(doc)); }},
+        {"read window", [&]() -> QWidget& { return *(owned = std::make_unique<ReadWindow>()); }},
+        {"write window", [&]() -> QWidget& { return *(owned = std::make_unique<WriteWindow>()); }},
         {"CSV import report",
          [&]() -> QWidget& {
              return *(owned = std::make_unique<ReportDialog>(QStringLiteral("2 channels will be added."),
@@ -179,10 +181,12 @@ TEST_F(AccessibilityTest, MainWindowControlsCarryTheNamesUsersRead)
 
 TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)
 {
-    Doc().channels.SetRecord(
-        3, ChannelSide::Receive,
-        test::ChannelRecord('0', 3,
-                            {.frequency = "00145650000", .mode = '4', .toneType = '1', .shift = '2'}));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(
+            3, ChannelSide::Receive,
+            test::ChannelRecord('0', 3,
+                                {.frequency = "00145650000", .mode = '4', .toneType = '1', .shift = '2'}));
+    });
     Window().channelGrid()->refresh();
     Window().channelGrid()->selectChannel(3);
     Window().showChannelStatus();
@@ -202,7 +206,8 @@ TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)
 
 TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
 {
-    Doc().channels.SetRecord(5, ChannelSide::Receive,
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(5, ChannelSide::Receive,
                              test::ChannelRecord('0', 5,
                                                  {.frequency = "00145650000",
                                                   .mode = '4',
@@ -211,6 +216,7 @@ TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
                                                   .shift = '2',
                                                   .group = '2',
                                                   .name = "RPT"}));
+    });
     ChannelGrid& grid = *Window().channelGrid();
     grid.refresh();
     Window().show();
@@ -238,7 +244,7 @@ TEST_F(AccessibilityTest, TheGridAnnouncesTheCurrentRowAsOneSentence)
     EXPECT_EQ(table->focusChild()->text(QAccessible::Name), "Channel 006, empty");
 
     // A later edit is heard too: the sentence follows the document on refresh.
-    Doc().channels.ClearChannel(5);
+    Prepare([&](Document& d) { d.channels.ClearChannel(5); });
     grid.refresh();
     EXPECT_EQ(table->tableInterface()->cellAt(5, kNumberColumn)->text(QAccessible::Name),
               "Channel 005, empty");
@@ -273,15 +279,14 @@ TEST_F(AccessibilityTest, TheMenuKeyAndShiftF10OpenTheGridsPopUpMenuOnTheCurrent
 // has no accessibility bridge to send them to.)
 TEST_F(AccessibilityTest, TheTransferWindowsAnnounceTheirProgress)
 {
-    Document doc;
     struct Case {
         const char* what;
         std::function<std::unique_ptr<TransferWindow>()> make;
         const char* name;
     };
     const Case cases[] = {
-        {"read", [&] { return std::make_unique<ReadWindow>(doc); }, "Reading data from the Radio."},
-        {"write", [&] { return std::make_unique<WriteWindow>(doc); }, "Writing data to the Radio."},
+        {"read", [] { return std::make_unique<ReadWindow>(); }, "Reading data from the Radio."},
+        {"write", [] { return std::make_unique<WriteWindow>(); }, "Writing data to the Radio."},
     };
     for (const Case& c : cases) {
         const std::unique_ptr<TransferWindow> window = c.make();

@@ -6,6 +6,7 @@
 #include "model/document/Document.h"
 #include "ui/memory/ChannelGrid.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/PreparedDocument.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QAccessible>
@@ -77,7 +78,10 @@ void Type(QWidget* control, const QString& text)
 
 class ChannelEditorTest : public ::testing::Test {
 protected:
-    ChannelEditorTest() { doc.SetRadioType("600"); }
+    ChannelEditorTest()
+    {
+        Prepare([&](Document& d) { d.SetRadioType("600"); });
+    }
 
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(editor, name); }
     QComboBox* List(const char* name) { return Find<QComboBox>(editor, name); }
@@ -86,11 +90,22 @@ protected:
     int Channel() const { return editor.model().State().channel; }
     std::string Rx(int channel) const { return doc.channels.Record(channel, ChannelSide::Receive); }
 
+    // A set-up, which the count of refreshes leaves out.
+    void Prepare(const std::function<void(Document&)>& change)
+    {
+        const int counted = refreshes;
+        test::PrepareDocument(session, change);
+        refreshes = counted;
+    }
+
     ScriptedPrompts prompts;
-    Document doc;
+    DocumentSession session;
+    const Document& doc = session.document();
     int bank = 0;
     int refreshes = 0;
-    ChannelEditor editor{doc, [this] { return bank; }, [this] { ++refreshes; }};
+    // Each change the session reports: what the grid would redraw.
+    std::size_t listening = session.Listen([this](DocumentChange) { ++refreshes; });
+    ChannelEditor editor{session, [this] { return bank; }};
 };
 
 TEST_F(ChannelEditorTest, ShowsItsControlsWithTheirCaptionsListsAndLimits)
@@ -196,8 +211,10 @@ TEST_F(ChannelEditorTest, EveryControlHasANameForScreenReaders)
 
 TEST_F(ChannelEditorTest, ArrangesTheControlsForTheChannel)
 {
-    doc.channels.SetRecord(10, ChannelSide::Receive, Record(10, "00007050000", '1', "00"));
-    doc.channels.SetRecord(10, ChannelSide::Transmit, "1" + Record(10, "00007150000", '3', "00").substr(1));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(10, ChannelSide::Receive, Record(10, "00007050000", '1', "00"));
+        d.channels.SetRecord(10, ChannelSide::Transmit, "1" + Record(10, "00007150000", '3', "00").substr(1));
+    });
     editor.loadChannel(10);
     EXPECT_TRUE(Button("RadioButton4")->isChecked());
     for (const char* name : {"Label4", "Label5", "Label6", "Label16", "Edit3", "ComboBox2", "ComboBox8"})
@@ -217,8 +234,10 @@ TEST_F(ChannelEditorTest, ArrangesTheControlsForTheChannel)
         EXPECT_FALSE(Shown(name)) << name;
 
     // An E market's 430 MHz FM channel offers the -7.6 MHz shift.
-    doc.SetRadioType("620");
-    doc.channels.SetRecord(11, ChannelSide::Receive, Record(11, "00435000000", '4', "00"));
+    Prepare([&](Document& d) {
+        d.SetRadioType("620");
+        d.channels.SetRecord(11, ChannelSide::Receive, Record(11, "00435000000", '4', "00"));
+    });
     editor.loadChannel(11);
     EXPECT_TRUE(Shown("RadioButton5"));
     EXPECT_TRUE(Button("RadioButton5")->isEnabled());
@@ -243,8 +262,10 @@ TEST_F(ChannelEditorTest, ModeChangeRebuildsTheStepListAndRounds)
     EXPECT_TRUE(Shown("RadioButton2"));
 
     // The stored steps show in the lists of the loaded modes.
-    doc.channels.SetRecord(2, ChannelSide::Receive, Record(2, "00145500000", '4', "06"));
-    doc.channels.SetRecord(3, ChannelSide::Receive, Record(3, "00007050000", '1', "02"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(2, ChannelSide::Receive, Record(2, "00145500000", '4', "06"));
+        d.channels.SetRecord(3, ChannelSide::Receive, Record(3, "00007050000", '1', "02"));
+    });
     editor.loadChannel(2);
     EXPECT_EQ(List("ComboBox7")->currentText(), "25kHz");
     editor.loadChannel(3);
@@ -313,7 +334,7 @@ TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
     };
     for (const Case& c : cases) {
         QApplication::clipboard()->setText(QStringLiteral("P;A"));
-        doc.SetRadioType(c.type);
+        Prepare([&](Document& d) { d.SetRadioType(c.type); });
         editor.loadChannel(0);
         QLineEdit* name = Box("Edit4");
         if (c.refused)
@@ -325,7 +346,7 @@ TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
         prompts.ClearShown();
     }
     // The E market's letter is stored as its Windows-1252 byte.
-    doc.SetRadioType("620");
+    Prepare([&](Document& d) { d.SetRadioType("620"); });
     editor.loadChannel(0);
     Type(Box("Edit4"), QString::fromUtf8("\u00e9t\u00e9"));
     Button("Button2")->click();
@@ -335,7 +356,9 @@ TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
 TEST_F(ChannelEditorTest, ANameFromAFileKeepsItsBytesWhenLeftAlone)
 {
     // 0x81 has no character in Windows-1252.
-    doc.channels.SetRecord(4, ChannelSide::Receive, Record(4, "00007050000", '1', "00", "A\x81Z"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(4, ChannelSide::Receive, Record(4, "00007050000", '1', "00", "A\x81Z"));
+    });
     editor.loadChannel(4);
     Choose(List("ComboBox6"), 5);
     Button("Button2")->click();
@@ -344,7 +367,9 @@ TEST_F(ChannelEditorTest, ANameFromAFileKeepsItsBytesWhenLeftAlone)
 
 TEST_F(ChannelEditorTest, TypingTheChannelNumberLoadsAsItGoes)
 {
-    doc.channels.SetRecord(12, ChannelSide::Receive, Record(12, "00007050000", '1', "00", "TWELVE"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(12, ChannelSide::Receive, Record(12, "00007050000", '1', "00", "TWELVE"));
+    });
     editor.loadChannel(0);
     QLineEdit* number = Box("Edit5");
     number->clear();
@@ -404,7 +429,7 @@ TEST_F(ChannelEditorTest, SteppingAwayFromEditsAsksAndAFailedSaveKeepsThem)
                                             "Invalid Frequency.\nPlease check and try again."}));
     EXPECT_EQ(Channel(), 7);
     EXPECT_EQ(rx->text(), "7.0.1");
-    EXPECT_TRUE(doc.changed);  // the save began
+    EXPECT_TRUE(doc.Changed());  // the save began
     EXPECT_EQ(Rx(7), "");
 
     prompts.ClearShown();
@@ -435,8 +460,8 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
     // clang-format off
     EXPECT_EQ(Rx(20), "0020" "00145500000" "4" "1" "1" "08" "08" "000" "0" "2" "000600000" "00" "0" "RPT");
     // clang-format on
-    EXPECT_TRUE(doc.changed);
-    EXPECT_EQ(refreshes, 2);  // the mode change and the save
+    EXPECT_TRUE(doc.Changed());
+    EXPECT_EQ(refreshes, 1);  // the save; the mode change is no change of the document
     EXPECT_FALSE(Button("CheckBox3")->isChecked());
 }
 
@@ -502,12 +527,14 @@ TEST_F(ChannelEditorInMainWindowTest, EnterInTheGridOpensTheEditorOnTheCurrentCh
     EXPECT_EQ(shownModal, std::vector<QString>{"MemoryForm"});
     EXPECT_EQ(grid->currentChannel(), 7);
     EXPECT_EQ(grid->cellText(9, 3), "21.200000");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 }
 
 TEST_F(ChannelEditorInMainWindowTest, TheAmNineKilohertzStepFollowsTheSelectedMenuBank)
 {
-    Doc().menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");  // Menu B: 9 kHz in the AM broadcast band
+    Prepare([&](Document& d) {
+        d.menus.SetMenuValue(1, MenuAddress{.menu = 5}, "1");
+    });  // Menu B: 9 kHz in the AM broadcast band
     struct Case {
         int bank;
         const char* stored;

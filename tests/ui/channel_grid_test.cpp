@@ -6,6 +6,8 @@
 #include "model/document/Document.h"
 #include "model/memory/GridRows.h"
 #include "tests/support/ChannelRecord.h"
+#include "link/document/DocumentSignals.h"
+#include "tests/support/PreparedDocument.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -40,15 +42,19 @@ void SendMouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoin
 
 class ChannelGridTest : public ::testing::Test {
 protected:
-    ChannelGridTest() : grid(doc)
+    ChannelGridTest()
     {
         grid.resize(501, 297);
         grid.show();
         QApplication::processEvents();
     }
 
-    Document doc;
-    ChannelGrid grid;
+    void Prepare(const std::function<void(Document&)>& change) { test::PrepareDocument(session, change); }
+
+    DocumentSession session;
+    const Document& doc = session.document();
+    DocumentSignals documentSignals{session};
+    ChannelGrid grid{documentSignals};
 };
 
 TEST_F(ChannelGridTest, HasTheHeadingRowTheColumnsAndSixteenRowsInView)
@@ -79,12 +85,20 @@ TEST_F(ChannelGridTest, HasTheHeadingRowTheColumnsAndSixteenRowsInView)
 
 TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
 {
-    doc.channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, {.name = "HOME"}));
-    doc.channels.SetRecord(10, ChannelSide::Receive,
-                           ChannelRecord('0', 10, {.frequency = "00145500000", .mode = '4'}));
-    doc.channels.SetRecord(10, ChannelSide::Transmit,
-                           ChannelRecord('1', 10, {.frequency = "00435000000", .mode = '5'}));
-    doc.channels.SetRecord(20, ChannelSide::Receive, ChannelRecord('0', 20, {.lockOut = '1'}));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(0, ChannelSide::Receive, ChannelRecord('0', 0, {.name = "HOME"}));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(10, ChannelSide::Receive,
+                             ChannelRecord('0', 10, {.frequency = "00145500000", .mode = '4'}));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(10, ChannelSide::Transmit,
+                             ChannelRecord('1', 10, {.frequency = "00435000000", .mode = '5'}));
+    });
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(20, ChannelSide::Receive, ChannelRecord('0', 20, {.lockOut = '1'}));
+    });
     grid.refresh();
 
     const auto shownRow = [&](int channel) {
@@ -99,7 +113,7 @@ TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
     EXPECT_EQ(grid.cellText(10, kTxFrequencyColumn), "435.000000");
 
     // A cleared channel shows what the model gives for it once the grid is refreshed.
-    doc.channels.ClearChannel(10);
+    Prepare([&](Document& d) { d.channels.ClearChannel(10); });
     grid.refresh();
     EXPECT_EQ(shownRow(10), Texts(FormatChannelGridRow(doc.channels, 10)));
     EXPECT_EQ(grid.cellText(10, kNumberColumn), "010");
@@ -108,20 +122,26 @@ TEST_F(ChannelGridTest, RefreshShowsTheModelsRows)
 
 TEST_F(ChannelGridTest, NamesReadAsTheMarketVersionsEncoding)
 {
-    doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "Caf\xE9"}));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "Caf\xE9"}));
+    });
     grid.refresh();
     EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("Caf\xC3\xA9"));
 
-    doc.SetRadioType("682");  // the Japanese version: Shift_JIS
-    doc.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "\x83\x41"}));
+    Prepare([&](Document& d) {
+        d.SetRadioType("682");  // the Japanese version: Shift_JIS
+        d.channels.SetRecord(3, ChannelSide::Receive, ChannelRecord('0', 3, {.name = "\x83\x41"}));
+    });
     grid.refresh();
     EXPECT_EQ(grid.cellText(3, kNameColumn), QString::fromUtf8("\xE3\x82\xA2"));  // katakana A
 }
 
 TEST_F(ChannelGridTest, StatusTextsFollowTheCurrentChannel)
 {
-    doc.channels.SetRecord(4, ChannelSide::Receive, ChannelRecord('0', 4, {.shift = '3'}));
-    doc.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, {.shift = '1'}));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(4, ChannelSide::Receive, ChannelRecord('0', 4, {.shift = '3'}));
+        d.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, {.shift = '1'}));
+    });
     int status = 0;
     QObject::connect(&grid, &ChannelGrid::channelStatusChanged, [&] { ++status; });
     grid.refresh();

@@ -53,9 +53,10 @@ TEST_F(ChannelListCommandsTest, FileMenuOffersTheListsAndThePdfAfterSaveAs)
 TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
 {
     Window();
-    Doc().channels.SetRecord(2, ChannelSide::Receive, "000200145000000400080800000000600000000OLD");
-    Doc().channels.SetRecord(9, ChannelSide::Receive, "000900007000000100080800000000600000000KEEP");
-    Doc().changed = false;
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(2, ChannelSide::Receive, "000200145000000400080800000000600000000OLD");
+        d.channels.SetRecord(9, ChannelSide::Receive, "000900007000000100080800000000600000000KEEP");
+    });
     const QString list = WriteFile("repeaters.csv", "Location,Name,Frequency,Duplex,Offset,Mode\r\n"
                                                     "2,NEW,145.600000,-,0.600000,FM\r\n"
                                                     "3,FAR,999.000000,,,FM\r\n"
@@ -76,7 +77,7 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
                      "line 5: warning: Mode \"NFM\" is no mode of the radio: its nearest, FM, taken",
                      "line 6: refused: Frequency 1294.500000 MHz lies in the 1200 MHz band, which needs the 1200 "
                      "MHz unit: the radio is set up without it (Radio > 1200MHz Unit says the radio has it)"}));
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Name), "NEW");
     EXPECT_EQ(Doc().channels.GetField(2, ChannelField::Shift), "2");
     EXPECT_EQ(Doc().channels.GetField(4, ChannelField::Name), "A longe");
@@ -89,7 +90,6 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
 TEST_F(ChannelListCommandsTest, CancelInTheReportOrAFaultyFileLeavesTheDocumentAlone)
 {
     Window();
-    Doc().changed = false;
     const QString list = WriteFile("list.csv", "Location,Frequency,Mode\n1,145.5,FM\n");
     const QString notAList = WriteFile("other.csv", "COMMENT\r\nfield day\r\n");
     prompts.ExpectOpenFile(list)
@@ -106,14 +106,16 @@ TEST_F(ChannelListCommandsTest, CancelInTheReportOrAFaultyFileLeavesTheDocumentA
         "The channel list cannot be read: the first line names no Location, Frequency and Mode columns: not a "
         "channel list.");
     EXPECT_EQ(prompts.Shown()[5].text, "File Open error.");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_FALSE(Doc().channels.InUse(1));
 }
 
 TEST_F(ChannelListCommandsTest, ExportWritesTheWholeListAndThePrintOut)
 {
     Window();
-    Doc().channels.SetRecord(7, ChannelSide::Receive, "000700145500000400080800002000600000040RPT");
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(7, ChannelSide::Receive, "000700145500000400080800002000600000040RPT");
+    });
     const QString csv = Path("out.csv"), pdf = Path("out.pdf");
     prompts.ExpectSaveFile(csv)
         .ExpectSaveFile(pdf)

@@ -4,6 +4,7 @@
 
 #include "model/document/Document.h"
 #include "tests/support/ChannelRecord.h"
+#include "tests/support/PreparedDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -41,14 +42,26 @@ protected:
     ClipboardCommandsTest()
     {
         QGuiApplication::clipboard()->clear();
-        QObject::connect(&commands, &ClipboardCommands::channelsChanged, [this] { ++refreshes; });
+        // Each change the session reports: what the grid redraws.
+        session.Listen([this](DocumentChange) { ++refreshes; });
         QObject::connect(&commands, &ClipboardCommands::clipboardWritten, [this] { ++written; });
-        doc.channels.SetRecord(10, ChannelSide::Receive, Record('0', 10, "00145500000", "RPT"));
-        doc.channels.SetRecord(10, ChannelSide::Transmit, Record('1', 10, "00144900000", "RPT"));
+        Prepare([&](Document& d) {
+            d.channels.SetRecord(10, ChannelSide::Receive, Record('0', 10, "00145500000", "RPT"));
+            d.channels.SetRecord(10, ChannelSide::Transmit, Record('1', 10, "00144900000", "RPT"));
+        });
     }
 
-    Document doc;
-    ClipboardCommands commands{doc};
+    // A set-up, which the count of refreshes leaves out.
+    void Prepare(const std::function<void(Document&)>& change)
+    {
+        const int counted = refreshes;
+        test::PrepareDocument(session, change);
+        refreshes = counted;
+    }
+
+    DocumentSession session;
+    const Document& doc = session.document();
+    ClipboardCommands commands{session};
     int refreshes = 0;
     int written = 0;
 };
@@ -58,7 +71,7 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
     EXPECT_EQ(ChannelClipboardMimeType(), "application/x-qt-windows-mime;value=\"CF_LRKHF\"");
     commands.copy(10);
     EXPECT_EQ(written, 1);
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     const std::string text =
         Record('0', 10, "00145500000", "RPT") + "\r" + Record('1', 10, "00144900000", "RPT");
     EXPECT_EQ(PrivateData(),
@@ -66,7 +79,7 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
 
     ASSERT_TRUE(commands.pasteAvailable(20));
     commands.paste(20);
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(doc.channels.Record(20, ChannelSide::Receive), Record('0', 20, "00145500000", "RPT"));
     EXPECT_EQ(doc.channels.Record(20, ChannelSide::Transmit), Record('1', 20, "00144900000", "RPT"));
@@ -79,17 +92,17 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteMoveASplitChannelThroughTheClipboard)
 TEST_F(ClipboardCommandsTest, CutEmptiesTheChannelAndDeleteLeavesTheClipboardAlone)
 {
     commands.cut(10);
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
     EXPECT_FALSE(doc.channels.InUse(10));
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(written, 1);
     const QByteArray cut = PrivateData();
     EXPECT_TRUE(cut.startsWith(QByteArray::fromStdString(Record('0', 10, "00145500000", "RPT") + "\r")));
 
-    doc.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, "00007050000"));
-    doc.changed = false;
+    Prepare(
+        [&](Document& d) { d.channels.SetRecord(3, ChannelSide::Receive, Record('0', 3, "00007050000")); });
     commands.remove(3);
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
     EXPECT_FALSE(doc.channels.InUse(3));
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(PrivateData(), cut);
@@ -127,7 +140,7 @@ TEST_F(ClipboardCommandsTest, ForeignPrivateDataIsBoundedAndNeverPastesGarbage)
         {"empty", QByteArray(), false},
     };
     for (const Case& c : cases) {
-        doc.channels.ClearAllChannels();
+        Prepare([&](Document& d) { d.channels.ClearAllChannels(); });
         refreshes = 0;
         PutRawPrivateData(c.data);
         commands.pasteAvailable(7);

@@ -34,14 +34,17 @@ TEST_F(CompareCommandsTest, ListsEveryDifferenceFromTheDocumentToTheFileAndLeave
 {
     Window();
     test::RecordFields rpt{.frequency = "00145650000", .mode = '4', .name = "RPT"};
-    Doc().channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rpt));
-    Doc().SetComment("club");
+    Prepare([&](Document& doc) {
+        doc.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rpt));
+        doc.SetComment("club");
+    });
     const QString file = SavedCopy("club.lkp");
     rpt.name = "\xc4RGER";  // Windows-1252: the document's bytes are shown as the grid shows them
-    Doc().channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rpt));
-    Doc().menus.SetMenuValue(1, MenuAddress{.menu = 1}, "0");
-    Doc().SetComment("");
-    Doc().changed = true;
+    Edit([&](Document& doc) {
+        doc.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, rpt));
+        doc.menus.SetMenuValue(1, MenuAddress{.menu = 1}, "0");
+        doc.SetComment("");
+    });
     const Document before = Doc();
 
     prompts.ExpectOpenFile(file).Expect(PromptKind::Differences);
@@ -57,14 +60,16 @@ TEST_F(CompareCommandsTest, ListsEveryDifferenceFromTheDocumentToTheFileAndLeave
     EXPECT_TRUE(Doc().channels == before.channels && Doc().menus == before.menus);
     EXPECT_EQ(Doc().comment, "");
     EXPECT_EQ(Doc().FileName(), before.FileName());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 }
 
 TEST_F(CompareCommandsTest, TheSameContentsHaveNoDifference)
 {
     Window();
-    Doc().channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 145500000, "SAME"));
+    Prepare([](Document& doc) {
+        doc.channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 145500000, "SAME"));
+    });
     const QString file = SavedCopy("same.lkp");
     prompts.ExpectOpenFile(file).Expect(PromptKind::Differences);
     Trigger("CompareFile1");

@@ -2,9 +2,12 @@
 // bytes of their market's encoding through an edit of the text around them: a byte Windows-1252
 // leaves undefined (0x81), and a Shift_JIS lead byte without its partner, which reads as no
 // character at all.
+#include "link/document/DocumentSignals.h"
 #include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "model/menu/MenuWalk.h"
 #include "tests/support/ChannelRecord.h"
+#include "tests/support/PreparedDocument.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/memory/ChannelEditor.h"
@@ -48,8 +51,8 @@ protected:
         return {
             {"comment",
              [this](const char* radioType, const std::string& bytes) {
-                 doc.SetRadioType(radioType);
-                 comment.applyCommentFont(doc.Market());
+                 test::PrepareDocument(session, [&](Document& doc) { doc.SetRadioType(radioType); });
+                 comment.applyCommentFont(session.document().Market());
                  comment.showComment(bytes);
                  commentBytes = bytes;
                  return &comment;
@@ -57,23 +60,27 @@ protected:
              [this] { return commentBytes; }},
             {"channel name",
              [this](const char* radioType, const std::string& bytes) {
-                 doc.SetRadioType(radioType);
-                 doc.channels.SetRecord(
-                     kChannel, ChannelSide::Receive,
-                     test::ChannelRecord('0', kChannel,
-                                         {.frequency = "00007050000", .mode = '1', .name = bytes}));
+                 test::PrepareDocument(session, [&](Document& doc) {
+                     doc.SetRadioType(radioType);
+                     doc.channels.SetRecord(
+                         kChannel, ChannelSide::Receive,
+                         test::ChannelRecord('0', kChannel,
+                                             {.frequency = "00007050000", .mode = '1', .name = bytes}));
+                 });
                  editor.loadChannel(kChannel);
                  return editor.findChild<QLineEdit*>(QStringLiteral("Edit4"));
              },
              [this] {
                  editor.findChild<QAbstractButton*>(QStringLiteral("Button2"))->click();
-                 return doc.channels.Record(kChannel, ChannelSide::Receive).substr(39);
+                 return session.document().channels.Record(kChannel, ChannelSide::Receive).substr(39);
              }},
             {"DTMF name",
              [this](const char* radioType, const std::string& bytes) {
-                 doc.SetRadioType(radioType);
+                 test::PrepareDocument(session, [&](Document& doc) { doc.SetRadioType(radioType); });
                  page.resetMenuPage();
-                 doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}, bytes);
+                 test::PrepareDocument(session, [&](Document& doc) {
+                     doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}, bytes);
+                 });
                  page.selectRow(0);
                  for (int row = 0; row < page.rowList()->count(); ++row) {
                      if (page.rowList()->item(row)->text().startsWith(QStringLiteral("45A:")))
@@ -81,16 +88,17 @@ protected:
                  }
                  return page.dtmfNameEdit();
              },
-             [this] { return doc.menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}); }},
+             [this] { return session.document().menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}); }},
         };
     }
 
     test::ScriptedPrompts prompts;
-    Document doc;
+    DocumentSession session;
+    DocumentSignals documentSignals{session};
     CommentEdit comment;
     std::string commentBytes;
-    ChannelEditor editor{doc, [] { return 0; }, [] {}};
-    MenuPage page{doc};
+    ChannelEditor editor{session, [] { return 0; }};
+    MenuPage page{documentSignals};
 };
 
 TEST_F(DocumentTextBoxTest, AByteTheEncodingCannotShowSurvivesAnEditAroundIt)

@@ -35,8 +35,9 @@ protected:
     // An edited document: channel 7 in use and the changed flag up.
     void Edit()
     {
-        Doc().channels.SetRecord(7, ChannelSide::Receive, "0007001450000004000080800000000000000000EDIT");
-        Doc().changed = true;
+        MainWindowFixture::Edit([](Document& d) {
+            d.channels.SetRecord(7, ChannelSide::Receive, "0007001450000004000080800000000000000000EDIT");
+        });
     }
     bool Edited() { return Doc().channels.InUse(7); }
     bool CloseWindow()
@@ -62,16 +63,15 @@ TEST_F(FileCommandsTest, SaveAsThenSaveAndNewFollowTheCaption)
     Trigger("Save2");
     EXPECT_EQ(prompts.Shown().back().text, "Untitled");  // the dialog starts from the current name
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
     EXPECT_NE(FileText(path).find("0007001450000004000080800000000000000000EDIT\r\n"), std::string::npos);
 
     // Save to the existing file asks nothing.
-    Doc().SetComment("second");
-    Doc().changed = true;
+    MainWindowFixture::Edit([](Document& d) { d.SetComment("second"); });
     Trigger("Save1");
     EXPECT_NE(FileText(path).find("COMMENT\r\nsecond\r\n"), std::string::npos);
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 
     Trigger("New1");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
@@ -109,7 +109,7 @@ TEST_F(FileCommandsTest, SaveRefusesAnotherExtensionAndUnwritablePlacesAndSaysWh
         Trigger("Save2");
         EXPECT_EQ(prompts.Shown().back().text, c.message);
         EXPECT_FALSE(QFile::exists(c.name));
-        EXPECT_TRUE(Doc().changed);
+        EXPECT_TRUE(Doc().Changed());
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     }
 }
@@ -142,7 +142,7 @@ TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSav
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = WriteSample("kept.lkp", c.comment);
-        Doc().SetRadioType(c.type);
+        Prepare([&](Document& d) { d.SetRadioType(c.type); });
         prompts.ExpectOpenFile(path);
         Trigger("Open1");
         ASSERT_EQ(Doc().comment, c.comment);
@@ -173,7 +173,7 @@ TEST_F(FileCommandsTest, OpenReadsTheFileAndRemembersItsFolder)
     EXPECT_FALSE(Edited());  // Open clears the channels first
     EXPECT_EQ(Window().commentEdit()->text(), "club net");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/");
 
     // The next open dialog starts in that folder with the name chosen last.
@@ -203,7 +203,7 @@ TEST_F(FileCommandsTest, OpenFailuresLeaveTheDocumentAlone)
         Trigger("Open1");
         EXPECT_EQ(prompts.Shown().back().text, c.message);
         EXPECT_TRUE(Edited()) << c.name.toStdString();
-        EXPECT_TRUE(Doc().changed);
+        EXPECT_TRUE(Doc().Changed());
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     }
 }
@@ -226,7 +226,7 @@ TEST_F(FileCommandsTest, AFileWithoutChannelDataIsOpenedOnlyOnYes)
     Trigger("Open1");
     EXPECT_EQ(prompts.Shown().back().text, question);
     EXPECT_TRUE(Edited());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No)
@@ -235,7 +235,7 @@ TEST_F(FileCommandsTest, AFileWithoutChannelDataIsOpenedOnlyOnYes)
     Trigger("Open1");
     EXPECT_EQ(prompts.Shown().back().text, question);
     EXPECT_FALSE(Edited());
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + list + "]");
 
     // The command line asks the same.
@@ -251,7 +251,7 @@ TEST_F(FileCommandsTest, SavePromptBeforeNew)
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel);
     Trigger("New1");
     EXPECT_TRUE(Edited());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 
     // Yes, then the save dialog is cancelled, or the save fails: the changes must not be dropped.
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(std::nullopt);
@@ -262,7 +262,7 @@ TEST_F(FileCommandsTest, SavePromptBeforeNew)
         .Expect(PromptKind::Error);
     Trigger("New1");
     EXPECT_TRUE(Edited());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 
     // Yes with a good save: saved, then the new document.
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(Path("kept.lkp"));
@@ -275,13 +275,15 @@ TEST_F(FileCommandsTest, SavePromptBeforeNew)
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
     Trigger("New1");
     EXPECT_FALSE(Edited());
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(FileCommandsTest, NewKeepsRadioTypeAndUnit)
 {
-    Doc().SetRadioType("E20");
-    Doc().unit1200 = true;
+    Prepare([](Document& d) {
+        d.SetRadioType("E20");
+        d.unit1200 = true;
+    });
     Trigger("New1");
     EXPECT_EQ(Doc().RadioType(), "E20");
     EXPECT_TRUE(Doc().unit1200);
@@ -305,7 +307,7 @@ TEST_F(FileCommandsTest, ClosingWithChanges)
     EXPECT_FALSE(CloseWindow());
     EXPECT_EQ(prompts.Shown().back().text, FileOpenError());
     EXPECT_TRUE(Edited());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(Path("closing.lkp"));
     EXPECT_TRUE(CloseWindow());
@@ -328,7 +330,7 @@ TEST_F(FileCommandsTest, CommandLineJoinsArgumentsAndIgnoresExtensionCase)
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + path + "]");
     EXPECT_TRUE(Doc().channels.InUse(42));
     EXPECT_EQ(Window().commentEdit()->text(), "from the command line");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(TempSettings::Stored("Path"), files.path() + "/my radio/");
     Window().hide();
 }

@@ -31,7 +31,9 @@ protected:
     MainWindowEditTest() { QGuiApplication::clipboard()->clear(); }
     void Put(int channel, const char* frequency, const char* name)
     {
-        Doc().channels.SetRecord(channel, ChannelSide::Receive, Record(channel, frequency, name));
+        Prepare([&](Document& d) {
+            d.channels.SetRecord(channel, ChannelSide::Receive, Record(channel, frequency, name));
+        });
         Window().channelGrid()->refresh();
     }
     bool PasteOffered()
@@ -49,14 +51,14 @@ TEST_F(MainWindowEditTest, CopyAndPasteThroughButtonsAndPopupItems)
     Window().channelGrid()->selectChannel(10);
     Window().toolButton(1)->click();  // Copy
     EXPECT_TRUE(PasteOffered());
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 
     Window().channelGrid()->selectChannel(20);
     Trigger("Paste2");
     EXPECT_EQ(Doc().channels.Record(20, ChannelSide::Receive).substr(0, 4), "0020");
     EXPECT_TRUE(Doc().channels.InUse(10));
     EXPECT_FALSE(Window().channelGrid()->cellText(20, kRxColumn).isEmpty());
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 
     // Cut from the tool button empties the channel and still leaves it to paste.
     Window().channelGrid()->selectChannel(10);
@@ -85,7 +87,7 @@ TEST_F(MainWindowEditTest, EditCommandsDoNothingOnTheMenuPage)
     for (const char* item : {"Cut1", "Delete1", "Delete2", "Copy1"})
         Trigger(item);
     EXPECT_TRUE(Doc().channels.InUse(3));
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_FALSE(PasteOffered());
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!data || !data->hasFormat(ChannelClipboardMimeType()));
@@ -95,8 +97,7 @@ TEST_F(MainWindowEditTest, SortRedrawsTheGridOnlyWhenItSorted)
 {
     Put(0, "00145000000", "B");
     Put(1, "00144000000", "A");
-    SortDialog sort(Doc(), &Window());
-    Window().attachWindows(nullptr, nullptr, &sort);
+    const SortDialog& sort = *Window().sortDialog();
 
     onModal = [](QDialog& dialog) {
         dynamic_cast<SortDialog&>(dialog).cancelButton()->click();  // Cancel
@@ -114,7 +115,7 @@ TEST_F(MainWindowEditTest, SortRedrawsTheGridOnlyWhenItSorted)
     Trigger("MemorySort1");
     EXPECT_EQ(shownModal, (std::vector<QString>{sort.objectName(), sort.objectName()}));
     EXPECT_EQ(Window().channelGrid()->cellText(0, kRxColumn).trimmed(), "144.000000");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // unit items, the comment line and the questions before a transfer.
 #include "ui/main/CommentEdit.h"
 #include "ui/main/RadioCommands.h"
+#include "ui/radio/ReadWindow.h"
 #include "link/serial/SerialDevices.h"
 #include "link/text/DocumentText.h"
 #include "model/document/Document.h"
@@ -109,7 +110,7 @@ TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
     EXPECT_TRUE(window.toolButton(2)->isEnabled());
     EXPECT_EQ(window.toolButton(3)->isEnabled(), window.item("Paste1")->isEnabled());
     // Switching pages leaves the document unchanged.
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
@@ -167,13 +168,13 @@ TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
     EXPECT_FALSE(Window().item("N1200MHzUnit1")->isChecked());
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
 {
     const ScopedDeviceMap devices("COM1=" + MissingDevice());
-    Doc().changed = true;
+    Edit();
     prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
     Trigger("ReadMemory1");
     Window().toolButton(5)->click();  // Write All
@@ -181,7 +182,7 @@ TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
     ASSERT_EQ(prompts.Texts().size(), 2);
     EXPECT_TRUE(prompts.Texts()[0].startsWith("COM port is invalid.\nPlease check comport status." + why));
     EXPECT_TRUE(prompts.Texts()[1].startsWith("COM port is invalid.\nPlease check and try again." + why));
-    EXPECT_EQ(Doc().transferMode, TransferMode::All);
+    EXPECT_TRUE(shownModal.empty());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 }
 
@@ -189,14 +190,14 @@ TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
 {
     PseudoTerminal radio;
     const ScopedDeviceMap devices("COM1=" + radio.Path());
-    Doc().changed = true;
+    Edit();
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel).Expect(PromptKind::YesNo, PromptAnswer::No);
     Trigger("ReadMenu1");
     Trigger("WriteMemory1");
     EXPECT_EQ(prompts.Texts(), (QStringList{"Data is changed.\nDo you want to save the changes?",
                                             "Do you want to write the data to the radio?"}));
-    EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(shownModal.empty());
+    EXPECT_TRUE(Doc().Changed());
 }
 
 TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
@@ -205,15 +206,19 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
     const ScopedDeviceMap devices("COM1=" + radio.Path());
     int reads = 0;
     QString captionDuringRead;
-    Window().radioCommands().setReadWindow([&] {
+    onModal = [&](QDialog& dialog) {
+        ReadWindow* read = Window().readWindow();
+        if (&dialog != read)
+            return int(QDialog::Rejected);
         ++reads;
         captionDuringRead = Window().windowTitle();
-        EXPECT_EQ(Doc().transferMode, TransferMode::Memory);
-        Doc().SetRadioType("682");  // the radio's own type; then the user cancels
-    });
+        EXPECT_EQ(read->mode(), TransferMode::Memory);
+        read->document().SetRadioType("682");  // the radio's own type; then the user cancels
+        return int(QDialog::Rejected);
+    };
 
     // Yes to the save prompt with the save dialog cancelled: the read does not start.
-    Doc().changed = true;
+    Edit();
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(std::nullopt);
     Trigger("ReadMemory1");
     EXPECT_EQ(reads, 0);
@@ -224,7 +229,7 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(captionDuringRead, "LARKSPUR [Radio]");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(TempSettings::Stored("Type"), "682");
 }
 
@@ -238,7 +243,7 @@ TEST_F(MainWindowTest, CommentTypingRespectsEncodingAndLength)
     };
     type(QString::fromUtf8("é"));
     EXPECT_EQ(Doc().comment, "\xE9");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     type(QString::fromUtf8("日"));  // no such character in Windows-1252
     EXPECT_EQ(Doc().comment, "\xE9");
     for (int i = 0; i < 60; ++i)

@@ -2,8 +2,10 @@
 // the read-only rows, the key filters of the text boxes (typed and pasted) and the call sign check.
 #include "ui/menu/MenuPage.h"
 
+#include "link/document/DocumentSignals.h"
 #include "model/document/Document.h"
 #include "model/menu/MenuWalk.h"
+#include "tests/support/PreparedDocument.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "ui/common/DocumentTextBox.h"
 
@@ -62,11 +64,12 @@ class MenuPageTest : public ::testing::Test {
 protected:
     explicit MenuPageTest(const char* radioType = "600")
     {
-        doc.SetRadioType(radioType);
+        Prepare([&](Document& d) { d.SetRadioType(radioType); });
         page.resetMenuPage();
         page.show();
-        doc.changed = false;
     }
+    // The document as a test sets it up, unchanged.
+    void Prepare(const std::function<void(Document&)>& change) { test::PrepareDocument(session, change); }
 
     std::string Value(int bank, int menu, int sub, int entry = 0) const
     {
@@ -81,8 +84,10 @@ protected:
     }
     bool Shown(QWidget* control) const { return control->isVisibleTo(&page); }
 
-    Document doc;
-    MenuPage page{doc};
+    DocumentSession session;
+    const Document& doc = session.document();
+    DocumentSignals documentSignals{session};
+    MenuPage page{documentSignals};
     ScriptedPrompts prompts;
 };
 
@@ -107,7 +112,7 @@ TEST_F(MenuPageTest, StartsOnTheFirstRowOfMenuAWithEveryRowOfTheType)
 
 TEST_F(MenuPageTest, RowKindsShowTheirOwnControls)
 {
-    doc.menus.SetMenuValue(0, MenuAddress{.menu = 62}, "DL1ABC");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(0, MenuAddress{.menu = 62}, "DL1ABC"); });
     const struct {
         int row;
         std::vector<const char*> shown;
@@ -151,14 +156,14 @@ TEST_F(MenuPageTest, RowKindsShowTheirOwnControls)
         }
         EXPECT_EQ(text, c.text) << "row " << c.row;
     }
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, TheBankSwitchShowsEachBankAndCopiesNothing)
 {
     std::vector<int> bankChanges;
     QObject::connect(&page, &MenuPage::selectedBankChanged, [&](int bank) { bankChanges.push_back(bank); });
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "1");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "1"); });
     const std::vector<std::string> before = AllValues(doc.menus);
 
     ClickBank(1);
@@ -167,7 +172,7 @@ TEST_F(MenuPageTest, TheBankSwitchShowsEachBankAndCopiesNothing)
     ClickBank(0);
     EXPECT_EQ(page.choiceList()->currentText(), "3");
     EXPECT_EQ(AllValues(doc.menus), before);
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     EXPECT_EQ(bankChanges, (std::vector<int>{1, 0}));
 
     // A change goes into the bank shown, and only there.
@@ -176,15 +181,17 @@ TEST_F(MenuPageTest, TheBankSwitchShowsEachBankAndCopiesNothing)
     page.choiceButton(0)->click();
     EXPECT_EQ(Value(1, 1, 0), "0");
     EXPECT_EQ(Value(0, 1, 0), "1");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, ShowingRowsNeverChangesTheDocument)
 {
     // Odd values from a file: shown as the reset code, kept as they are.
-    doc.menus.SetMenuValue(0, MenuAddress{.menu = 0}, "7");
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 29, .sub = 1}, "9");
-    doc.menus.SetMenuValue(0, MenuAddress{.menu = 33}, "18");
+    Prepare([&](Document& d) {
+        d.menus.SetMenuValue(0, MenuAddress{.menu = 0}, "7");
+        d.menus.SetMenuValue(1, MenuAddress{.menu = 29, .sub = 1}, "9");
+        d.menus.SetMenuValue(0, MenuAddress{.menu = 33}, "18");
+    });
     const std::vector<std::string> before = AllValues(doc.menus);
     for (int bank = 0; bank < 2; ++bank) {
         ClickBank(bank);
@@ -192,7 +199,7 @@ TEST_F(MenuPageTest, ShowingRowsNeverChangesTheDocument)
             page.selectRow(row);
     }
     EXPECT_EQ(AllValues(doc.menus), before);
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
 
     ClickBank(0);
     page.selectRow(0);
@@ -219,21 +226,21 @@ TEST_F(MenuPageTest, APickedChoiceIsStoredAndMarksTheDocumentChanged)
     };
     for (const auto& c : cases) {
         page.selectRow(c.row);
-        doc.changed = false;
+        Prepare([](Document&) {});
         PickChoice(c.line);
         EXPECT_EQ(Value(0, c.menu, c.sub), c.stored) << "row " << c.row;
-        EXPECT_TRUE(doc.changed) << "row " << c.row;
+        EXPECT_TRUE(doc.Changed()) << "row " << c.row;
     }
     page.selectRow(30);
-    doc.changed = false;
+    Prepare([](Document&) {});
     page.choiceButton(2)->click();
     EXPECT_EQ(Value(0, 28, 0), "2");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, ReadOnlyRowsShowTheirValueWithDisabledControls)
 {
-    doc.menus.SetMenuValue(0, MenuAddress{.menu = 62, .sub = 4}, "2");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(0, MenuAddress{.menu = 62, .sub = 4}, "2"); });
     const struct {
         int row;
         QWidget* control;
@@ -263,16 +270,16 @@ protected:
 TEST_F(MenuPageWithoutMenu61Test, PfKeyOfAMissingMenuShowsTheDefaultWithoutAChange)
 {
     EXPECT_EQ(page.rowList()->count(), 81);
-    doc.menus.SetMenuValue(0, MenuAddress{.menu = 51, .sub = 1}, "61");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(0, MenuAddress{.menu = 51, .sub = 1}, "61"); });
     page.selectRow(68);
     EXPECT_EQ(page.choiceList()->count(), 90);
     EXPECT_EQ(page.choiceList()->currentText(), "A/B");
     EXPECT_EQ(Value(0, 51, 1), "71");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     PickChoice(89);
     EXPECT_EQ(page.choiceList()->itemText(89), "OFF");
     EXPECT_EQ(Value(0, 51, 1), "99");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(MenuPageWithoutMenu61Test, DtmfNameTakesAccentedLettersInEurope)
@@ -285,8 +292,10 @@ TEST_F(MenuPageWithoutMenu61Test, DtmfNameTakesAccentedLettersInEurope)
 
 TEST_F(MenuPageTest, TheDtmfChannelStaysAcrossRowsAndBanks)
 {
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 3}, "HOME");
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 13}, "123#");
+    Prepare([&](Document& d) {
+        d.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 3}, "HOME");
+        d.menus.SetMenuValue(1, MenuAddress{.menu = 45, .entry = 13}, "123#");
+    });
     page.selectRow(52);
     page.dtmfChannelList()->setCurrentIndex(3);
     emit page.dtmfChannelList()->activated(3);
@@ -298,12 +307,12 @@ TEST_F(MenuPageTest, TheDtmfChannelStaysAcrossRowsAndBanks)
     page.selectRow(0);
     page.selectRow(52);
     EXPECT_EQ(page.dtmfChannelList()->currentText(), "3ch");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
 
     Type(page.dtmfNameEdit(), "S");
     EXPECT_EQ(Value(1, 45, 0, 3), "HOMES");
     EXPECT_EQ(Value(0, 45, 0, 3), "");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, DtmfBoxesFilterTypedKeys)
@@ -396,7 +405,7 @@ TEST_F(MenuPageTest, IdCodeUnfilledPlacesAreStoredAsZero)
     Type(page.idCodeEdit(), "4");
     EXPECT_EQ(page.idCodeEdit()->displayText(), "400");
     EXPECT_EQ(Value(0, 61, 2), "400");
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
@@ -405,7 +414,7 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
     page.dtmfChannelList()->setCurrentIndex(4);
     emit page.dtmfChannelList()->activated(4);
     ClickBank(1);
-    doc.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0"); });
 
     page.showAfterNew();  // bank A, same row
     EXPECT_EQ(page.selectedBank(), 0);
@@ -413,7 +422,7 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
     EXPECT_EQ(page.currentDtmfChannel(), 4);
 
     ClickBank(1);
-    doc.SetRadioType("E20");
+    Prepare([&](Document& d) { d.SetRadioType("E20"); });
     page.showAfterRead();  // list refilled for the type, row 0, bank A, DTMF channel 0
     EXPECT_EQ(page.rowList()->count(), 81);
     EXPECT_EQ(page.selectedRow(), 0);
@@ -423,7 +432,7 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
 
     page.resetMenuPage();  // and the defaults in both banks
     EXPECT_EQ(Value(1, 0, 0), "3");
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
 }
 
 TEST_F(MenuPageTest, EveryControlHasAnAccessibleNameAndTheLayoutTabOrder)

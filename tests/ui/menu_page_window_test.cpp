@@ -50,7 +50,7 @@ TEST_F(MenuPageWindowTest, TheMenuTabHoldsThePageOnTheFirstRowOfMenuA)
     EXPECT_EQ(Page().selectedRow(), 0);
     EXPECT_EQ(Page().selectedBank(), 0);
     EXPECT_EQ(Page().choiceList()->currentText(), "3");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(MenuPageWindowTest, AChangedValueSurvivesSaveNewAndOpen)
@@ -60,11 +60,11 @@ TEST_F(MenuPageWindowTest, AChangedValueSurvivesSaveNewAndOpen)
     Page().selectRow(36);  // 29B:PLAYBACK INTERVAL
     PickChoice(25);
     EXPECT_EQ(Value(1, 29, 1), "25");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
 
     prompts.ExpectSaveFile(path);
     Trigger("Save2");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 
     Trigger("New1");  // Menu A again, the same row
     EXPECT_EQ(Value(1, 29, 1), "10");
@@ -81,7 +81,7 @@ TEST_F(MenuPageWindowTest, AChangedValueSurvivesSaveNewAndOpen)
     EXPECT_EQ(Page().selectedRow(), 37);
     Page().selectRow(36);
     EXPECT_EQ(Page().choiceList()->currentText(), "25s");
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(MenuPageWindowTest, NewKeepsTheDtmfChannelAndOpenKeepsEverything)
@@ -97,9 +97,9 @@ TEST_F(MenuPageWindowTest, AReadRefillsTheListAndReturnsToTheStart)
 {
     test::PseudoTerminal radio;
     qputenv("LARKSPUR_DEVICES", QByteArray("COM1=") + QByteArray::fromStdString(radio.Path()));
-    Window().radioCommands().setReadWindow([&] {
-        Doc().SetRadioType("E20");  // the radio's own type has no menus 61 and 62
-        Doc().menus.SetMenuValue(0, MenuAddress{.menu = 0}, "1");
+    OnRead([](Document& d) {
+        d.SetRadioType("E20");  // the radio's own type has no menus 61 and 62
+        d.menus.SetMenuValue(0, MenuAddress{.menu = 0}, "1");
     });
     MoveAway(3);
     Trigger("ReadMenu1");
@@ -114,12 +114,12 @@ TEST_F(MenuPageWindowTest, AReadRefillsTheListAndReturnsToTheStart)
 TEST_F(MenuPageWindowTest, TheCommandLineFileStartsThePageAfresh)
 {
     const QString path = Path("start.lkp");
-    Doc().menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0"); });
     prompts.ExpectSaveFile(path);
     Trigger("Save2");
 
     MoveAway(5);
-    Doc().menus.SetMenuValue(1, MenuAddress{.menu = 0}, "2");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "2"); });
     Window().showAtStart({path});
     EXPECT_EQ(Page().selectedRow(), 0);
     EXPECT_EQ(Page().selectedBank(), 0);

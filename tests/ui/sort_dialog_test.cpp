@@ -4,6 +4,7 @@
 
 #include "model/document/Document.h"
 #include "tests/support/ChannelRecord.h"
+#include "tests/support/PreparedDocument.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,13 +36,18 @@ class SortDialogTest : public ::testing::Test {
 protected:
     SortDialogTest()
     {
-        doc.channels.SetRecord(5, ChannelSide::Receive, Record(5, "00435000000", "alpha"));
-        doc.channels.SetRecord(200, ChannelSide::Receive, Record(200, "00145000000", "Zulu"));
-        doc.channels.SetRecord(295, ChannelSide::Receive, Record(295, "00007000000", ""));
+        Prepare([&](Document& d) {
+            d.channels.SetRecord(5, ChannelSide::Receive, Record(5, "00435000000", "alpha"));
+            d.channels.SetRecord(200, ChannelSide::Receive, Record(200, "00145000000", "Zulu"));
+            d.channels.SetRecord(295, ChannelSide::Receive, Record(295, "00007000000", ""));
+        });
     }
 
-    Document doc;
-    SortDialog form{doc};
+    void Prepare(const std::function<void(Document&)>& change) { test::PrepareDocument(session, change); }
+
+    DocumentSession session;
+    const Document& doc = session.document();
+    SortDialog form{session};
 };
 
 TEST_F(SortDialogTest, ShowsItsControlsWithTheFrequencyChosen)
@@ -59,7 +65,7 @@ TEST_F(SortDialogTest, ShowsItsControlsWithTheFrequencyChosen)
 TEST_F(SortDialogTest, SortByFrequencyCompactsAndRenumbers)
 {
     EXPECT_EQ(RunDialog(form, [&] { form.sortButton()->click(); }), QDialog::Accepted);
-    EXPECT_TRUE(doc.changed);
+    EXPECT_TRUE(doc.Changed());
     EXPECT_EQ(doc.channels.Record(0, ChannelSide::Receive), Record(0, "00145000000", "Zulu"));
     EXPECT_EQ(doc.channels.Record(1, ChannelSide::Receive), Record(1, "00435000000", "alpha"));
     EXPECT_FALSE(doc.channels.InUse(5));
@@ -70,7 +76,9 @@ TEST_F(SortDialogTest, SortByFrequencyCompactsAndRenumbers)
 TEST_F(SortDialogTest, SortByNameIsKeptForTheNextOpening)
 {
     // Upper case sorts before lower case, as the radio compares bytes.
-    doc.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(7, ChannelSide::Receive, Record(7, "00050000000", "Bravo"));
+    });
     EXPECT_EQ(RunDialog(form,
                         [&] {
                             form.memoryNameButton()->click();
@@ -94,7 +102,7 @@ TEST_F(SortDialogTest, CancelChangesNothing)
                             form.cancelButton()->click();
                         }),
               QDialog::Rejected);
-    EXPECT_FALSE(doc.changed);
+    EXPECT_FALSE(doc.Changed());
     EXPECT_EQ(doc.channels.Record(5, ChannelSide::Receive), before);
     EXPECT_EQ(doc.channels.Record(200, ChannelSide::Receive), Record(200, "00145000000", "Zulu"));
     EXPECT_FALSE(doc.channels.InUse(0));

@@ -36,8 +36,6 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
         return int(QDialog::Accepted);
     };
     MainWindow& window = Window();
-    SplashScreen welcome(&window);
-    window.attachWindows(&welcome, nullptr, nullptr);
     window.showAtStart({});
 
     EXPECT_EQ(shownModal, (std::vector<QString>{"SetupForm", "WelcomeForm"}));
@@ -53,7 +51,7 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     EXPECT_TRUE(window.item("Com11")->isChecked());
     EXPECT_TRUE(window.item("N9600bps1")->isChecked());
     EXPECT_TRUE(window.item("N1200MHzUnit1")->isChecked());
-    EXPECT_FALSE(window.document().changed);
+    EXPECT_FALSE(window.document().Changed());
     window.hide();
 }
 

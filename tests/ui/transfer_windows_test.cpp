@@ -84,9 +84,8 @@ protected:
                 return dialog.exec();
             return int(QDialog::Rejected);
         };
-        readWindow = new ReadWindow(Doc(), &Window());
-        writeWindow = new WriteWindow(Doc(), &Window());
-        Window().attachTransferWindows(readWindow, writeWindow);
+        readWindow = Window().readWindow();
+        writeWindow = Window().writeWindow();
     }
 
     // Clicks Cancel of `window` once its progress bar has reached `position`.
@@ -157,13 +156,14 @@ TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
         line.radio.setMenuValue(0, kMenu01, "2");
         line.radio.setMenuValue(1, kMenu28C, "3");
         // A document of a file with a channel the radio does not have, and the menu page elsewhere.
-        Doc().SetRadioType("600");
-        Doc().channels.ClearAllChannels();
-        Doc().menus.LoadMenuDefaults(Doc().Market());
-        Doc().channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, 7'050'000));
-        Doc().menus.SetMenuValue(0, kMenu01, "0");
-        Doc().SetFileName("/tmp/club.lkp");
-        Doc().changed = false;
+        Prepare([&](Document& d) {
+            d.SetRadioType("600");
+            d.channels.ClearAllChannels();
+            d.menus.LoadMenuDefaults(d.Market());
+            d.channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, 7'050'000));
+            d.menus.SetMenuValue(0, kMenu01, "0");
+            d.SetFileName("/tmp/club.lkp");
+        });
         Window().menuPage()->selectBank(1);
         Window().menuPage()->selectRow(5);
 
@@ -174,7 +174,7 @@ TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
         EXPECT_EQ(readWindow->progressBar()->maximum(), c.range);
         EXPECT_EQ(readWindow->progressBar()->value(), c.range);
         EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
-        EXPECT_TRUE(Doc().changed);
+        EXPECT_TRUE(Doc().Changed());
         EXPECT_EQ(Doc().RadioType(), "E20");
         EXPECT_EQ(TempSettings::Stored("Type"), "E20");
         EXPECT_EQ(Doc().channels.Record(3, ChannelSide::Receive), c.channels ? line.radio.channel(3, 0) : "");
@@ -200,15 +200,14 @@ TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
 {
     for (int channel = 0; channel < 300; ++channel)
         line.radio.setChannel(channel, 0, ChannelRecord('0', channel, 14'000'000 + channel * 1000));
-    Doc().SetFileName("/tmp/club.lkp");
-    Doc().changed = false;
+    Prepare([&](Document& d) { d.SetFileName("/tmp/club.lkp"); });
     CancelAt(readWindow, 40);
     const auto start = std::chrono::steady_clock::now();
     Trigger("ReadMemory1");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(readWindow->result(), TransferResult::Cancelled);
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     // What was read so far stays, the rest is cleared.
     EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
     EXPECT_EQ(Doc().channels.Record(299, ChannelSide::Receive), "");
@@ -217,18 +216,19 @@ TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
     EXPECT_EQ(Window().item("Undo1")->text(), "&Undo Read from Radio");
     Trigger("Undo1");
     EXPECT_FALSE(Doc().channels.InUse(0));
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     Trigger("Redo1");
     EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
 }
 
 TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
 {
-    Doc().channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, 433'500'000, "UHF"));
-    Doc().channels.SetRecord(6, ChannelSide::Receive, ChannelRecord('0', 6, 14'250'000, "HF"));
-    Doc().menus.SetMenuValue(0, kMenu01, "3");
-    Doc().menus.SetMenuValue(1, kMenu28C, "4");
-    Doc().changed = false;
+    Prepare([&](Document& d) {
+        d.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, 433'500'000, "UHF"));
+        d.channels.SetRecord(6, ChannelSide::Receive, ChannelRecord('0', 6, 14'250'000, "HF"));
+        d.menus.SetMenuValue(0, kMenu01, "3");
+        d.menus.SetMenuValue(1, kMenu28C, "4");
+    });
     line.radio.setChannel(100, 0, ChannelRecord('0', 100, 7'000'000));
 
     // Menus only: no channel is touched.
@@ -241,7 +241,7 @@ TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
     EXPECT_EQ(line.radio.channel(100, 0), ChannelRecord('0', 100, 7'000'000));
 
     // Everything, at the radio's own pace (one run of about 42 s): the radio ends as the document.
-    Doc().menus.SetMenuValue(0, kMenu01, "1");
+    Prepare([&](Document& d) { d.menus.SetMenuValue(0, kMenu01, "1"); });
     prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
     Window().toolButton(5)->click();
     EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
@@ -251,14 +251,16 @@ TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
     EXPECT_EQ(line.radio.channel(100, 0), "");
     EXPECT_EQ(line.radio.menuValue(0, kMenu01), "1");
     // A write changes nothing in the document or on the screen.
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 }
 
 TEST_F(TransferWindowsTest, CancelStopsAWriteAtTheNextPause)
 {
-    for (int channel = 0; channel < 300; ++channel)
-        Doc().channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, 145'000'000));
+    Prepare([](Document& d) {
+        for (int channel = 0; channel < 300; ++channel)
+            d.channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, 145'000'000));
+    });
     CancelAt(writeWindow, 20);
     prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
     Trigger("WriteMemory1");
@@ -295,9 +297,10 @@ TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
         SCOPED_TRACE(c.situation);
         line.listening = true;
         line.radio = RadioModel();
-        Doc().channels.ClearAllChannels();
-        Doc().changed = false;
-        c.arrange(line, Doc());
+        Prepare([&](Document& d) {
+            d.channels.ClearAllChannels();
+            c.arrange(line, d);
+        });
         const bool write = std::string(c.item).starts_with("Write");
         if (write)
             prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
@@ -331,7 +334,7 @@ TEST_F(TransferWindowsTest, EachTransferLeavesItsResultInTheLastPanelUntilTheNex
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         line.radio = RadioModel();
-        Doc().changed = false;  // no save question before a read
+        Prepare([](Document&) {});  // unchanged: no save question before a read
         c.arrange(line);
         const bool write = std::string(c.item).starts_with("Write");
         if (write)

@@ -47,8 +47,6 @@ protected:
         // A channel file with channels 0, 1, 2, 10, 55, 289 and 290, opened as from the command line.
         QFile::copy(QStringLiteral(LARKSPUR_FIXTURES "/field_day.lkp"), Path("field_day.lkp"));
         EXPECT_TRUE(Window().fileCommands().openCommandLine(Path("field_day.lkp")));
-        sortDialog = std::make_unique<SortDialog>(Doc());
-        Window().attachWindows(nullptr, nullptr, sortDialog.get());
     }
 
     // The document as the channel file writer puts it, byte for byte.
@@ -95,7 +93,6 @@ protected:
 
     test::PseudoTerminal pty;
     test::ScopedDeviceMap devices{"COM4", pty.Path()};
-    std::unique_ptr<SortDialog> sortDialog;
 };
 
 TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
@@ -175,11 +172,11 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         {"Read from Radio",
          [&] {
              // The read window's work: the radio's type, channels and menus in place of the file's.
-             Window().radioCommands().setReadWindow([this] {
-                 Doc().SetRadioType("682");
-                 Doc().channels.ClearAllChannels();
-                 Doc().channels.SetRecord(7, ChannelSide::Receive, test::ChannelRecord('0', 7));
-                 Doc().menus.SetMenuValue(1, kMenu01, "3");
+             OnRead([](Document& d) {
+                 d.SetRadioType("682");
+                 d.channels.ClearAllChannels();
+                 d.channels.SetRecord(7, ChannelSide::Receive, test::ChannelRecord('0', 7));
+                 d.menus.SetMenuValue(1, kMenu01, "3");
              });
              Trigger("ReadAll1");
          }},
@@ -201,7 +198,7 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         const std::string changed = FileText();
         const std::string changedType = Doc().RadioType();
         ASSERT_TRUE(changed != opened);
-        EXPECT_TRUE(Doc().changed);
+        EXPECT_TRUE(Doc().Changed());
         EXPECT_EQ(ItemText("Undo1"), QStringLiteral("&Undo ") + c.name);
         EXPECT_TRUE(Enabled("Undo1"));
         EXPECT_EQ(ItemText("Redo1"), "&Redo");
@@ -211,7 +208,7 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         EXPECT_EQ(FileText(), opened);
         EXPECT_EQ(Doc().RadioType(), openedType);
         // Back to the content opened: nothing to save any more.
-        EXPECT_FALSE(Doc().changed);
+        EXPECT_FALSE(Doc().Changed());
         EXPECT_EQ(ItemText("Undo1"), "&Undo");
         EXPECT_FALSE(Enabled("Undo1"));
         EXPECT_EQ(ItemText("Redo1"), QStringLiteral("&Redo ") + c.name);
@@ -220,7 +217,7 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         Trigger("Redo1");
         EXPECT_EQ(FileText(), changed);
         EXPECT_EQ(Doc().RadioType(), changedType);
-        EXPECT_TRUE(Doc().changed);
+        EXPECT_TRUE(Doc().Changed());
         EXPECT_EQ(ItemText("Undo1"), QStringLiteral("&Undo ") + c.name);
         EXPECT_FALSE(Enabled("Redo1"));
         ExpectWindowShowsDocument();
@@ -275,7 +272,7 @@ TEST_F(UndoRedoTest, ChangedFlagFollowsTheContentLastSaved)
     Select(0);
     Trigger("Delete1");
     Trigger("Save2");  // Save As
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     Select(1);
     Trigger("Delete1");
 
@@ -287,7 +284,7 @@ TEST_F(UndoRedoTest, ChangedFlagFollowsTheContentLastSaved)
     for (const Move& move : {Move{"Undo1", false}, Move{"Undo1", true}, Move{"Redo1", false},
                              Move{"Redo1", true}, Move{"Undo1", false}}) {
         Trigger(move.item);
-        EXPECT_EQ(Doc().changed, move.changedAfter) << move.item;
+        EXPECT_EQ(Doc().Changed(), move.changedAfter) << move.item;
     }
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("LARKSPUR [%1]").arg(Path("saved.lkp")));
     // Back as saved: New asks nothing (an unexpected question would fail the test) and starts afresh.
@@ -300,16 +297,16 @@ TEST_F(UndoRedoTest, SaveBeforeAReadMakesItsUndoComeBackUnchanged)
 {
     Select(2);
     Trigger("Delete1");
-    Window().radioCommands().setReadWindow([this] { Doc().channels.ClearAllChannels(); });
+    OnRead([](Document& d) { d.channels.ClearAllChannels(); });
     // Yes to the save question before the read: its Save As writes the edited document.
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Yes).ExpectSaveFile(Path("before_read.lkp"));
     Trigger("ReadMemory1");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
-    EXPECT_TRUE(Doc().changed);
+    EXPECT_TRUE(Doc().Changed());
     Trigger("Undo1");
     EXPECT_TRUE(Doc().channels.InUse(0));
     EXPECT_FALSE(Doc().channels.InUse(2));
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(ItemText("Undo1"), "&Undo Delete");
 }
 
@@ -347,7 +344,7 @@ TEST_F(UndoRedoTest, TypingInTheCommentMergesUntilTheFocusLeaves)
     QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(comment->text(), opened);
     EXPECT_FALSE(Enabled("Undo1"));
-    EXPECT_FALSE(Doc().changed);
+    EXPECT_FALSE(Doc().Changed());
 }
 
 TEST_F(UndoRedoTest, MenuPageTypingMergesUntilTheValueChanges)

@@ -2,8 +2,7 @@
 
 #include "link/print/PdfOutput.h"
 #include "link/settings/Settings.h"
-#include "model/document/Document.h"
-#include "model/document/DocumentLifecycle.h"
+#include "model/session/DocumentSession.h"
 #include "model/document/FileReplace.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
@@ -50,11 +49,10 @@ QStringList ImportReportLines(const ChannelCsvImport& import)
     return lines;
 }
 
-ChannelListCommands::ChannelListCommands(Document& doc, FileCommands& files,
-                                         std::function<int()> selectedMenuBank,
-                                         std::function<void()> channelsChanged)
-    : doc_(doc), files_(files), selectedMenuBank_(std::move(selectedMenuBank)),
-      channelsChanged_(std::move(channelsChanged))
+ChannelListCommands::ChannelListCommands(DocumentSession& session, FileCommands& files,
+                                         std::function<int()> selectedMenuBank)
+    : session_(session), doc_(session.document()), files_(files),
+      selectedMenuBank_(std::move(selectedMenuBank))
 {}
 
 QString ChannelListCommands::shownName(const char* suffix) const
@@ -89,9 +87,8 @@ bool ChannelListCommands::importList()
             PromptAnswer::Ok ||
         import.channels.empty())
         return false;
-    ApplyChannelCsv(import, doc_.channels);
-    doc_.changed = true;
-    channelsChanged_();
+    session_.Apply(ImportCsvStep(), DocumentChange::Channels,
+                   [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
     return true;
 }
 

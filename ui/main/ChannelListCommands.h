@@ -11,6 +11,7 @@
 namespace larkspur {
 
 class Document;
+class DocumentSession;
 class FileCommands;
 struct ChannelCsvImport;
 
@@ -21,10 +22,9 @@ QStringList ImportReportLines(const ChannelCsvImport& import);
 
 class ChannelListCommands {
 public:
-    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor);
-    // `channelsChanged` redraws the grid after an import.
-    ChannelListCommands(Document& doc, FileCommands& files, std::function<int()> selectedMenuBank,
-                        std::function<void()> channelsChanged);
+    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor); an
+    // import is an edit of `session`.
+    ChannelListCommands(DocumentSession& session, FileCommands& files, std::function<int()> selectedMenuBank);
 
     // True when channels were merged into the document.
     bool importList();
@@ -35,10 +35,10 @@ public:
 private:
     QString shownName(const char* suffix) const;
 
-    Document& doc_;
+    DocumentSession& session_;
+    const Document& doc_;
     FileCommands& files_;
     std::function<int()> selectedMenuBank_;
-    std::function<void()> channelsChanged_;
 };
 
 }  // namespace larkspur

@@ -1,7 +1,5 @@
 #include "ui/main/FileCommands.h"
 
-#include "model/document/DocumentLifecycle.h"
-#include "model/document/Document.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
 
@@ -28,10 +26,7 @@ QString NoChannelDataQuestion(const FileResult& refused)
     return QFile::decodeName(QByteArray::fromStdString(refused.reason)) + QStringLiteral(" Open it anyway?");
 }
 
-FileCommands::FileCommands(Document& doc, std::function<void()> documentReplaced,
-                           std::function<void()> captionChanged)
-    : doc_(doc), documentReplaced_(std::move(documentReplaced)), captionChanged_(std::move(captionChanged))
-{}
+FileCommands::FileCommands(DocumentSession& session) : session_(session), doc_(session.document()) {}
 
 QString FileCommands::fileName() const
 {
@@ -40,7 +35,7 @@ QString FileCommands::fileName() const
 
 bool FileCommands::savePrompt()
 {
-    if (!doc_.changed)
+    if (!doc_.Changed())
         return true;
     switch (CurrentPrompts().askYesNoCancel(SavePromptText())) {
     case PromptAnswer::No: return true;
@@ -53,8 +48,7 @@ bool FileCommands::newDocument()
 {
     if (!savePrompt())
         return false;
-    NewDocument(doc_);
-    documentReplaced_();
+    session_.New();
     return true;
 }
 
@@ -77,18 +71,17 @@ bool FileCommands::openCommandLine(const QString& fileName)
 
 bool FileCommands::readFile(const QString& path, OpenMenus menus)
 {
-    FileResult opened = OpenDocument(doc_, LocalPath(path), menus);
+    FileResult opened = session_.Open(LocalPath(path), menus);
     if (opened.error == FileError::NoChannelData) {
         // Not a channel file at all (a list renamed, another program's file): its next save would
         // put a channel file in its place, so it is opened only when the user says so.
         if (CurrentPrompts().askYesNo(NoChannelDataQuestion(opened)) != PromptAnswer::Yes)
             return false;
-        opened = OpenDocument(doc_, LocalPath(path), menus, OtherContents::Open);
+        opened = session_.Open(LocalPath(path), menus, OtherContents::Open);
     }
     if (!Reported(opened))
         return false;
     folder_ = RememberFolder(path);
-    documentReplaced_();
     return true;
 }
 
@@ -104,10 +97,7 @@ bool FileCommands::saveAs()
     const std::optional<QString> chosen = CurrentPrompts().askSaveFileName(folder_, fileName());
     if (!chosen || chosen->isEmpty())
         return false;
-    if (!writeFile(*chosen))
-        return false;
-    captionChanged_();
-    return true;
+    return writeFile(*chosen);
 }
 
 bool FileCommands::mayClose()
@@ -119,11 +109,9 @@ bool FileCommands::mayClose()
 
 bool FileCommands::writeFile(const QString& path)
 {
-    if (!Reported(SaveDocument(doc_, LocalPath(path))))
+    if (!Reported(session_.Save(LocalPath(path))))
         return false;
     folder_ = RememberFolder(path);
-    if (afterSave_)
-        afterSave_();
     return true;
 }
 

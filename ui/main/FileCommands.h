@@ -1,9 +1,9 @@
 #pragma once
 // The File menu's document commands: New, Open, Save, Save As, the save prompt before commands that
 // replace the document, the save when the main window closes, and the file named on the command
-// line. Every question and message goes through the prompts; the main window redraws the document
-// when told.
-#include "model/document/DocumentLifecycle.h"
+// line. Every question and message goes through the prompts; the document changes through the
+// session, whose notification redraws the window.
+#include "model/session/DocumentSession.h"
 
 #include <QString>
 #include <functional>
@@ -12,15 +12,11 @@ namespace larkspur {
 
 class FileCommands {
 public:
-    // `documentReplaced` redraws everything the document shows (grid, menu page, comment, caption);
-    // `captionChanged` only the caption.
-    FileCommands(Document& doc, std::function<void()> documentReplaced, std::function<void()> captionChanged);
+    explicit FileCommands(DocumentSession& session);
 
     // The folder where both file dialogs start (the remembered folder).
     void setFolder(const QString& folder) { folder_ = folder; }
     const QString& folder() const { return folder_; }
-    // Told after every channel file written, whichever command wrote it.
-    void setAfterSave(std::function<void()> saved) { afterSave_ = std::move(saved); }
 
     // Before New, Open and Read: asks to save unsaved changes. False when the command must stop:
     // Cancel, and also Yes whose Save As was cancelled or failed, so no change is lost unsaved.
@@ -46,10 +42,8 @@ private:
     bool writeFile(const QString& path);
     bool readFile(const QString& path, OpenMenus menus);
 
-    Document& doc_;
-    std::function<void()> documentReplaced_;
-    std::function<void()> captionChanged_;
-    std::function<void()> afterSave_;
+    DocumentSession& session_;
+    const Document& doc_;
     QString folder_;
     QString openShownName_ = QStringLiteral("*.lkp");
 };

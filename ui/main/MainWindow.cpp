@@ -22,6 +22,8 @@
 #include "ui/menu/MenuPage.h"
 #include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
+#include "ui/memory/SortDialog.h"
+#include "link/document/DocumentSignals.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -90,33 +93,11 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     setWindowIcon(ProgramIcon());
     setFont(SerifFont(12));
 
-    // New and Open start the history afresh; every save moves the content on disk.
-    fileCommands_ = std::make_unique<FileCommands>(
-        doc_,
-        [this] {
-            history_.Start(doc_);
-            showDocument();
-            showHistoryItems();
-        },
-        [this] { showCaption(); });
-    fileCommands_->setAfterSave([this] { history_.MarkSaved(doc_); });
-    channelLists_ = std::make_unique<ChannelListCommands>(
-        doc_, *fileCommands_, [this] { return selectedMenuBank(); }, [this] { channelGrid_->refresh(); });
-    compareCommands_ = std::make_unique<CompareCommands>(doc_, *fileCommands_);
+    fileCommands_ = std::make_unique<FileCommands>(session_);
+    channelLists_ = std::make_unique<ChannelListCommands>(session_, *fileCommands_,
+                                                          [this] { return selectedMenuBank(); });
+    compareCommands_ = std::make_unique<CompareCommands>(session_.document(), *fileCommands_);
     portChecker_ = std::make_unique<::SerialPort>();
-    radioCommands_ = std::make_unique<RadioCommands>(
-        doc_, *fileCommands_,
-        [this]() -> std::optional<PortDiagnosis> {
-            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
-            if (portChecker_->canOpen(target.devicePath))
-                return std::nullopt;
-            return DiagnoseTarget(target);
-        },
-        [this] {
-            showDocument();
-            // The radio type may have changed: the menu list follows it from row 0 of Menu A.
-            menuPage_->showAfterRead();
-        });
 
     connectClipboard();
     auto* client = new QWidget(this);
@@ -129,6 +110,18 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     buildCommentLine(client);
     buildStatusBar();
     buildMenus();
+    buildWindows();
+    radioCommands_ = std::make_unique<RadioCommands>(
+        session_, *fileCommands_, *readWindow_, *writeWindow_,
+        [this]() -> std::optional<PortDiagnosis> {
+            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
+            if (portChecker_->canOpen(target.devicePath))
+                return std::nullopt;
+            return DiagnoseTarget(target);
+        },
+        // The radio type may have changed: the menu list follows it from row 0 of Menu A.
+        [this] { menuPage_->showAfterRead(); });
+    connect(&documentSignals_, &DocumentSignals::documentChanged, this, &MainWindow::showChangedDocument);
     showCaption();
 
     // The settings, with the region window on a first run.
@@ -139,19 +132,12 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
         return regionDialog->choice();
     });
     regionDialog.reset();
-    doc_.SetRadioType(settings.radioType);
-    doc_.unit1200 = settings.unit1200;
+    session_.Begin(settings.radioType, settings.unit1200);
     fileCommands_->setFolder(settings.folder);
     portMenu_->load(settings);
-
-    menuPage_->resetMenuPage();
-    commentEdit_->applyCommentFont(doc_.Market());
-    channelGrid_->refresh();
-    doc_.changed = false;
-    history_.Start(doc_);
-    showHistoryItems();
+    menuPage_->showAfterRead();
     // Typing merges into one step until the focus moves on.
-    connect(qApp, &QApplication::focusChanged, this, [this] { history_.EndMerge(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndMerge(); });
     for (QWidget* box :
          std::initializer_list<QWidget*>{commentEdit_, menuPage_->dtmfNameEdit(), menuPage_->dtmfCodeEdit(),
                                          menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
@@ -160,41 +146,27 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     PlaceMainWindow(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
 
-MainWindow::~MainWindow() = default;
-
-void MainWindow::attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog)
+MainWindow::~MainWindow()
 {
-    splash_ = splash;
-    aboutBox_ = aboutBox;
-    sortDialog_ = sortDialog;
+    // The focus moves while the children go; the session is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
-void MainWindow::attachTransferWindows(ReadWindow* readWindow, WriteWindow* writeWindow)
+void MainWindow::buildWindows()
 {
+    splash_ = new SplashScreen(this);
+    aboutBox_ = new AboutBox(this);
+    sortDialog_ = new SortDialog(session_, this);
+    readWindow_ = new ReadWindow(this);
+    writeWindow_ = new WriteWindow(this);
     const auto link = [this] {
         return TransferWindow::LinkChoice{portMenu_->portName(), portMenu_->speedName()};
     };
-    readWindow->setLinkSource(link);
-    writeWindow->setLinkSource(link);
-    // Cancel redraws what was read so far before the window closes.
-    readWindow->setAfterCancel([this] {
-        showDocument();
-        menuPage_->showAfterRead();
-        SaveTypeSetting(doc_.RadioType());
-    });
+    readWindow_->setLinkSource(link);
+    writeWindow_->setLinkSource(link);
     // What the transfer did stays in the status bar once its window has closed.
-    radioCommands_->setReadWindow([this, window = QPointer<ReadWindow>(readWindow)] {
-        if (!window)
-            return;
-        RunModal(*window);
-        showTransferResult(window->summary());
-    });
-    radioCommands_->setWriteWindow([this, window = QPointer<WriteWindow>(writeWindow)] {
-        if (!window)
-            return;
-        RunModal(*window);
-        showTransferResult(window->summary());
-    });
+    for (TransferWindow* window : {static_cast<TransferWindow*>(readWindow_), static_cast<TransferWindow*>(writeWindow_)})
+        connect(window, &QDialog::finished, this, [this, window] { showTransferResult(window->summary()); });
 }
 
 QAction* MainWindow::item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
@@ -268,7 +240,7 @@ void MainWindow::buildMenus()
     radio->addSeparator();
     QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
     portMenu_ = new PortMenu(
-        doc_, *portSelect, *portSpeed, *unit,
+        session_, *portSelect, *portSpeed, *unit,
         [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
         [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
 
@@ -348,16 +320,14 @@ void MainWindow::buildPages(QWidget* client)
     memoryPage_->setObjectName(QStringLiteral("Memory"));
     auto* memoryLayout = new QVBoxLayout(memoryPage_);
     memoryLayout->setContentsMargins(2, 2, 2, 2);
-    channelGrid_ = new ChannelGrid(doc_, memoryPage_);
+    channelGrid_ = new ChannelGrid(documentSignals_, memoryPage_);
     channelGrid_->setObjectName(QStringLiteral("StringGrid1"));
     memoryLayout->addWidget(channelGrid_);
     pages_->addTab(memoryPage_, QStringLiteral("Memory"));
 
-    menuPage_ = new MenuPage(doc_);
+    menuPage_ = new MenuPage(documentSignals_);
     pages_->addTab(menuPage_, QStringLiteral("Menu"));
     pages_->setCurrentWidget(memoryPage_);
-    connect(menuPage_, &MenuPage::menuValueEdited, this,
-            [this](int bank, int row, const MenuAddress& at) { recordEdit(MenuValueStep(bank, row, at)); });
 
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
@@ -370,12 +340,7 @@ void MainWindow::buildPages(QWidget* client)
 
     // Each channel the editor stores (OK, or Yes before it moves on) is a step of its own.
     channelEditor_ = new ChannelEditor(
-        doc_, [this] { return selectedMenuBank(); },
-        [this] {
-            channelGrid_->refresh();
-            recordEdit(ChannelStoredStep(channelEditor_->model().State().channel));
-        },
-        this);
+        session_, [this] { return selectedMenuBank(); }, this);
     connect(channelGrid_, &ChannelGrid::channelActivated, this, &MainWindow::editChannel);
 }
 
@@ -387,11 +352,11 @@ void MainWindow::buildCommentLine(QWidget* client)
     commentEdit_ = new CommentEdit(client);
     ClientLayout(client).add(commentEdit_, QRect(59, 359, 450, 21), Anchor::FollowBottomGrowRight);
     label->setBuddy(commentEdit_);
-    // A typed change of the comment marks the document changed.
+    // A typed change of the comment is an edit; typing on merges into it.
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
-        doc_.SetComment(bytes);
-        doc_.changed = true;
-        recordEdit(CommentStep());
+        const QScopedValueRollback<bool> own(editingComment_, true);
+        session_.Apply(CommentStep(), DocumentChange::Comment,
+                       [&bytes](Document& doc) { doc.SetComment(bytes); });
     });
 }
 
@@ -428,21 +393,23 @@ QString MainWindow::panelText(int panel) const
 
 void MainWindow::showCaption()
 {
-    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(doc_.Caption())));
+    setWindowTitle(QFile::decodeName(QByteArray::fromStdString(document().Caption())));
 }
 
-void MainWindow::showDocument()
+void MainWindow::showChangedDocument(DocumentChange what)
 {
     showCaption();
-    commentEdit_->applyCommentFont(doc_.Market());
-    commentEdit_->showComment(doc_.comment);
-    channelGrid_->refresh();
+    if (!editingComment_ && Touches(what, DocumentChange::Comment | DocumentChange::RadioType)) {
+        commentEdit_->applyCommentFont(document().Market());
+        commentEdit_->showComment(document().comment);
+    }
+    showChannelStatus();
+    showHistoryItems();
 }
 
 void MainWindow::showAtStart(const QStringList& arguments)
 {
-    if (splash_)
-        RunModal(*splash_);
+    RunModal(*splash_);
     show();
     // A file from the command line starts the page afresh, as a read from the radio does.
     if (!arguments.isEmpty() && fileCommands_->openCommandLine(arguments.join(QLatin1Char(' '))))
@@ -478,30 +445,19 @@ void MainWindow::open()
 void MainWindow::save() { fileCommands_->save(); }
 void MainWindow::saveAs() { fileCommands_->saveAs(); }
 void MainWindow::compareWithFile() { compareCommands_->compareWithFile(); }
-void MainWindow::importChannelList()
-{
-    if (channelLists_->importList())
-        recordEdit(ImportCsvStep());
-}
+void MainWindow::importChannelList() { channelLists_->importList(); }
 void MainWindow::exportChannelList() { channelLists_->exportList(); }
 void MainWindow::exportPdf() { channelLists_->exportPdf(); }
 
 void MainWindow::readFromRadio(TransferMode mode)
 {
     pages_->setFocus();
-    // Finished, failed or cancelled, what the read changed is one step, the radio type included.
-    const std::string radioTypeBefore = doc_.RadioType();
     radioCommands_->read(mode);
-    recordEdit(ReadFromRadioStep(radioTypeBefore));
 }
 
 void MainWindow::writeToRadio(TransferMode mode) { radioCommands_->write(mode); }
 
-void MainWindow::showAbout()
-{
-    if (aboutBox_)
-        RunModal(*aboutBox_);
-}
+void MainWindow::showAbout() { RunModal(*aboutBox_); }
 
 bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == memoryPage_; }
 

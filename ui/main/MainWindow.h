@@ -1,10 +1,12 @@
 #pragma once
-// The main window: the hub of the program. It owns the one document and shows it on the pages
-// "Memory" (the channel grid) and "Menu", with the main menu, nine tool buttons, the comment line and
-// the status bar. The work itself is done by the file commands, the radio commands, the port menu,
-// the grid and the clipboard commands; this window only wires them together.
-#include "model/document/Document.h"
-#include "model/history/EditHistory.h"
+// The main window: the hub of the program. It owns the document session and shows the document on
+// the pages "Memory" (the channel grid) and "Menu", with the main menu, nine tool buttons, the comment
+// line and the status bar, and makes the windows its commands show. The work itself is done by the
+// file commands, the radio commands, the port menu, the grid and the clipboard commands; every change
+// goes through the session, and the views redraw on its one signal. This window only wires them.
+#include "model/radio/TransferMode.h"
+#include "link/document/DocumentSignals.h"
+#include "model/session/DocumentSession.h"
 #include "ui/menu/MenuPage.h"
 
 #include <QMainWindow>
@@ -28,6 +30,7 @@ class ChannelGrid;
 class ClipboardCommands;
 class CommentEdit;
 class CompareCommands;
+class SortDialog;
 class FileCommands;
 class PortMenu;
 class RadioCommands;
@@ -46,13 +49,21 @@ public:
     explicit MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Document& document() { return doc_; }
+    // The document, which changes only through the session.
+    const Document& document() const { return session_.document(); }
+    DocumentSession& session() { return session_; }
+    // The session's notification as a Qt signal, which the views listen to.
+    DocumentSignals& documentSignals() { return documentSignals_; }
     // Every change of the document as a step that Edit > Undo takes back.
-    const EditHistory& history() const { return history_; }
-    // The windows created after the main window, reached from its commands.
-    void attachWindows(SplashScreen* splash, AboutBox* aboutBox, QDialog* sortDialog);
-    // The read and write windows of the Radio menu; they take the port and speed chosen here.
-    void attachTransferWindows(ReadWindow* readWindow, WriteWindow* writeWindow);
+    const EditHistory& history() const { return session_.history(); }
+
+    // The windows the commands show, one of each for the whole run, made with the main window. The
+    // read and write windows take the port and speed chosen here.
+    SplashScreen* splashScreen() const { return splash_; }  // objectName "WelcomeForm"
+    AboutBox* aboutBox() const { return aboutBox_; }
+    SortDialog* sortDialog() const { return sortDialog_; }     // objectName "SortForm"
+    ReadWindow* readWindow() const { return readWindow_; }     // objectName "ReadForm"
+    WriteWindow* writeWindow() const { return writeWindow_; }  // objectName "WriteForm"
 
     // The first showing: the splash, then the window, then the file the command line names.
     void showAtStart(const QStringList& arguments);
@@ -119,25 +130,28 @@ private:
     void buildPages(QWidget* client);
     void buildCommentLine(QWidget* client);
     void buildStatusBar();
+    void buildWindows();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)(),
                      const QKeySequence& shortcut = QKeySequence());
     void showCaption();
-    void showDocument();
+    // The document changed: the caption, the comment line (unless it is its own typing), the status
+    // panels and the Undo and Redo items show it again. The grid and the menu page listen themselves.
+    void showChangedDocument(DocumentChange what);
     bool memoryPageShown() const;
     bool editingAvailable() const;
     void connectClipboard();
     void setPasteEnabled(bool enabled);
-    // The document changed by `step`: a step of the history, and the Undo and Redo items follow.
-    void recordEdit(const EditStep& step);
     // The Undo and Redo items name the steps they would take back or repeat.
     void showHistoryItems();
-    // After Undo or Redo: everything shows the document as it now is; the current row stays.
-    void showSteppedDocument(const std::string& radioTypeBefore);
+    // Undo or Redo; a read taken back or repeated brings its radio type along, which is stored.
+    void stepHistory(bool (DocumentSession::*move)());
     // The window's own text boxes leave Undo and Redo keys to the Edit menu.
     void routeHistoryKeys(QWidget* box);
 
-    Document doc_;
-    EditHistory history_;
+    DocumentSession session_;
+    // A member, not a child: it stops listening before the session goes.
+    DocumentSignals documentSignals_{session_};
+    bool editingComment_ = false;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RadioCommands> radioCommands_;
     std::unique_ptr<ChannelListCommands> channelLists_;
@@ -156,9 +170,11 @@ private:
     ChannelEditor* channelEditor_ = nullptr;
     std::array<QToolButton*, 9> toolButtons_{};
     std::array<QLabel*, 4> panels_{};
-    QPointer<SplashScreen> splash_;
-    QPointer<AboutBox> aboutBox_;
-    QPointer<QDialog> sortDialog_;
+    SplashScreen* splash_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
+    SortDialog* sortDialog_ = nullptr;
+    ReadWindow* readWindow_ = nullptr;
+    WriteWindow* writeWindow_ = nullptr;
 };
 
 }  // namespace larkspur

@@ -7,6 +7,7 @@
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"
+#include "ui/memory/SortDialog.h"
 #include "ui/main/PrintCommand.h"
 
 #include <QAction>
@@ -17,8 +18,7 @@ namespace larkspur {
 
 void MainWindow::connectClipboard()
 {
-    clipboard_ = new ClipboardCommands(doc_, this);
-    connect(clipboard_, &ClipboardCommands::channelsChanged, this, [this] { channelGrid_->refresh(); });
+    clipboard_ = new ClipboardCommands(session_, this);
     connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &MainWindow::updatePasteAvailability);
 }
 
@@ -31,7 +31,6 @@ void MainWindow::cut()
     if (!editingAvailable())
         return;
     clipboard_->cut(channelGrid_->currentChannel());
-    recordEdit(CutStep());
 }
 
 void MainWindow::copy()
@@ -45,7 +44,6 @@ void MainWindow::paste()
     if (!editingAvailable() || !item("Paste1")->isEnabled())
         return;
     clipboard_->paste(channelGrid_->currentChannel());
-    recordEdit(PasteStep());
 }
 
 void MainWindow::deleteChannel()
@@ -53,7 +51,6 @@ void MainWindow::deleteChannel()
     if (!editingAvailable())
         return;
     clipboard_->remove(channelGrid_->currentChannel());
-    recordEdit(DeleteStep());
 }
 
 void MainWindow::updatePasteAvailability()
@@ -63,13 +60,12 @@ void MainWindow::updatePasteAvailability()
 
 void MainWindow::sortChannels()
 {
-    if (editingAvailable() && sortDialog_ && RunModal(*sortDialog_) == QDialog::Accepted) {
-        channelGrid_->refresh();
-        recordEdit(SortStep());
-    }
+    // The dialog sorts as an edit of the session when the user chooses Sort.
+    if (editingAvailable())
+        RunModal(*sortDialog_);
 }
 
-void MainWindow::print() { PrintCommand(doc_).print(); }
+void MainWindow::print() { PrintCommand(document()).print(); }
 
 void MainWindow::editChannel(int channel)
 {

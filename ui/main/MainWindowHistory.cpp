@@ -1,5 +1,5 @@
-// The main window's Undo and Redo: every change of the document becomes a step of the model's edit
-// history, and after a step back or forward everything on the window shows the document again.
+// The main window's Undo and Redo: the session takes a step back or forward, and its notification
+// redraws the window; the Undo and Redo items name the steps.
 #include "ui/main/MainWindow.h"
 
 #include "link/settings/Settings.h"
@@ -12,12 +12,6 @@
 
 namespace larkspur {
 
-void MainWindow::recordEdit(const EditStep& step)
-{
-    if (history_.Record(doc_, step))
-        showHistoryItems();
-}
-
 void MainWindow::showHistoryItems()
 {
     const auto show = [](QAction* action, bool available, const char* verb, const std::string& name) {
@@ -27,39 +21,20 @@ void MainWindow::showHistoryItems()
             text += QLatin1Char(' ') + QString::fromStdString(name);
         action->setText(text);
     };
-    show(item("Undo1"), history_.CanUndo(), "&Undo", history_.UndoName());
-    show(item("Redo1"), history_.CanRedo(), "&Redo", history_.RedoName());
+    const EditHistory& history = session_.history();
+    show(item("Undo1"), history.CanUndo(), "&Undo", history.UndoName());
+    show(item("Redo1"), history.CanRedo(), "&Redo", history.RedoName());
 }
 
-void MainWindow::undo()
-{
-    const std::string radioType = doc_.RadioType();
-    if (history_.Undo(doc_))
-        showSteppedDocument(radioType);
-}
+void MainWindow::undo() { stepHistory(&DocumentSession::Undo); }
 
-void MainWindow::redo()
-{
-    const std::string radioType = doc_.RadioType();
-    if (history_.Redo(doc_))
-        showSteppedDocument(radioType);
-}
+void MainWindow::redo() { stepHistory(&DocumentSession::Redo); }
 
-void MainWindow::showSteppedDocument(const std::string& radioTypeBefore)
+void MainWindow::stepHistory(bool (DocumentSession::*move)())
 {
-    // The grid refreshes its rows in place, so the current row and the view stay where they were.
-    showDocument();
-    if (doc_.RadioType() != radioTypeBefore) {
-        // A read taken back or repeated brings its radio type along: the menu list follows it,
-        // on the same line where the type still has one.
-        SaveTypeSetting(doc_.RadioType());
-        const int row = menuPage_->selectedRow();
-        menuPage_->fillMenuList();
-        menuPage_->selectRow(row >= 0 && row < menuPage_->rowList()->count() ? row : 0);
-    }
-    menuPage_->showMenuRow();
-    showChannelStatus();
-    showHistoryItems();
+    const std::string radioType = document().RadioType();
+    if ((session_.*move)() && document().RadioType() != radioType)
+        SaveTypeSetting(document().RadioType());
 }
 
 void MainWindow::routeHistoryKeys(QWidget* box) { box->installEventFilter(this); }

@@ -1,6 +1,6 @@
 #include "ui/main/PortMenu.h"
 
-#include "model/document/Document.h"
+#include "model/session/DocumentSession.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
@@ -26,9 +26,9 @@ QString PortCaption(int port)
 
 }  // namespace
 
-PortMenu::PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem, PortCheck check,
-                   DeviceDescription describe, QObject* parent)
-    : QObject(parent), doc_(doc), unitItem_(unitItem), check_(std::move(check)),
+PortMenu::PortMenu(DocumentSession& session, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
+                   PortCheck check, DeviceDescription describe, QObject* parent)
+    : QObject(parent), session_(session), unitItem_(unitItem), check_(std::move(check)),
       describe_(std::move(describe))
 {
     for (int port = 1; port <= kComPortCount; ++port) {
@@ -70,7 +70,7 @@ void PortMenu::load(const UserSettings& settings)
     speedName_ = settings.speedName;
     checkOnly(ports_, kComPortCount, CommPortNumber(portName_));
     checkOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
-    unitItem_.setChecked(doc_.unit1200);
+    unitItem_.setChecked(session_.document().unit1200);
 }
 
 void PortMenu::showDevicePaths()
@@ -111,9 +111,10 @@ void PortMenu::chooseSpeed(int speed)
 
 void PortMenu::toggleUnit1200()
 {
-    doc_.unit1200 = !doc_.unit1200;
-    unitItem_.setChecked(doc_.unit1200);
-    SaveUnitSetting(doc_.unit1200);
+    const bool fitted = !session_.document().unit1200;
+    session_.SetUnit1200(fitted);
+    unitItem_.setChecked(fitted);
+    SaveUnitSetting(fitted);
 }
 
 }  // namespace larkspur

@@ -12,7 +12,7 @@ class QMenu;
 
 namespace larkspur {
 
-class Document;
+class DocumentSession;
 struct UserSettings;
 
 class PortMenu : public QObject {
@@ -23,8 +23,8 @@ public:
     // A port's device path as the status tip of its item shows it.
     using DeviceDescription = std::function<QString(const QString& deviceName)>;
 
-    PortMenu(Document& doc, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem, PortCheck check,
-             DeviceDescription describe, QObject* parent = nullptr);
+    PortMenu(DocumentSession& session, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
+             PortCheck check, DeviceDescription describe, QObject* parent = nullptr);
 
     // Takes the loaded port, speed and unit flag and checks their items.
     void load(const UserSettings& settings);
@@ -47,7 +47,7 @@ public:
 private:
     void checkOnly(const std::array<QAction*, 20>& items, int count, int chosen);
 
-    Document& doc_;
+    DocumentSession& session_;
     QAction& unitItem_;
     PortCheck check_;
     DeviceDescription describe_;

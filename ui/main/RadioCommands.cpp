@@ -1,48 +1,58 @@
 #include "ui/main/RadioCommands.h"
 
-#include "ui/main/FileCommands.h"
-#include "ui/common/Prompts.h"
 #include "link/settings/Settings.h"
 #include "link/transfer/TransferTexts.h"
+#include "model/session/DocumentSession.h"
+#include "ui/common/Prompts.h"
+#include "ui/main/FileCommands.h"
+#include "ui/radio/ReadWindow.h"
+#include "ui/radio/WriteWindow.h"
 
 namespace larkspur {
 
-RadioCommands::RadioCommands(Document& doc, FileCommands& files, PortCheck portProblem,
-                             std::function<void()> afterRead)
-    : doc_(doc), files_(files), portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
-{}
+RadioCommands::RadioCommands(DocumentSession& session, FileCommands& files, ReadWindow& readWindow,
+                             WriteWindow& writeWindow, PortCheck portProblem, std::function<void()> afterRead)
+    : session_(session), files_(files), readWindow_(readWindow), writeWindow_(writeWindow),
+      portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
+{
+    readWindow_.setAfterCancel([this] { applyRead(); });
+}
 
 void RadioCommands::read(TransferMode mode)
 {
-    doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
         CurrentPrompts().warn(WithDiagnosis(ReadPortMessage(), *problem));
         return;
     }
     if (!files_.savePrompt())
         return;
-    if (!showReadWindow_)
+    readTypeBefore_ = session_.document().RadioType();
+    session_.BeginRead();  // the caption names the radio while the read runs
+    afterRead_();
+    readWindow_.transfer(session_.ReadCopy(), mode);
+    applyRead();
+}
+
+void RadioCommands::applyRead()
+{
+    if (!readTypeBefore_)
         return;
-    doc_.MarkReadFromRadio();
-    afterRead_();  // the caption names the radio while the read runs
-    showReadWindow_();
     // Whatever the read achieved, the document now stands for the radio's contents.
-    SaveTypeSetting(doc_.RadioType());
-    doc_.changed = true;
+    const std::string typeBefore = *std::exchange(readTypeBefore_, std::nullopt);
+    session_.ApplyRead(readWindow_.document(), typeBefore);
+    SaveTypeSetting(session_.document().RadioType());
     afterRead_();
 }
 
 void RadioCommands::write(TransferMode mode)
 {
-    doc_.transferMode = mode;
     if (const auto problem = portProblem_()) {
         CurrentPrompts().warn(WithDiagnosis(TransferText(kPortInvalidMessage), *problem));
         return;
     }
     if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
         return;
-    if (showWriteWindow_)
-        showWriteWindow_();
+    writeWindow_.transfer(session_.document(), mode);
 }
 
 }  // namespace larkspur

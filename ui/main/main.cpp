@@ -1,14 +1,9 @@
 // larkspur: the window program. Start-up order: the application, the region window, the title,
-// then the main window and the windows it uses, one instance each for the whole run.
-#include "ui/main/AboutBox.h"
+// then the main window, which makes the windows it uses, one instance each for the whole run.
 #include "ui/main/CommErrorReport.h"
 #include "ui/main/MainWindow.h"
 #include "ui/common/Prompts.h"
 #include "ui/main/RegionDialog.h"
-#include "ui/main/SplashScreen.h"
-#include "ui/memory/SortDialog.h"
-#include "ui/radio/ReadWindow.h"
-#include "ui/radio/WriteWindow.h"
 
 #include "model/Version.h"
 
@@ -34,13 +29,6 @@ int main(int argc, char** argv)
         QApplication::setApplicationName(QStringLiteral("LARKSPUR"));
 
         larkspur::MainWindow mainWindow(std::move(regionDialog));
-        auto* welcome = new larkspur::SplashScreen(&mainWindow);
-        auto* about = new larkspur::AboutBox(&mainWindow);
-        auto* sort = new larkspur::SortDialog(mainWindow.document(), &mainWindow);
-        mainWindow.attachWindows(welcome, about, sort);
-        auto* read = new larkspur::ReadWindow(mainWindow.document(), &mainWindow);
-        auto* write = new larkspur::WriteWindow(mainWindow.document(), &mainWindow);
-        mainWindow.attachTransferWindows(read, write);
 
         QStringList arguments = QApplication::arguments();
         arguments.removeFirst();

@@ -154,7 +154,7 @@ int main(int argc, char** argv)
     welcome.closeTimer()->stop();
     larkspur::AboutBox about;
     ok = Save(about, folder, "about") && ok;
-    larkspur::SortDialog sort(mainWindow.document());
+    larkspur::SortDialog sort(mainWindow.session());
     ok = Save(sort, folder, "sort") && ok;
 
     // The report of File > Import CSV on a repeater list with rows the radio cannot hold.
@@ -201,12 +201,11 @@ int main(int argc, char** argv)
     // The read and write windows in mid-transfer, when scripts/screenshots has put a simulated radio
     // behind COM1 (LARKSPUR_DEVICES).
     if (qEnvironmentVariableIsSet("LARKSPUR_DEVICES")) {
-        larkspur::Document& doc = mainWindow.document();
-        doc.transferMode = larkspur::TransferMode::All;
-        larkspur::ReadWindow readWindow(doc);
+        larkspur::ReadWindow readWindow;
+        readWindow.prepare(mainWindow.document(), larkspur::TransferMode::All);
         ok = SaveMidTransfer(readWindow, folder, "read-window") && ok;
-        doc.transferMode = larkspur::TransferMode::Memory;
-        larkspur::WriteWindow writeWindow(doc);
+        larkspur::WriteWindow writeWindow;
+        writeWindow.prepare(mainWindow.document(), larkspur::TransferMode::Memory);
         ok = SaveMidTransfer(writeWindow, folder, "write-window") && ok;
     } else {
         std::printf("skipped the read and write windows: no simulated radio (LARKSPUR_DEVICES)\n");

@@ -127,13 +127,12 @@ void ShowSteps(QComboBox* list, StepListKind& shown, StepListKind wanted)
 
 }  // namespace
 
-ChannelEditor::ChannelEditor(Document& doc, std::function<int()> selectedMenuBank,
-                             std::function<void()> channelsChanged, QWidget* parent)
+ChannelEditor::ChannelEditor(DocumentSession& session, std::function<int()> selectedMenuBank, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      doc_(doc), model_(doc, std::move(selectedMenuBank),
-                        {[this](const std::string& text) { showNotice(text); },
-                         [this](const std::string& text) { return ask(text); }, std::move(channelsChanged)})
+      doc_(session.document()), model_(session, std::move(selectedMenuBank),
+                                       {[this](const std::string& text) { showNotice(text); },
+                                        [this](const std::string& text) { return ask(text); }})
 {
     setObjectName(QStringLiteral("MemoryForm"));
     setWindowTitle(QStringLiteral("Memory Channel"));

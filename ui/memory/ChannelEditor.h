@@ -26,9 +26,9 @@ class DocumentTextBox;
 class ChannelEditor : public QDialog {
     Q_OBJECT
 public:
-    // `selectedMenuBank` names the bank selected on the Menu page; `channelsChanged` redraws the grid.
-    ChannelEditor(Document& doc, std::function<int()> selectedMenuBank, std::function<void()> channelsChanged,
-                  QWidget* parent = nullptr);
+    // `selectedMenuBank` names the bank selected on the Menu page; a stored channel is an edit of
+    // `session`.
+    ChannelEditor(DocumentSession& session, std::function<int()> selectedMenuBank, QWidget* parent = nullptr);
 
     // Opens the dialog modally on `channel` and returns when it closes.
     void editChannel(int channel);
@@ -61,7 +61,7 @@ private:
     void showNotice(const std::string& text);
     bool ask(const std::string& text);
 
-    Document& doc_;
+    const Document& doc_;
     ChannelEditorModel model_;
     bool rendering_ = false;
 

@@ -1,5 +1,6 @@
 #include "ui/memory/ChannelGrid.h"
 
+#include "link/document/DocumentSignals.h"
 #include "model/document/Document.h"
 #include "ui/common/ProgramFonts.h"
 #include "ui/memory/ChannelGridModel.h"
@@ -40,9 +41,14 @@ protected:
 
 }  // namespace
 
-ChannelGrid::ChannelGrid(Document& doc, QWidget* parent)
-    : QTableView(parent), doc_(doc), model_(new ChannelGridModel(doc, this))
+ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
+    : QTableView(parent), doc_(document.document()), model_(new ChannelGridModel(doc_, this))
 {
+    // Rows are refreshed in place, so the current row and the view stay where they were.
+    connect(&document, &DocumentSignals::documentChanged, this, [this](DocumentChange what) {
+        if (what != DocumentChange::File)
+            refresh();
+    });
     setObjectName(QStringLiteral("StringGrid1"));
     setAccessibleName(QStringLiteral("Memory channels"));
     setAccessibleDescription(

@@ -1,7 +1,7 @@
 #pragma once
 // The Memory page's channel grid (StringGrid1): a fixed heading row, a lock-out marker column and one
-// row per memory channel, whole-row selection, sixteen rows in view. It shows the document and holds
-// nothing of its own; the main window turns its signals into the editor, the clipboard commands and
+// row per memory channel, whole-row selection, sixteen rows in view. It shows the document, redraws
+// its rows in place at each change the document reports, and holds nothing of its own; the main window turns its signals into the editor, the clipboard commands and
 // the status bar.
 #include <QStringList>
 #include <QTableView>
@@ -9,6 +9,7 @@
 namespace larkspur {
 
 class Document;
+class DocumentSignals;
 class ChannelGridModel;
 
 class ChannelGrid : public QTableView {
@@ -18,7 +19,7 @@ public:
     static constexpr int kGridRows = 301;
     static constexpr int kVisibleRows = 16;  // heading included
 
-    explicit ChannelGrid(Document& doc, QWidget* parent = nullptr);
+    explicit ChannelGrid(const DocumentSignals& document, QWidget* parent = nullptr);
 
     // Rebuilds every channel row from the document, then announces the status texts again.
     void refresh();
@@ -55,7 +56,7 @@ private:
     void notifyEntered();
     void selectForPopup(int channel, const QPoint& globalPos);
 
-    Document& doc_;
+    const Document& doc_;
     ChannelGridModel* model_;
     int rowHeight_ = 1;
 };

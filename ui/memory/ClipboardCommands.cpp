@@ -1,7 +1,7 @@
 #include "ui/memory/ClipboardCommands.h"
 
-#include "model/document/Document.h"
 #include "model/edit/DocumentRuleInputs.h"
+#include "model/session/DocumentSession.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -33,31 +33,34 @@ std::optional<QByteArray> ChannelDataOnClipboard()
     return mime->data(type);
 }
 
-ClipboardCommands::ClipboardCommands(Document& doc, QObject* parent) : QObject(parent), doc_(doc) {}
+ClipboardCommands::ClipboardCommands(DocumentSession& session, QObject* parent)
+    : QObject(parent), session_(session)
+{}
 
 void ClipboardCommands::copy(int channel)
 {
-    PutChannelTextOnClipboard(CopyChannel(doc_, channel));
+    PutChannelTextOnClipboard(CopyChannel(session_.document(), channel));
     emit clipboardWritten();
 }
 
 void ClipboardCommands::cut(int channel)
 {
-    PutChannelTextOnClipboard(CutChannel(doc_, channel));
+    const std::string text = session_.Apply(CutStep(), DocumentChange::Channels,
+                                            [channel](Document& doc) { return CutChannel(doc, channel); });
+    PutChannelTextOnClipboard(text);
     emit clipboardWritten();
-    emit channelsChanged();
 }
 
 void ClipboardCommands::paste(int channel)
 {
-    if (PasteChannel(doc_, channel, buffer_))
-        emit channelsChanged();
+    session_.Apply(PasteStep(), DocumentChange::Channels,
+                   [&](Document& doc) { return PasteChannel(doc, channel, buffer_); });
 }
 
 void ClipboardCommands::remove(int channel)
 {
-    DeleteChannels(doc_, channel, channel);
-    emit channelsChanged();
+    session_.Apply(DeleteStep(), DocumentChange::Channels,
+                   [channel](Document& doc) { DeleteChannels(doc, channel, channel); });
 }
 
 bool ClipboardCommands::pasteAvailable(int channel)
@@ -67,7 +70,7 @@ bool ClipboardCommands::pasteAvailable(int channel)
     if (data)
         bytes = std::string_view(data->constData(), static_cast<std::size_t>(data->size()));
     // Which band a frequency lies in does not depend on the menu bank; bank A stands for both.
-    return UpdatePasteAvailability(buffer_, bytes, channel, FrequencyRuleInputsOf(doc_, 0));
+    return UpdatePasteAvailability(buffer_, bytes, channel, FrequencyRuleInputsOf(session_.document(), 0));
 }
 
 }  // namespace larkspur

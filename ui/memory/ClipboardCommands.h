@@ -1,7 +1,8 @@
 #pragma once
 // Cut, Copy, Paste and Delete of the grid's current channel through the system clipboard, under the
-// program's private format. The steps on the document are the model's; this class moves the channel
-// text to and from the clipboard, so that two running copies of the program can exchange channels.
+// program's private format. The steps on the document are the model's, each an edit of the document
+// session; this class moves the channel text to and from the clipboard, so that two running copies of
+// the program can exchange channels.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@
 
 namespace larkspur {
 
-class Document;
+class DocumentSession;
 
 // The private format as a MIME type: on Windows exactly the registered clipboard format "CF_LRKHF".
 QString ChannelClipboardMimeType();
@@ -25,7 +26,7 @@ std::optional<QByteArray> ChannelDataOnClipboard();
 class ClipboardCommands : public QObject {
     Q_OBJECT
 public:
-    explicit ClipboardCommands(Document& doc, QObject* parent = nullptr);
+    explicit ClipboardCommands(DocumentSession& session, QObject* parent = nullptr);
 
     void cut(int channel);
     void copy(int channel);
@@ -38,13 +39,11 @@ public:
     const ClipboardBuffer& buffer() const { return buffer_; }
 
 signals:
-    // Channels were changed: the grid is to be refreshed.
-    void channelsChanged();
     // Cut or Copy put a channel on the clipboard: the Paste controls are to be updated.
     void clipboardWritten();
 
 private:
-    Document& doc_;
+    DocumentSession& session_;
     // The last channel text seen on the clipboard; it outlives New and Open.
     ClipboardBuffer buffer_;
 };

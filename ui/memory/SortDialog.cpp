@@ -1,7 +1,7 @@
 #include "ui/memory/SortDialog.h"
 
-#include "model/document/Document.h"
 #include "model/edit/ChannelSort.h"
+#include "model/session/DocumentSession.h"
 #include "ui/common/ProgramFonts.h"
 
 #include <QPushButton>
@@ -9,10 +9,10 @@
 
 namespace larkspur {
 
-SortDialog::SortDialog(Document& doc, QWidget* parent)
+SortDialog::SortDialog(DocumentSession& session, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      doc_(doc), rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
+      session_(session), rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
       memoryNameButton_(new QRadioButton(QStringLiteral("Memory Name"), this)),
       sortButton_(new QPushButton(QStringLiteral("&Sort"), this)),
       cancelButton_(new QPushButton(QStringLiteral("&Cancel"), this))
@@ -43,7 +43,8 @@ SortDialog::SortDialog(Document& doc, QWidget* parent)
 
 void SortDialog::sort()
 {
-    SortChannels(doc_, memoryNameButton_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency);
+    const SortKey key = memoryNameButton_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency;
+    session_.Apply(SortStep(), DocumentChange::Channels, [key](Document& doc) { SortChannels(doc, key); });
     accept();
 }
 

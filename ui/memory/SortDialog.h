@@ -1,6 +1,6 @@
 #pragma once
 // The "Memory Channel Sort" dialog (SortDialog): sorts the regular channels by receive frequency or
-// by memory name. exec() returns Accepted when it sorted; the caller then refreshes the grid.
+// by memory name, as one edit of the document session. exec() returns Accepted when it sorted.
 #include <QDialog>
 
 class QRadioButton;
@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace larkspur {
 
-class Document;
+class DocumentSession;
 
 class SortDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit SortDialog(Document& doc, QWidget* parent = nullptr);
+    explicit SortDialog(DocumentSession& session, QWidget* parent = nullptr);
 
     QRadioButton* rxFrequencyButton() const { return rxFrequencyButton_; }  // "Rx Frequency"
     QRadioButton* memoryNameButton() const { return memoryNameButton_; }    // "Memory Name"
@@ -23,7 +23,7 @@ public:
 private:
     void sort();
 
-    Document& doc_;
+    DocumentSession& session_;
     QRadioButton* rxFrequencyButton_;
     QRadioButton* memoryNameButton_;
     QPushButton* sortButton_;

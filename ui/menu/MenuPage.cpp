@@ -2,6 +2,7 @@
 
 #include "ui/common/AnchoredLayout.h"
 
+#include "link/document/DocumentSignals.h"
 #include "link/text/DocumentText.h"
 #include "model/memory/EditorState.h"
 #include "model/menu/CallSignCheck.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 namespace larkspur {
@@ -51,8 +53,10 @@ QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* 
 
 }  // namespace
 
-MenuPage::MenuPage(Document& doc, QWidget* parent) : QWidget(parent), doc_(doc)
+MenuPage::MenuPage(DocumentSignals& document, QWidget* parent)
+    : QWidget(parent), session_(document.session()), doc_(document.document())
 {
+    connect(&document, &DocumentSignals::documentChanged, this, &MenuPage::showChangedDocument);
     setObjectName(QStringLiteral("Menu"));
     setFont(SerifFont(12));
     buildControls();
@@ -207,8 +211,21 @@ void MenuPage::fillMenuList()
 
 void MenuPage::resetMenuPage()
 {
-    doc_.menus.LoadMenuDefaults(doc_.Market());
+    const std::string radioType = doc_.RadioType();
+    session_.Begin(radioType, doc_.unit1200);
     showAfterRead();
+}
+
+void MenuPage::showChangedDocument(DocumentChange what)
+{
+    if (storing_)
+        return;
+    if (Touches(what, DocumentChange::RadioType)) {
+        const int row = selectedRow();
+        fillMenuList();
+        selectRow(row >= 0 && row < rowList_->count() ? row : 0);
+    }
+    showMenuRow();
 }
 
 void MenuPage::showAfterRead()
@@ -278,7 +295,9 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
     // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
     if (shown.replacement)
-        storeValue({.menu = rowInfo.menu, .sub = rowInfo.sub}, *shown.replacement);
+        session_.Correct([&](Document& doc) {
+            doc.menus.SetMenuValue(bank_, {.menu = rowInfo.menu, .sub = rowInfo.sub}, *shown.replacement);
+        });
     const QString label = Latin1(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
     if (rowInfo.kind == MenuRowKind::TwoChoices || rowInfo.kind == MenuRowKind::ThreeChoices) {
@@ -349,18 +368,12 @@ void MenuPage::storeMenuEdit()
     }
     if (!value)
         return;
-    const MenuAddress at{.menu = rowInfo.menu, .sub = rowInfo.sub};
-    storeValue(at, *value);
-    doc_.changed = true;
-    emit menuValueEdited(bank_, row, at);
+    storeValue(row, {.menu = rowInfo.menu, .sub = rowInfo.sub}, *value);
 }
 
 void MenuPage::storeDtmfText(int entry, const std::string& bytes)
 {
-    const MenuAddress at{.menu = kDtmfMenu, .entry = entry};
-    storeValue(at, bytes);
-    doc_.changed = true;
-    emit menuValueEdited(bank_, selectedRow(), at);
+    storeValue(selectedRow(), {.menu = kDtmfMenu, .entry = entry}, bytes);
 }
 
 void MenuPage::checkCallSign(const std::string& text)
@@ -371,17 +384,18 @@ void MenuPage::checkCallSign(const std::string& text)
         callSignEdit_->showBytes(check.boxText);
     }
     lastValidCallSign_ = check.lastValid;
-    const MenuAddress at{.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1};
-    storeValue(at, check.stored);
-    doc_.changed = true;
-    emit menuValueEdited(bank_, selectedRow(), at);
+    storeValue(selectedRow(), {.menu = kCallSignMenu, .sub = selectedRow() == kCommanderRow ? 0 : 1},
+               check.stored);
 }
 
 std::string MenuPage::storedValue(const MenuAddress& at) const { return doc_.menus.GetMenuValue(bank_, at); }
 
-void MenuPage::storeValue(const MenuAddress& at, const std::string& text)
+void MenuPage::storeValue(int row, const MenuAddress& at, const std::string& text)
 {
-    doc_.menus.SetMenuValue(bank_, at, text);
+    // The controls already show the value: the page does not redraw its own edit.
+    const QScopedValueRollback<bool> own(storing_, true);
+    session_.Apply(MenuValueStep(bank_, row, at), DocumentChange::Menus,
+                   [&](Document& doc) { doc.menus.SetMenuValue(bank_, at, text); });
 }
 
 void MenuPage::refuseCharacter() { CurrentPrompts().inform(QString::fromLatin1(kInvalidCharacterNotice)); }

@@ -1,11 +1,11 @@
 #pragma once
 // The "Menu" page of the main window: the editor of both menu banks. A list holds one line per menu
 // row of the radio type, the A/B switch chooses the bank, and a few value controls in the top-left
-// corner show the selected row of the selected bank; every change goes straight into the store and
-// marks the document changed. Which controls a row shows, what they offer and which code a choice
+// corner show the selected row of the selected bank; every change is an edit of the document session
+// at once (the step "Menu A 45A"), and every change of the document shows the selected row again. Which controls a row shows, what they offer and which code a choice
 // stores all come from the model's menu page rules.
-#include "model/document/Document.h"
 #include "model/menu/MenuWalk.h"
+#include "model/session/DocumentSession.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,21 +23,23 @@ class QRadioButton;
 namespace larkspur {
 
 class DocumentTextBox;
+class DocumentSignals;
 
 class MenuPage : public QWidget {
     Q_OBJECT
 public:
-    explicit MenuPage(Document& doc, QWidget* parent = nullptr);
+    explicit MenuPage(DocumentSignals& document, QWidget* parent = nullptr);
 
     // The page operations of the main window and the read window.
-    // Start-up: list filled, row 0, bank A, DTMF channel 0, both banks to their defaults, row shown.
+    // Start-up: both banks to their defaults (the document begins afresh, unchanged), list filled,
+    // row 0, bank A, DTMF channel 0, row shown.
     void resetMenuPage();
     // After a read from the radio (or a file opened from the command line, whose menus start from
     // the defaults already): list refilled for the radio type, row 0, bank A, DTMF channel 0, shown.
     void showAfterRead();
     // After New: bank A, the same row shown again.
     void showAfterNew();
-    // After Open, or whenever the store changed under the page: the selected row shown again.
+    // After Open, or whenever the document changed: the selected row shown again.
     void showMenuRow();
     // Fills the list with the labels of the rows the document's radio type has.
     void fillMenuList();
@@ -64,8 +66,6 @@ signals:
     // The bank switch moved (by the user or a page operation); the channel editor's AM rounding
     // consults menu 05 of this bank.
     void selectedBankChanged(int bank);
-    // The user changed the value at `at` of `bank`, shown on list row `row`.
-    void menuValueEdited(int bank, int row, const larkspur::MenuAddress& at);
 
 private:
     void buildControls();
@@ -78,11 +78,17 @@ private:
     void storeDtmfText(int entry, const std::string& bytes);
     void checkCallSign(const std::string& text);
     void refuseCharacter();
+    // The document changed: a changed radio type brings its own list (on the same line where it has
+    // one), and the row is shown again, unless the change is the page's own typing.
+    void showChangedDocument(DocumentChange what);
     // A value of the selected bank.
     std::string storedValue(const MenuAddress& at) const;
-    void storeValue(const MenuAddress& at, const std::string& text);
+    // The user's value at `at` of the selected bank, shown on list row `row`, as an edit.
+    void storeValue(int row, const MenuAddress& at, const std::string& text);
 
-    Document& doc_;
+    DocumentSession& session_;
+    const Document& doc_;
+    bool storing_ = false;
     QListWidget* rowList_ = nullptr;
     QGroupBox* bankGroup_ = nullptr;
     QButtonGroup* bankButtons_ = nullptr;

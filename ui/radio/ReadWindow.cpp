@@ -4,8 +4,8 @@
 
 namespace larkspur {
 
-ReadWindow::ReadWindow(Document& doc, QWidget* parent)
-    : TransferWindow(doc, QStringLiteral("Read"), QStringLiteral("Reading data from the Radio."),
+ReadWindow::ReadWindow(QWidget* parent)
+    : TransferWindow(QStringLiteral("Read"), QStringLiteral("Reading data from the Radio."),
                      QStringLiteral("ReadForm"), parent)
 {
     setEngine(std::make_unique<ReadEngine>(document(), runner()));

@@ -9,7 +9,7 @@ namespace larkspur {
 class ReadWindow : public TransferWindow {
     Q_OBJECT
 public:
-    explicit ReadWindow(Document& doc, QWidget* parent = nullptr);
+    explicit ReadWindow(QWidget* parent = nullptr);
 
     // After Cancel, before the window closes: the main window redraws the channels and the menu page
     // and stores the radio type.

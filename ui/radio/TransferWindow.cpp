@@ -3,6 +3,7 @@
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
 #include "model/radio/TransferEngine.h"
+#include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ProgramFonts.h"
 #include "ui/common/WindowPlacement.h"
@@ -24,9 +25,9 @@ Qt::WindowFlags ProgressWindowFlags() { return Qt::Dialog | Qt::CustomizeWindowH
 
 }  // namespace
 
-TransferWindow::TransferWindow(Document& doc, const QString& caption, const QString& text,
-                               const QString& layoutName, QWidget* parent)
-    : QDialog(parent, ProgressWindowFlags()), doc_(doc)
+TransferWindow::TransferWindow(const QString& caption, const QString& text, const QString& layoutName,
+                               QWidget* parent)
+    : QDialog(parent, ProgressWindowFlags())
 {
     setObjectName(layoutName);
     setWindowTitle(caption);
@@ -70,6 +71,18 @@ TransferWindow::~TransferWindow() = default;
 
 void TransferWindow::setEngine(std::unique_ptr<TransferEngine> engine) { engine_ = std::move(engine); }
 
+void TransferWindow::prepare(const Document& doc, TransferMode mode)
+{
+    doc_ = doc;
+    mode_ = mode;
+}
+
+int TransferWindow::transfer(const Document& doc, TransferMode mode)
+{
+    prepare(doc, mode);
+    return RunModal(*this);
+}
+
 void TransferWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -94,7 +107,7 @@ void TransferWindow::start()
                                         : LinkChoice{ReadSetting(QStringLiteral("CommPort")),
                                                      ReadSetting(QStringLiteral("CommSpeed"))};
     runner_.setTarget(ResolveStoredPort(link.portName, link.speedName));
-    runner_.start(*engine_);
+    runner_.start(*engine_, mode_);
 }
 
 void TransferWindow::finish(TransferResult result)
@@ -102,7 +115,7 @@ void TransferWindow::finish(TransferResult result)
     result_ = result;
     started_ = false;
     summary_ = QString::fromStdString(
-        TransferSummary(direction_, doc_.transferMode, result, static_cast<double>(clock_.elapsed()) / 1000.0));
+        TransferSummary(direction_, mode_, result, static_cast<double>(clock_.elapsed()) / 1000.0));
     hide();
     QDialog::done(result == TransferResult::Completed ? QDialog::Accepted : QDialog::Rejected);
 }

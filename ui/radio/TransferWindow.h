@@ -1,7 +1,7 @@
 #pragma once
 // What the read and the write windows share: a small modal window with a line of text, a progress bar
-// and "Cancel", which runs the model's transfer engine through the link layer's runner on the
-// document of the main window and closes itself when the transfer ends. There is no close box:
+// and "Cancel", which runs the model's transfer engine through the link layer's runner on a copy of the
+// document (its own, which a read fills) and closes itself when the transfer ends. There is no close box:
 // Cancel is the only way out, and Esc or the window manager's close act as Cancel.
 #include <QDialog>
 #include <QString>
@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "link/transfer/TransferRunner.h"
+#include "model/document/Document.h"
 #include "model/radio/TransferIo.h"
+#include "model/radio/TransferMode.h"
 #include "model/radio/TransferSummary.h"
 
 #include <QElapsedTimer>
@@ -21,7 +23,6 @@ class QPushButton;
 
 namespace larkspur {
 
-class Document;
 class TransferEngine;
 
 class TransferWindow : public QDialog {
@@ -39,6 +40,15 @@ public:
     // Asked each time the window is shown; by default the stored settings.
     void setLinkSource(LinkSource source) { linkSource_ = std::move(source); }
 
+    // The next showing runs the transfer of what `mode` names on a copy of `doc`.
+    void prepare(const Document& doc, TransferMode mode);
+    // Prepares the transfer and shows the window modally; returns when the window closed.
+    int transfer(const Document& doc, TransferMode mode);
+    // The document the transfer works on: after a read, what the radio gave (and what the document
+    // held where the read did not reach).
+    Document& document() { return doc_; }
+    TransferMode mode() const { return mode_; }
+
     TransferRunner& runner() { return runner_; }
     QLabel* messageLabel() const { return messageLabel_; }       // objectName "Label1"
     QProgressBar* progressBar() const { return progressBar_; }   // objectName "ProgressBar1"
@@ -50,11 +60,9 @@ public:
     QString summary() const { return summary_; }
 
 protected:
-    TransferWindow(Document& doc, const QString& caption, const QString& text, const QString& layoutName,
-                   QWidget* parent);
-    // The engine of this window, made once with the window.
+    TransferWindow(const QString& caption, const QString& text, const QString& layoutName, QWidget* parent);
+    // The engine of this window, made once with the window on document().
     void setEngine(std::unique_ptr<TransferEngine> engine);
-    Document& document() { return doc_; }
     void setDirection(TransferDirection direction) { direction_ = direction; }
 
     void showEvent(QShowEvent* event) override;
@@ -68,7 +76,8 @@ private:
     void start();
     void finish(TransferResult result);
 
-    Document& doc_;
+    Document doc_;
+    TransferMode mode_ = TransferMode::All;
     TransferRunner runner_;
     std::unique_ptr<TransferEngine> engine_;
     LinkSource linkSource_;

@@ -4,8 +4,8 @@
 
 namespace larkspur {
 
-WriteWindow::WriteWindow(Document& doc, QWidget* parent)
-    : TransferWindow(doc, QStringLiteral("Write"), QStringLiteral("Writing data to the Radio."),
+WriteWindow::WriteWindow(QWidget* parent)
+    : TransferWindow(QStringLiteral("Write"), QStringLiteral("Writing data to the Radio."),
                      QStringLiteral("WriteForm"), parent)
 {
     setDirection(TransferDirection::Write);

@@ -7,7 +7,7 @@ namespace larkspur {
 class WriteWindow : public TransferWindow {
     Q_OBJECT
 public:
-    explicit WriteWindow(Document& doc, QWidget* parent = nullptr);
+    explicit WriteWindow(QWidget* parent = nullptr);
 };
 
 }  // namespace larkspur

@@ -1,0 +1,12 @@
+#include "link/document/DocumentSignals.h"
+
+namespace larkspur {
+
+DocumentSignals::DocumentSignals(DocumentSession& session, QObject* parent)
+    : QObject(parent), session_(session),
+      listener_(session.Listen([this](DocumentChange what) { emit documentChanged(what); }))
+{}
+
+DocumentSignals::~DocumentSignals() { session_.StopListening(listener_); }
+
+}  // namespace larkspur
