@@ -62,7 +62,7 @@ public:
             sort.sortButton()->click();
             return dialog.result();
         });
-        window_->sortChannels();
+        window_->editCommands().sort();
         larkspur::InstallModalRunner({});
         if (window_->history().UndoName() != "Sort") {
             std::fprintf(stderr, "the sort is not on the history\n");
@@ -104,7 +104,7 @@ void BM_UndoSort(benchmark::State& state)
     SortedWindow sorted(false);
     larkspur::MainWindow& window = sorted.window();
     TimeEach(
-        state, false, [&] { window.undo(); }, [&] { window.redo(); });
+        state, false, [&] { window.editCommands().undo(); }, [&] { window.editCommands().redo(); });
 }
 BENCHMARK(BM_UndoSort)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -112,9 +112,9 @@ void BM_RedoSort(benchmark::State& state)
 {
     SortedWindow sorted(false);
     larkspur::MainWindow& window = sorted.window();
-    window.undo();
+    window.editCommands().undo();
     TimeEach(
-        state, false, [&] { window.redo(); }, [&] { window.undo(); });
+        state, false, [&] { window.editCommands().redo(); }, [&] { window.editCommands().undo(); });
 }
 BENCHMARK(BM_RedoSort)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -124,7 +124,7 @@ void BM_UndoSortAndPaint(benchmark::State& state)
     SortedWindow sorted(true);
     larkspur::MainWindow& window = sorted.window();
     TimeEach(
-        state, true, [&] { window.undo(); }, [&] { window.redo(); });
+        state, true, [&] { window.editCommands().undo(); }, [&] { window.editCommands().redo(); });
 }
 BENCHMARK(BM_UndoSortAndPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -132,10 +132,10 @@ void BM_RedoSortAndPaint(benchmark::State& state)
 {
     SortedWindow sorted(true);
     larkspur::MainWindow& window = sorted.window();
-    window.undo();
+    window.editCommands().undo();
     QApplication::processEvents();
     TimeEach(
-        state, true, [&] { window.redo(); }, [&] { window.undo(); });
+        state, true, [&] { window.editCommands().redo(); }, [&] { window.editCommands().undo(); });
 }
 BENCHMARK(BM_RedoSortAndPaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempSettings.h"
+#include "tests/support/WindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +63,10 @@ protected:
             return int(QDialog::Rejected);
         };
     }
-    void Trigger(const char* item) { Window().item(item)->trigger(); }
+    // The main window's controls by their layout names.
+    QAction* Item(const char* name) { return FindMenuItem(Window(), name); }
+    QToolButton* ToolButton(int number) { return FindToolButton(Window(), number); }
+    void Trigger(const char* item) { Item(item)->trigger(); }
     QString Path(const QString& name) const { return files.filePath(name); }
 
     TempSettings store;

@@ -176,7 +176,7 @@ TEST_F(AccessibilityTest, MainWindowControlsCarryTheNamesUsersRead)
         EXPECT_EQ(AccessibleName(control), e.name) << e.objectName;
     }
     // The Read and Write buttons say what they move, beyond their one-word names.
-    EXPECT_EQ(AccessibleDescription(Window().toolButton(4)), "Read all channels and menus from the radio");
+    EXPECT_EQ(AccessibleDescription(ToolButton(4)), "Read all channels and menus from the radio");
 }
 
 TEST_F(AccessibilityTest, StatusPanelsAreReachableAndDescribeTheCurrentChannel)

@@ -373,7 +373,7 @@ TEST_F(AssignDeviceDialogTest, TheLastPortSelectItemOpensItOnTheChosenPort)
     noDeviceMap.unset();
     TempSettings::Store("CommPort", "\\\\.\\COM12");
     AssignDevice(12, QStringLiteral("/dev/ttyUSB9"));
-    QAction* item = Window().item("AssignDevice1");
+    QAction* item = Item("AssignDevice1");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), QStringLiteral("&Assign Device\u2026"));
     auto* portSelect = Window().findChild<QMenu*>(QStringLiteral("PortSelect1"));

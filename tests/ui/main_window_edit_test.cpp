@@ -38,9 +38,9 @@ protected:
     }
     bool PasteOffered()
     {
-        const bool menu = Window().item("Paste1")->isEnabled();
-        EXPECT_EQ(Window().item("Paste2")->isEnabled(), menu);
-        EXPECT_EQ(Window().toolButton(3)->isEnabled(), menu);
+        const bool menu = Item("Paste1")->isEnabled();
+        EXPECT_EQ(Item("Paste2")->isEnabled(), menu);
+        EXPECT_EQ(ToolButton(3)->isEnabled(), menu);
         return menu;
     }
 };
@@ -49,7 +49,7 @@ TEST_F(MainWindowEditTest, CopyAndPasteThroughButtonsAndPopupItems)
 {
     Put(10, "00145500000", "RPT");
     Window().channelGrid()->selectChannel(10);
-    Window().toolButton(1)->click();  // Copy
+    ToolButton(1)->click();  // Copy
     EXPECT_TRUE(PasteOffered());
     EXPECT_FALSE(Doc().Changed());
 
@@ -62,7 +62,7 @@ TEST_F(MainWindowEditTest, CopyAndPasteThroughButtonsAndPopupItems)
 
     // Cut from the tool button empties the channel and still leaves it to paste.
     Window().channelGrid()->selectChannel(10);
-    Window().toolButton(2)->click();
+    ToolButton(2)->click();
     EXPECT_FALSE(Doc().channels.InUse(10));
     EXPECT_TRUE(PasteOffered());
 

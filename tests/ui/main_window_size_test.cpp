@@ -76,7 +76,7 @@ TEST_F(MainWindowSizeTest, GrowingGivesTheRoomToTheGridTheMenuListTheCommentAndT
     };
     std::vector<Place> places;
     for (int n = 1; n <= 9; ++n)
-        places.push_back({"a tool button", window.toolButton(n), window.toolButton(n)->geometry()});
+        places.push_back({"a tool button", ToolButton(n), ToolButton(n)->geometry()});
     places.push_back({"the pages", window.pages(), window.pages()->geometry()});
     places.push_back({"the comment", window.commentEdit(), window.commentEdit()->geometry()});
     places.push_back({"the menu list", window.menuPage()->rowList(), window.menuPage()->rowList()->geometry()});

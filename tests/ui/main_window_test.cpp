@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"N57600bps1", "&57600bps", QKeySequence()},
     };
     for (const auto& it : items) {
-        QAction* action = Window().item(it.item);
+        QAction* action = Item(it.item);
         ASSERT_NE(action, nullptr) << it.item;
         EXPECT_EQ(action->text(), it.caption) << it.item;
         EXPECT_EQ(action->shortcut(), it.shortcut) << it.item;
@@ -78,8 +78,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {5, "Write", 157}, {2, "Cut", 196}, {1, "Copy", 221}, {3, "Paste", 246},
     };
     for (const auto& b : buttons) {
-        EXPECT_EQ(Window().toolButton(b.number)->toolTip(), b.hint);
-        EXPECT_EQ(Window().toolButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
+        EXPECT_EQ(ToolButton(b.number)->toolTip(), b.hint);
+        EXPECT_EQ(ToolButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
     }
     EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
     EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());
@@ -97,18 +97,18 @@ TEST_F(MainWindowTest, PageSwitchDisablesEditingOnTheMenuPage)
     // The Edit menu stays for Undo and Redo; its grid commands are disabled.
     EXPECT_TRUE(window.editMenu()->menuAction()->isEnabled());
     for (const char* item : {"Cut1", "Copy1", "Paste1", "Delete1", "MemorySort1"})
-        EXPECT_FALSE(window.item(item)->isEnabled()) << item;
+        EXPECT_FALSE(Item(item)->isEnabled()) << item;
     for (int button : {1, 2, 3})
-        EXPECT_FALSE(window.toolButton(button)->isEnabled()) << button;
+        EXPECT_FALSE(ToolButton(button)->isEnabled()) << button;
     for (int panel = 0; panel < 4; ++panel)
         EXPECT_TRUE(window.panelText(panel).isEmpty()) << panel;
 
     window.pages()->setCurrentWidget(window.memoryPage());
     for (const char* item : {"Cut1", "Copy1", "Delete1", "MemorySort1"})
-        EXPECT_TRUE(window.item(item)->isEnabled()) << item;
-    EXPECT_TRUE(window.toolButton(1)->isEnabled());
-    EXPECT_TRUE(window.toolButton(2)->isEnabled());
-    EXPECT_EQ(window.toolButton(3)->isEnabled(), window.item("Paste1")->isEnabled());
+        EXPECT_TRUE(Item(item)->isEnabled()) << item;
+    EXPECT_TRUE(ToolButton(1)->isEnabled());
+    EXPECT_TRUE(ToolButton(2)->isEnabled());
+    EXPECT_EQ(ToolButton(3)->isEnabled(), Item("Paste1")->isEnabled());
     // Switching pages leaves the document unchanged.
     EXPECT_FALSE(Doc().Changed());
 }
@@ -123,8 +123,8 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
     Trigger("Com31");
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
     EXPECT_EQ(Window().portMenu().portName(), "COM3");
-    EXPECT_TRUE(Window().item("Com31")->isChecked());
-    EXPECT_FALSE(Window().item("Com11")->isChecked());
+    EXPECT_TRUE(Item("Com31")->isChecked());
+    EXPECT_FALSE(Item("Com11")->isChecked());
 
     // A port that cannot be opened: its message, its item unchecked, the stored port kept.
     prompts.Expect(PromptKind::Warn);
@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, PortChoicesFollowThePortCheck)
                   QString::fromStdString(MissingDevice()) +
                   ") does not exist: the radio's cable or its USB adapter may be unplugged." +
                   PresentDevices());
-    EXPECT_FALSE(Window().item("Com121")->isChecked());
-    EXPECT_TRUE(Window().item("Com31")->isChecked());
+    EXPECT_FALSE(Item("Com121")->isChecked());
+    EXPECT_TRUE(Item("Com31")->isChecked());
     EXPECT_EQ(TempSettings::Stored("CommPort"), "COM3");
 
     // The checked port itself fails: no item stays checked.
@@ -158,16 +158,16 @@ TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
 {
     Trigger("N38400bps1");
     EXPECT_EQ(TempSettings::Stored("CommSpeed"), "38400bps");
-    EXPECT_TRUE(Window().item("N38400bps1")->isChecked());
-    EXPECT_FALSE(Window().item("N9600bps1")->isChecked());
+    EXPECT_TRUE(Item("N38400bps1")->isChecked());
+    EXPECT_FALSE(Item("N9600bps1")->isChecked());
 
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "1");
-    EXPECT_TRUE(Window().item("N1200MHzUnit1")->isChecked());
+    EXPECT_TRUE(Item("N1200MHzUnit1")->isChecked());
     EXPECT_TRUE(Doc().unit1200);
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
-    EXPECT_FALSE(Window().item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(Item("N1200MHzUnit1")->isChecked());
     EXPECT_FALSE(Doc().Changed());
 }
 
@@ -177,7 +177,7 @@ TEST_F(MainWindowTest, TransfersStopAtAnInvalidPort)
     Edit();
     prompts.Expect(PromptKind::Warn).Expect(PromptKind::Warn);
     Trigger("ReadMemory1");
-    Window().toolButton(5)->click();  // Write All
+    ToolButton(5)->click();  // Write All
     const QString why = "\n\nCOM1 (" + QString::fromStdString(MissingDevice()) + ") does not exist";
     ASSERT_EQ(prompts.Texts().size(), 2);
     EXPECT_TRUE(prompts.Texts()[0].startsWith("COM port is invalid.\nPlease check comport status." + why));

@@ -48,9 +48,9 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     EXPECT_FALSE(TempSettings::Stored("Path").isEmpty());
     EXPECT_EQ(window.document().RadioType(), "E20");
     EXPECT_TRUE(window.document().unit1200);
-    EXPECT_TRUE(window.item("Com11")->isChecked());
-    EXPECT_TRUE(window.item("N9600bps1")->isChecked());
-    EXPECT_TRUE(window.item("N1200MHzUnit1")->isChecked());
+    EXPECT_TRUE(Item("Com11")->isChecked());
+    EXPECT_TRUE(Item("N9600bps1")->isChecked());
+    EXPECT_TRUE(Item("N1200MHzUnit1")->isChecked());
     EXPECT_FALSE(window.document().Changed());
     window.hide();
 }
@@ -67,7 +67,7 @@ TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
     Window();
     EXPECT_EQ(TempSettings::Stored("Type"), "F82");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
-    EXPECT_FALSE(Window().item("N1200MHzUnit1")->isChecked());
+    EXPECT_FALSE(Item("N1200MHzUnit1")->isChecked());
 }
 
 TEST_F(FirstRun, MissingUnitFlagAsksAgainAndReplacesTheStoredType)
@@ -93,10 +93,10 @@ TEST_F(StoredSettings, NoRegionWindowAndTheStoredPortIsChecked)
     EXPECT_TRUE(shownModal.empty());
     for (int port = 1; port <= kComPortCount; ++port) {
         const QByteArray name = "Com" + QByteArray::number(port) + "1";
-        EXPECT_EQ(window.item(name.constData())->isChecked(), port == 12) << name.constData();
+        EXPECT_EQ(Item(name.constData())->isChecked(), port == 12) << name.constData();
     }
-    EXPECT_TRUE(window.item("N57600bps1")->isChecked());
-    EXPECT_FALSE(window.item("N9600bps1")->isChecked());
+    EXPECT_TRUE(Item("N57600bps1")->isChecked());
+    EXPECT_FALSE(Item("N9600bps1")->isChecked());
     EXPECT_EQ(window.windowTitle(), "LARKSPUR [Untitled]");
 }
 

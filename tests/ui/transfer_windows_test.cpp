@@ -213,7 +213,7 @@ TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
     EXPECT_EQ(Doc().channels.Record(299, ChannelSide::Receive), "");
     EXPECT_FALSE(readWindow->runner().port().isOpen());
     // Undo takes the cancelled read back as one step, to the document as it was before.
-    EXPECT_EQ(Window().item("Undo1")->text(), "&Undo Read from Radio");
+    EXPECT_EQ(Item("Undo1")->text(), "&Undo Read from Radio");
     Trigger("Undo1");
     EXPECT_FALSE(Doc().channels.InUse(0));
     EXPECT_FALSE(Doc().Changed());
@@ -243,7 +243,7 @@ TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
     // Everything, at the radio's own pace (one run of about 42 s): the radio ends as the document.
     Prepare([&](Document& d) { d.menus.SetMenuValue(0, kMenu01, "1"); });
     prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
-    Window().toolButton(5)->click();
+    ToolButton(5)->click();
     EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
     EXPECT_EQ(writeWindow->progressBar()->value(), kProgressAll);
     EXPECT_EQ(line.radio.channel(5, 0), Doc().channels.Record(5, ChannelSide::Receive));
@@ -364,7 +364,7 @@ TEST_F(TransferWindowsTest, EachTransferLeavesItsResultInTheLastPanelUntilTheNex
     Trigger("Copy1");
     EXPECT_EQ(Window().panelText(3), "");
     Window().showTransferResult(QStringLiteral("Read All: 300 channels, both menus, 1.0 s"));
-    Window().toolButton(1)->click();
+    ToolButton(1)->click();
     EXPECT_EQ(Window().panelText(3), "");
 }
 

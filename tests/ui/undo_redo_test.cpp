@@ -56,8 +56,8 @@ protected:
         WriteChannelFile(Doc(), out);
         return out.str();
     }
-    QString ItemText(const char* name) { return Window().item(name)->text(); }
-    bool Enabled(const char* name) { return Window().item(name)->isEnabled(); }
+    QString ItemText(const char* name) { return Item(name)->text(); }
+    bool Enabled(const char* name) { return Item(name)->isEnabled(); }
     MenuPage& Page() { return *Window().menuPage(); }
     int ListRow(const QString& code)
     {
@@ -231,8 +231,8 @@ TEST_F(UndoRedoTest, EditMenuOffersUndoAndRedoFirstOnBothPages)
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(captions, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-",
                                      "Memory channel &Sort..."}));
-    EXPECT_EQ(Window().item("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    EXPECT_EQ(Window().item("Redo1")->shortcuts(),
+    EXPECT_EQ(Item("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    EXPECT_EQ(Item("Redo1")->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                    QKeySequence(Qt::CTRL | Qt::Key_Y)}));
     EXPECT_FALSE(Enabled("Undo1"));
@@ -247,7 +247,7 @@ TEST_F(UndoRedoTest, EditMenuOffersUndoAndRedoFirstOnBothPages)
     for (const char* item : {"Cut1", "Copy1", "Paste1", "Delete1", "MemorySort1"})
         EXPECT_FALSE(Enabled(item)) << item;
     for (int button : {1, 2, 3})
-        EXPECT_FALSE(Window().toolButton(button)->isEnabled()) << button;
+        EXPECT_FALSE(ToolButton(button)->isEnabled()) << button;
 
     // Ctrl+Z on the Menu page takes back the grid's Delete; Ctrl+Y repeats it.
     ShowActive();

@@ -6,6 +6,7 @@
 #include "ui/main/CompareCommands.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
+#include "ui/main/PrintCommand.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/ProgramFonts.h"
 #include "ui/main/PortMenu.h"
@@ -48,27 +49,6 @@ constexpr int kClientWidth = 513;
 constexpr int kClientHeight = 399;
 constexpr int kStatusBarHeight = 19;
 
-struct ToolButtonLayout {
-    int number;  // SpeedButtonN
-    int x;
-    const char* hint;  // the tooltip, and the name a screen reader announces
-    ToolGlyph glyph;
-    const char* description;  // what the button does, for a screen reader
-};
-
-// Left to right as they stand on the window.
-constexpr ToolButtonLayout kToolButtons[] = {
-    {7, 4, "New", ToolGlyph::New, "Start a new channel file"},
-    {6, 29, "Open", ToolGlyph::Open, "Open a channel file"},
-    {8, 54, "Save", ToolGlyph::Save, "Save the channel file"},
-    {9, 92, "Print", ToolGlyph::Print, "Print the channels and menus"},
-    {4, 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio"},
-    {5, 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio"},
-    {2, 196, "Cut", ToolGlyph::Cut, "Cut the current channel"},
-    {1, 221, "Copy", ToolGlyph::Copy, "Copy the current channel"},
-    {3, 246, "Paste", ToolGlyph::Paste, "Paste into the current channel"},
-};
-
 // The status bar panels as a screen reader names them; the panel's text is its description.
 constexpr const char* kPanelNames[] = {"Offset", "Shift and reverse", "Tone", "Status"};
 
@@ -99,7 +79,6 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     compareCommands_ = std::make_unique<CompareCommands>(session_.document(), *fileCommands_);
     portChecker_ = std::make_unique<::SerialPort>();
 
-    connectClipboard();
     auto* client = new QWidget(this);
     // Designed size and smallest size; the grid, the menu list, the comment line and the status bar
     // take what the window grows by.
@@ -111,16 +90,9 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     buildStatusBar();
     buildMenus();
     buildWindows();
-    radioCommands_ = std::make_unique<RadioCommands>(
-        session_, *fileCommands_, *readWindow_, *writeWindow_,
-        [this]() -> std::optional<PortDiagnosis> {
-            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
-            if (portChecker_->canOpen(target.devicePath))
-                return std::nullopt;
-            return DiagnoseTarget(target);
-        },
-        // The radio type may have changed: the menu list follows it from row 0 of Menu A.
-        [this] { menuPage_->showAfterRead(); });
+    buildCommands();
+    connectItems();
+    connectToolButtons();
     connect(&documentSignals_, &DocumentSignals::documentChanged, this, &MainWindow::showChangedDocument);
     showCaption();
 
@@ -141,7 +113,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     for (QWidget* box :
          std::initializer_list<QWidget*>{commentEdit_, menuPage_->dtmfNameEdit(), menuPage_->dtmfCodeEdit(),
                                          menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
-        routeHistoryKeys(box);
+        editCommands_->routeHistoryKeys(*box);
 
     PlaceMainWindow(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
@@ -169,18 +141,12 @@ void MainWindow::buildWindows()
         connect(window, &QDialog::finished, this, [this, window] { showTransferResult(window->summary()); });
 }
 
-QAction* MainWindow::item(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
-
-QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
-                             void (MainWindow::*handler)(), const QKeySequence& shortcut)
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
-    // Each command clears the last transfer's result first; a transfer then shows its own.
     connect(action, &QAction::triggered, this, [this] { showTransferResult(QString()); });
-    if (handler)
-        connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
@@ -191,88 +157,71 @@ void MainWindow::buildMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    addItem(file, "New1", QStringLiteral("&New"), &MainWindow::newDocument,
-            QKeySequence(Qt::CTRL | Qt::Key_N));
-    addItem(file, "Open1", QStringLiteral("&Open..."), &MainWindow::open, QKeySequence(Qt::CTRL | Qt::Key_O));
-    addItem(file, "Save1", QStringLiteral("&Save"), &MainWindow::save, QKeySequence(Qt::CTRL | Qt::Key_S));
-    addItem(file, "Save2", QStringLiteral("Save &As..."), &MainWindow::saveAs);
-    addItem(file, "CompareFile1", QStringLiteral("Compare &With File\u2026"), &MainWindow::compareWithFile);
+    newItem_ = addItem(file, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    openItem_ = addItem(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    saveItem_ = addItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAsItem_ = addItem(file, "Save2", QStringLiteral("Save &As..."));
+    compareFileItem_ = addItem(file, "CompareFile1", QStringLiteral("Compare &With File\u2026"));
     file->addSeparator();
-    addItem(file, "ImportCsv1", QStringLiteral("&Import CSV..."), &MainWindow::importChannelList);
-    addItem(file, "ExportCsv1", QStringLiteral("&Export CSV..."), &MainWindow::exportChannelList);
-    addItem(file, "ExportPdf1", QStringLiteral("Export P&DF..."), &MainWindow::exportPdf);
+    importCsvItem_ = addItem(file, "ImportCsv1", QStringLiteral("&Import CSV..."));
+    exportCsvItem_ = addItem(file, "ExportCsv1", QStringLiteral("&Export CSV..."));
+    exportPdfItem_ = addItem(file, "ExportPdf1", QStringLiteral("Export P&DF..."));
     file->addSeparator();
-    addItem(file, "Print1", QStringLiteral("&Print..."), &MainWindow::print);
+    printItem_ = addItem(file, "Print1", QStringLiteral("&Print..."));
     file->addSeparator();
-    QAction* exitItem = addItem(file, "Exit1", QStringLiteral("E&xit"), nullptr);
-    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    exitItem_ = addItem(file, "Exit1", QStringLiteral("E&xit"));
 
     QMenu* radio = bar->addMenu(QStringLiteral("&Radio"));
     radio->setObjectName(QStringLiteral("Radio1"));
-    struct TransferItem {
-        const char* name;
-        const char* caption;
-        TransferMode mode;
-    };
-    const TransferItem readItems[] = {{"ReadAll1", "&All", TransferMode::All},
-                                      {"ReadMemory1", "&Memory", TransferMode::Memory},
-                                      {"ReadMenu1", "M&enu", TransferMode::Menu}};
-    const TransferItem writeItems[] = {{"WriteAll1", "&All", TransferMode::All},
-                                       {"WriteMemory1", "&Memory", TransferMode::Memory},
-                                       {"WriteMenu1", "M&enu", TransferMode::Menu}};
     QMenu* read = radio->addMenu(QStringLiteral("&Read"));
     read->setObjectName(QStringLiteral("Read1"));
-    for (const TransferItem& it : readItems) {
-        QAction* action = addItem(read, it.name, QString::fromLatin1(it.caption), nullptr);
-        connect(action, &QAction::triggered, this, [this, mode = it.mode] { readFromRadio(mode); });
-    }
+    readAllItem_ = addItem(read, "ReadAll1", QStringLiteral("&All"));
+    readMemoryItem_ = addItem(read, "ReadMemory1", QStringLiteral("&Memory"));
+    readMenuItem_ = addItem(read, "ReadMenu1", QStringLiteral("M&enu"));
     QMenu* write = radio->addMenu(QStringLiteral("&Write"));
     write->setObjectName(QStringLiteral("Write1"));
-    for (const TransferItem& it : writeItems) {
-        QAction* action = addItem(write, it.name, QString::fromLatin1(it.caption), nullptr);
-        connect(action, &QAction::triggered, this, [this, mode = it.mode] { writeToRadio(mode); });
-    }
+    writeAllItem_ = addItem(write, "WriteAll1", QStringLiteral("&All"));
+    writeMemoryItem_ = addItem(write, "WriteMemory1", QStringLiteral("&Memory"));
+    writeMenuItem_ = addItem(write, "WriteMenu1", QStringLiteral("M&enu"));
     radio->addSeparator();
     QMenu* portSelect = radio->addMenu(QStringLiteral("&Port Select"));
     portSelect->setObjectName(QStringLiteral("PortSelect1"));
     QMenu* portSpeed = radio->addMenu(QStringLiteral("Port &Speed"));
     portSpeed->setObjectName(QStringLiteral("PortSpeed1"));
     radio->addSeparator();
-    QAction* unit = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"), nullptr);
+    unitItem_ = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"));
     portMenu_ = new PortMenu(
-        session_, *portSelect, *portSpeed, *unit,
+        session_, *portSelect, *portSpeed, *unitItem_,
         [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
         [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
 
     editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    addItem(editMenu_, "Undo1", QStringLiteral("&Undo"), &MainWindow::undo,
-            QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redoItem = addItem(editMenu_, "Redo1", QStringLiteral("&Redo"), &MainWindow::redo);
-    redoItem->setShortcuts(
+    editControls_.undoItem = addItem(editMenu_, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editControls_.redoItem = addItem(editMenu_, "Redo1", QStringLiteral("&Redo"));
+    editControls_.redoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     editMenu_->addSeparator();
-    addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), &MainWindow::cut, QKeySequence(Qt::CTRL | Qt::Key_X));
-    addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), &MainWindow::copy,
-            QKeySequence(Qt::CTRL | Qt::Key_C));
-    addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), &MainWindow::paste,
-            QKeySequence(Qt::CTRL | Qt::Key_V));
-    addItem(editMenu_, "Delete1", QStringLiteral("&Delete"), &MainWindow::deleteChannel,
-            QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    editControls_.cutItem = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    editControls_.copyItem = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    editControls_.pasteItem =
+        addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    editControls_.deleteItem =
+        addItem(editMenu_, "Delete1", QStringLiteral("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     editMenu_->addSeparator();
-    addItem(editMenu_, "MemorySort1", QStringLiteral("Memory channel &Sort..."), &MainWindow::sortChannels);
+    editControls_.sortItem = addItem(editMenu_, "MemorySort1", QStringLiteral("Memory channel &Sort..."));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    addItem(help, "About1", QStringLiteral("&About..."), &MainWindow::showAbout);
+    aboutItem_ = addItem(help, "About1", QStringLiteral("&About..."));
 
     // The grid's pop-up menu: the same four commands without shortcuts.
     gridPopupMenu_ = new QMenu(this);
     gridPopupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    addItem(gridPopupMenu_, "Cut2", QStringLiteral("Cu&t"), &MainWindow::cut);
-    addItem(gridPopupMenu_, "Copy2", QStringLiteral("&Copy"), &MainWindow::copy);
-    addItem(gridPopupMenu_, "Paste2", QStringLiteral("&Paste"), &MainWindow::paste);
-    addItem(gridPopupMenu_, "Delete2", QStringLiteral("&Delete"), &MainWindow::deleteChannel);
+    popupCutItem_ = addItem(gridPopupMenu_, "Cut2", QStringLiteral("Cu&t"));
+    popupCopyItem_ = addItem(gridPopupMenu_, "Copy2", QStringLiteral("&Copy"));
+    editControls_.popupPasteItem = addItem(gridPopupMenu_, "Paste2", QStringLiteral("&Paste"));
+    popupDeleteItem_ = addItem(gridPopupMenu_, "Delete2", QStringLiteral("&Delete"));
 }
 
 void MainWindow::buildToolButtons(QWidget* client)
@@ -282,12 +231,26 @@ void MainWindow::buildToolButtons(QWidget* client)
     topLine->setFrameShadow(QFrame::Sunken);
     ClientLayout(client).add(topLine, QRect(0, 0, kClientWidth, 1), Anchor::GrowRight);
 
-    using Handler = void (MainWindow::*)();
-    const Handler handlers[] = {&MainWindow::newDocument, &MainWindow::open, &MainWindow::save,
-                                &MainWindow::print,       nullptr,           nullptr,
-                                &MainWindow::cut,         &MainWindow::copy, &MainWindow::paste};
-    int index = 0;
-    for (const ToolButtonLayout& layout : kToolButtons) {
+    const struct {
+        QToolButton*& button;
+        int number;  // SpeedButtonN
+        int x;
+        const char* hint;  // the tooltip, and the name a screen reader announces
+        ToolGlyph glyph;
+        const char* description;  // what the button does, for a screen reader
+    } buttons[] = {
+        // Left to right as they stand on the window.
+        {newButton_, 7, 4, "New", ToolGlyph::New, "Start a new channel file"},
+        {openButton_, 6, 29, "Open", ToolGlyph::Open, "Open a channel file"},
+        {saveButton_, 8, 54, "Save", ToolGlyph::Save, "Save the channel file"},
+        {printButton_, 9, 92, "Print", ToolGlyph::Print, "Print the channels and menus"},
+        {readButton_, 4, 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio"},
+        {writeButton_, 5, 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio"},
+        {editControls_.cutButton, 2, 196, "Cut", ToolGlyph::Cut, "Cut the current channel"},
+        {editControls_.copyButton, 1, 221, "Copy", ToolGlyph::Copy, "Copy the current channel"},
+        {editControls_.pasteButton, 3, 246, "Paste", ToolGlyph::Paste, "Paste into the current channel"},
+    };
+    for (const auto& layout : buttons) {
         auto* button = new QToolButton(client);
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(layout.number));
         button->setGeometry(layout.x, 4, 25, 25);
@@ -297,15 +260,79 @@ void MainWindow::buildToolButtons(QWidget* client)
         button->setToolTip(QString::fromLatin1(layout.hint));
         button->setAccessibleName(QString::fromLatin1(layout.hint));
         button->setAccessibleDescription(QString::fromLatin1(layout.description));
+        // Each command clears the last transfer's result first; a transfer then shows its own.
         connect(button, &QToolButton::clicked, this, [this] { showTransferResult(QString()); });
-        if (const Handler handler = handlers[index])
-            connect(button, &QToolButton::clicked, this, handler);
-        toolButtons_[static_cast<std::size_t>(layout.number - 1)] = button;
-        ++index;
+        layout.button = button;
     }
+}
+
+void MainWindow::buildCommands()
+{
+    editCommands_ = new EditCommands(session_, *channelGrid_, *sortDialog_, editControls_,
+                                     [this] { return memoryPageShown(); }, this);
+    radioCommands_ = std::make_unique<RadioCommands>(
+        session_, *fileCommands_, *readWindow_, *writeWindow_,
+        [this]() -> std::optional<PortDiagnosis> {
+            const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
+            if (portChecker_->canOpen(target.devicePath))
+                return std::nullopt;
+            return DiagnoseTarget(target);
+        },
+        // The radio type may have changed: the menu list follows it from row 0 of Menu A.
+        [this] { menuPage_->showAfterRead(); });
+}
+
+void MainWindow::connectItems()
+{
+    const auto onTriggered = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
+    onTriggered(newItem_, [this] { newDocument(); });
+    onTriggered(openItem_, [this] { open(); });
+    onTriggered(saveItem_, [this] { fileCommands_->save(); });
+    onTriggered(saveAsItem_, [this] { fileCommands_->saveAs(); });
+    onTriggered(compareFileItem_, [this] { compareCommands_->compareWithFile(); });
+    onTriggered(importCsvItem_, [this] { channelLists_->importList(); });
+    onTriggered(exportCsvItem_, [this] { channelLists_->exportList(); });
+    onTriggered(exportPdfItem_, [this] { channelLists_->exportPdf(); });
+    onTriggered(printItem_, [this] { print(); });
+    onTriggered(exitItem_, [this] { close(); });
+    onTriggered(readAllItem_, [this] { readFromRadio(TransferMode::All); });
+    onTriggered(readMemoryItem_, [this] { readFromRadio(TransferMode::Memory); });
+    onTriggered(readMenuItem_, [this] { readFromRadio(TransferMode::Menu); });
+    onTriggered(writeAllItem_, [this] { writeToRadio(TransferMode::All); });
+    onTriggered(writeMemoryItem_, [this] { writeToRadio(TransferMode::Memory); });
+    onTriggered(writeMenuItem_, [this] { writeToRadio(TransferMode::Menu); });
+    onTriggered(aboutItem_, [this] { showAbout(); });
+
+    EditCommands* edit = editCommands_;
+    onTriggered(editControls_.undoItem, [edit] { edit->undo(); });
+    onTriggered(editControls_.redoItem, [edit] { edit->redo(); });
+    for (QAction* cut : {editControls_.cutItem, popupCutItem_})
+        onTriggered(cut, [edit] { edit->cut(); });
+    for (QAction* copy : {editControls_.copyItem, popupCopyItem_})
+        onTriggered(copy, [edit] { edit->copy(); });
+    for (QAction* paste : {editControls_.pasteItem, editControls_.popupPasteItem})
+        onTriggered(paste, [edit] { edit->paste(); });
+    for (QAction* remove : {editControls_.deleteItem, popupDeleteItem_})
+        onTriggered(remove, [edit] { edit->remove(); });
+    onTriggered(editControls_.sortItem, [edit] { edit->sort(); });
+}
+
+void MainWindow::connectToolButtons()
+{
+    const auto onClicked = [this](QToolButton* button, auto handler) {
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    onClicked(newButton_, [this] { newDocument(); });
+    onClicked(openButton_, [this] { open(); });
+    onClicked(saveButton_, [this] { fileCommands_->save(); });
+    onClicked(printButton_, [this] { print(); });
     // The Read and Write buttons are Read All and Write All.
-    connect(toolButton(4), &QToolButton::clicked, this, [this] { readFromRadio(TransferMode::All); });
-    connect(toolButton(5), &QToolButton::clicked, this, [this] { writeToRadio(TransferMode::All); });
+    onClicked(readButton_, [this] { readFromRadio(TransferMode::All); });
+    onClicked(writeButton_, [this] { writeToRadio(TransferMode::All); });
+    EditCommands* edit = editCommands_;
+    onClicked(editControls_.cutButton, [edit] { edit->cut(); });
+    onClicked(editControls_.copyButton, [edit] { edit->copy(); });
+    onClicked(editControls_.pasteButton, [edit] { edit->paste(); });
 }
 
 void MainWindow::buildPages(QWidget* client)
@@ -332,7 +359,7 @@ void MainWindow::buildPages(QWidget* client)
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
     connect(channelGrid_, &ChannelGrid::gridEntered, this, [this] {
-        updatePasteAvailability();
+        editCommands_->updatePasteAvailability();
         showChannelStatus();
     });
     connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
@@ -404,7 +431,7 @@ void MainWindow::showChangedDocument(DocumentChange what)
         commentEdit_->showComment(document().comment);
     }
     showChannelStatus();
-    showHistoryItems();
+    editCommands_->showHistoryItems();
 }
 
 void MainWindow::showAtStart(const QStringList& arguments)
@@ -414,7 +441,7 @@ void MainWindow::showAtStart(const QStringList& arguments)
     // A file from the command line starts the page afresh, as a read from the radio does.
     if (!arguments.isEmpty() && fileCommands_->openCommandLine(arguments.join(QLatin1Char(' '))))
         menuPage_->showAfterRead();
-    updatePasteAvailability();
+    editCommands_->updatePasteAvailability();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -442,13 +469,6 @@ void MainWindow::open()
         menuPage_->showMenuRow();
 }
 
-void MainWindow::save() { fileCommands_->save(); }
-void MainWindow::saveAs() { fileCommands_->saveAs(); }
-void MainWindow::compareWithFile() { compareCommands_->compareWithFile(); }
-void MainWindow::importChannelList() { channelLists_->importList(); }
-void MainWindow::exportChannelList() { channelLists_->exportList(); }
-void MainWindow::exportPdf() { channelLists_->exportPdf(); }
-
 void MainWindow::readFromRadio(TransferMode mode)
 {
     pages_->setFocus();
@@ -463,17 +483,10 @@ bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == mem
 
 void MainWindow::pageChanged()
 {
-    // Undo and Redo act on the whole document; the other Edit items on the Memory page's grid.
-    const bool memory = memoryPageShown();
-    for (const char* name : {"Cut1", "Copy1", "Paste1", "Delete1", "MemorySort1"})
-        item(name)->setEnabled(memory);
-    toolButton(2)->setEnabled(memory);
-    toolButton(1)->setEnabled(memory);
-    if (memory) {
-        updatePasteAvailability();
+    editCommands_->pageChanged();
+    if (memoryPageShown()) {
         showChannelStatus();
     } else {
-        toolButton(3)->setEnabled(false);
         // The channel's facts go; a transfer's result in the last panel stays until the next command.
         for (std::size_t i = 0; i + 1 < panels_.size(); ++i)
             showPanelText(*panels_[i], QString());
@@ -495,11 +508,12 @@ void MainWindow::showTransferResult(const QString& summary)
     panels_.back()->setToolTip(summary);
 }
 
-void MainWindow::setPasteEnabled(bool enabled)
+void MainWindow::print() { PrintCommand(document()).print(); }
+
+void MainWindow::editChannel(int channel)
 {
-    item("Paste1")->setEnabled(enabled && memoryPageShown());
-    item("Paste2")->setEnabled(enabled);
-    toolButton(3)->setEnabled(enabled && memoryPageShown());
+    // The grid keeps its current row, whichever channel the editor ends on.
+    channelEditor_->editChannel(channel);
 }
 
 }  // namespace larkspur

@@ -7,6 +7,7 @@
 #include "model/radio/TransferMode.h"
 #include "link/document/DocumentSignals.h"
 #include "model/session/DocumentSession.h"
+#include "ui/main/EditCommands.h"
 #include "ui/menu/MenuPage.h"
 
 #include <QMainWindow>
@@ -27,7 +28,6 @@ namespace larkspur {
 
 class ChannelEditor;
 class ChannelGrid;
-class ClipboardCommands;
 class CommentEdit;
 class CompareCommands;
 class SortDialog;
@@ -69,11 +69,13 @@ public:
     void showAtStart(const QStringList& arguments);
 
     FileCommands& fileCommands() { return *fileCommands_; }
+    EditCommands& editCommands() { return *editCommands_; }
     RadioCommands& radioCommands() { return *radioCommands_; }
     PortMenu& portMenu() { return *portMenu_; }
     QString panelText(int panel) const;
 
-    // The controls; each carries the name of the window layout as its objectName().
+    // The controls; each carries the name of the window layout as its objectName(), by which tests
+    // and the screenshots find the menu items ("New1", "Paste1") and tool buttons ("SpeedButton4").
     QTabWidget* pages() const { return pages_; }               // objectName "PageControl1"
     QWidget* memoryPage() const { return memoryPage_; }        // Memory
     MenuPage* menuPage() const { return menuPage_; }           // Menu
@@ -82,33 +84,6 @@ public:
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
     QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // objectName "PopupMenu1"
 
-    // A menu item by its object name ("New1", "Com31", "N9600bps1"...).
-    QAction* item(const char* name) const;
-    // A tool button by the number of its layout name (SpeedButton1 ... SpeedButton9).
-    QToolButton* toolButton(int number) const { return toolButtons_[static_cast<std::size_t>(number - 1)]; }
-
-    void newDocument();
-    void open();
-    void save();
-    void saveAs();
-    void compareWithFile();
-    void print();
-    void importChannelList();
-    void exportChannelList();
-    void exportPdf();
-    void readFromRadio(TransferMode mode);
-    void writeToRadio(TransferMode mode);
-    // Take back the last change of the document or repeat the one taken back, on either page.
-    void undo();
-    void redo();
-    void cut();
-    void copy();
-    void paste();
-    void deleteChannel();
-    void sortChannels();
-    void showAbout();
-    void pageChanged();
-    void updatePasteAvailability();
     void showChannelStatus();
     // The last panel: what the last transfer did, until the next command.
     void showTransferResult(const QString& summary);
@@ -122,7 +97,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
@@ -131,22 +105,26 @@ private:
     void buildCommentLine(QWidget* client);
     void buildStatusBar();
     void buildWindows();
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*handler)(),
+    // The commands behind the items and buttons, made once every control they use is there.
+    void buildCommands();
+    void connectItems();
+    void connectToolButtons();
+    // An item whose triggering first clears the last transfer's result; a transfer then shows its own.
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = QKeySequence());
+
+    void newDocument();
+    void open();
+    void print();
+    void readFromRadio(TransferMode mode);
+    void writeToRadio(TransferMode mode);
+    void showAbout();
+    void pageChanged();
     void showCaption();
     // The document changed: the caption, the comment line (unless it is its own typing), the status
     // panels and the Undo and Redo items show it again. The grid and the menu page listen themselves.
     void showChangedDocument(DocumentChange what);
     bool memoryPageShown() const;
-    bool editingAvailable() const;
-    void connectClipboard();
-    void setPasteEnabled(bool enabled);
-    // The Undo and Redo items name the steps they would take back or repeat.
-    void showHistoryItems();
-    // Undo or Redo; a read taken back or repeated brings its radio type along, which is stored.
-    void stepHistory(bool (DocumentSession::*move)());
-    // The window's own text boxes leave Undo and Redo keys to the Edit menu.
-    void routeHistoryKeys(QWidget* box);
 
     DocumentSession session_;
     // A member, not a child: it stops listening before the session goes.
@@ -156,10 +134,10 @@ private:
     std::unique_ptr<RadioCommands> radioCommands_;
     std::unique_ptr<ChannelListCommands> channelLists_;
     std::unique_ptr<CompareCommands> compareCommands_;
+    EditCommands* editCommands_ = nullptr;
     // Stands for the transfer windows' serial component when a port is checked.
     std::unique_ptr<::SerialPort> portChecker_;
     PortMenu* portMenu_ = nullptr;
-    ClipboardCommands* clipboard_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QWidget* memoryPage_ = nullptr;
     MenuPage* menuPage_ = nullptr;
@@ -168,7 +146,40 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* gridPopupMenu_ = nullptr;
     ChannelEditor* channelEditor_ = nullptr;
-    std::array<QToolButton*, 9> toolButtons_{};
+
+    // The menu items, by menu.
+    QAction* newItem_ = nullptr;            // New1
+    QAction* openItem_ = nullptr;           // Open1
+    QAction* saveItem_ = nullptr;           // Save1
+    QAction* saveAsItem_ = nullptr;         // Save2
+    QAction* compareFileItem_ = nullptr;    // CompareFile1
+    QAction* importCsvItem_ = nullptr;      // ImportCsv1
+    QAction* exportCsvItem_ = nullptr;      // ExportCsv1
+    QAction* exportPdfItem_ = nullptr;      // ExportPdf1
+    QAction* printItem_ = nullptr;          // Print1
+    QAction* exitItem_ = nullptr;           // Exit1
+    QAction* readAllItem_ = nullptr;        // ReadAll1
+    QAction* readMemoryItem_ = nullptr;     // ReadMemory1
+    QAction* readMenuItem_ = nullptr;       // ReadMenu1
+    QAction* writeAllItem_ = nullptr;       // WriteAll1
+    QAction* writeMemoryItem_ = nullptr;    // WriteMemory1
+    QAction* writeMenuItem_ = nullptr;      // WriteMenu1
+    QAction* unitItem_ = nullptr;           // N1200MHzUnit1
+    QAction* aboutItem_ = nullptr;          // About1
+    // Those of the Edit menu (Undo1, Redo1, Cut1, Copy1, Paste1, Delete1, MemorySort1) and the Paste
+    // of the grid's pop-up menu, with the edit tool buttons.
+    EditControls editControls_;
+    QAction* popupCutItem_ = nullptr;       // Cut2
+    QAction* popupCopyItem_ = nullptr;      // Copy2
+    QAction* popupDeleteItem_ = nullptr;    // Delete2
+
+    // The tool buttons, left to right.
+    QToolButton* newButton_ = nullptr;      // SpeedButton7
+    QToolButton* openButton_ = nullptr;     // SpeedButton6
+    QToolButton* saveButton_ = nullptr;     // SpeedButton8
+    QToolButton* printButton_ = nullptr;    // SpeedButton9
+    QToolButton* readButton_ = nullptr;     // SpeedButton4
+    QToolButton* writeButton_ = nullptr;    // SpeedButton5
     std::array<QLabel*, 4> panels_{};
     SplashScreen* splash_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

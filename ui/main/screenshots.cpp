@@ -132,11 +132,11 @@ int main(int argc, char** argv)
 
     // The Edit menu open after a Cut, naming the step Undo takes back; then the Cut is undone.
     mainWindow.channelGrid()->selectChannel(1);
-    mainWindow.cut();
+    mainWindow.editCommands().cut();
     mainWindow.menuBar()->setActiveAction(mainWindow.editMenu()->menuAction());
     ok = SaveScreen(mainWindow, folder, "main-edit-menu") && ok;
     mainWindow.editMenu()->hide();
-    mainWindow.undo();
+    mainWindow.editCommands().undo();
     mainWindow.channelGrid()->selectChannel(0);
 
     // The channel editor on a regular channel, a split channel and a program-scan channel.
