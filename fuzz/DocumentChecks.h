@@ -10,7 +10,7 @@ namespace larkspur::fuzz {
 
 inline void CheckCapacities(const Document& doc)
 {
-    LARKSPUR_FUZZ_CHECK(doc.comment.size() <= kCommentCapacity, "comment within its capacity");
+    LARKSPUR_FUZZ_CHECK(doc.Comment().size() <= kCommentCapacity, "comment within its capacity");
     LARKSPUR_FUZZ_CHECK(doc.RadioType().size() <= kRadioTypeCapacity, "radio type within its capacity");
     for (int channel = 0; channel < kChannelCount; ++channel) {
         for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit}) {

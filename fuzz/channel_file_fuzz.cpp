@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Document second;
     ReadInto(second, once);
     fuzz::CheckCapacities(second);
-    LARKSPUR_FUZZ_CHECK(second.comment == first.comment, "the comment reads back as written");
+    LARKSPUR_FUZZ_CHECK(second.Comment() == first.Comment(), "the comment reads back as written");
     for (int channel = 0; channel < kChannelCount; ++channel)
         for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit})
             LARKSPUR_FUZZ_CHECK(second.channels.Record(channel, side) == first.channels.Record(channel, side),

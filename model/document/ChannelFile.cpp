@@ -54,7 +54,7 @@ void WriteMenuSection(const Document& doc, int bank, std::ostream& out)
 void WriteChannelFile(const Document& doc, std::ostream& out)
 {
     WriteLine(out, kCommentHeader);
-    WriteLine(out, doc.comment);
+    WriteLine(out, doc.Comment());
     WriteLine(out, kMemoryHeader);
     for (int channel = 0; channel < kChannelCount; ++channel) {
         for (ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit}) {

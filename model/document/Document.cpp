@@ -7,7 +7,7 @@ namespace larkspur {
 void Document::SetComment(std::string_view text)
 {
     text = text.substr(0, text.find('\0'));
-    comment.assign(text.substr(0, kCommentCapacity));
+    comment_.assign(text.substr(0, kCommentCapacity));
 }
 
 void Document::SetRadioType(std::string_view code) { radioType_.assign(code.substr(0, kRadioTypeCapacity)); }

@@ -19,16 +19,21 @@ inline constexpr char kCaptionBase[] = "LARKSPUR";
 
 class Document {
 public:
+    // The stores guard their own rules (record shapes, menu values); the document hands them out.
     ChannelStore channels;
     MenuStore menus;
-    std::string comment;  // bytes, at most kCommentCapacity kept (SetComment cuts)
-    bool unit1200 = false;
 
     // Whether the document differs from what was last opened, saved or started afresh.
     bool Changed() const { return changed_; }
 
+    // The comment's bytes, at most kCommentCapacity.
+    const std::string& Comment() const { return comment_; }
     // Stores the comment cut to kCommentCapacity bytes (and at a NUL).
     void SetComment(std::string_view text);
+
+    // Whether the radio has the 1200 MHz unit fitted (its band opens to the channels).
+    bool Unit1200() const { return unit1200_; }
+    void SetUnit1200(bool fitted) { unit1200_ = fitted; }
 
     const std::string& RadioType() const { return radioType_; }
     void SetRadioType(std::string_view code);  // cut to kRadioTypeCapacity characters
@@ -51,6 +56,8 @@ private:
     friend class EditHistory;
 
     bool changed_ = false;
+    std::string comment_;
+    bool unit1200_ = false;
     std::string radioType_ = kDefaultRadioType;
     std::string fileName_ = kUntitled;
     bool fromRadio_ = false;

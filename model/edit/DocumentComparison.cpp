@@ -224,11 +224,11 @@ std::vector<DocumentDifference> CompareDocuments(const Document& before, const D
                                                  ComparedParts parts)
 {
     std::vector<DocumentDifference> differences;
-    if (parts.comment && before.comment != after.comment) {
+    if (parts.comment && before.Comment() != after.Comment()) {
         DocumentDifference& comment = differences.emplace_back();
         comment.place = DocumentDifference::Place::Comment;
-        comment.before = Shown(before.comment);
-        comment.after = Shown(after.comment);
+        comment.before = Shown(before.Comment());
+        comment.after = Shown(after.Comment());
         comment.documentBytes = true;
     }
     if (parts.channels)

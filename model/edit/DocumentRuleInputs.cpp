@@ -6,7 +6,7 @@ namespace larkspur {
 
 FrequencyRuleInputs FrequencyRuleInputsOf(const Document& doc, int selectedMenuBank)
 {
-    return {doc.Market(), doc.Bit1Clear(), doc.unit1200, doc.menus.NineKhzStepEnabled(selectedMenuBank)};
+    return {doc.Market(), doc.Bit1Clear(), doc.Unit1200(), doc.menus.NineKhzStepEnabled(selectedMenuBank)};
 }
 
 }  // namespace larkspur

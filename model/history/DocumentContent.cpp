@@ -13,18 +13,18 @@ std::size_t HeapBytes(std::size_t capacity)
 
 }  // namespace
 
-DocumentContent ContentOf(const Document& doc) { return {doc.channels, doc.menus, doc.comment}; }
+DocumentContent ContentOf(const Document& doc) { return {doc.channels, doc.menus, doc.Comment()}; }
 
 void RestoreContent(Document& doc, const DocumentContent& content)
 {
     doc.channels = content.channels;
     doc.menus = content.menus;
-    doc.comment = content.comment;
+    doc.SetComment(content.comment);
 }
 
 bool HoldsContent(const Document& doc, const DocumentContent& content)
 {
-    return doc.comment == content.comment && doc.channels == content.channels && doc.menus == content.menus;
+    return doc.Comment() == content.comment && doc.channels == content.channels && doc.menus == content.menus;
 }
 
 std::size_t ContentBytes(const DocumentContent& content)

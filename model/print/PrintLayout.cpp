@@ -74,10 +74,10 @@ std::vector<PrintPage> LayOutPrintPages(const Document& doc, std::string_view he
 {
     PageWriter out(heading);
     out.Skip(2);
-    if (!doc.comment.empty()) {
+    if (!doc.Comment().empty()) {
         out.Draw("Comment");
         out.Skip(1);
-        out.Draw(doc.comment);
+        out.Draw(doc.Comment());
         out.Skip(2);
     }
     out.Draw("Memory Channel");

@@ -50,7 +50,7 @@ bool DocumentSession::Redo() { return Step(&EditHistory::Redo); }
 void DocumentSession::Begin(std::string_view radioType, bool unit1200)
 {
     doc_.SetRadioType(radioType);
-    doc_.unit1200 = unit1200;
+    doc_.SetUnit1200(unit1200);
     doc_.menus.LoadMenuDefaults(doc_.Market());
     doc_.changed_ = false;
     history_.Start(doc_);
@@ -59,7 +59,7 @@ void DocumentSession::Begin(std::string_view radioType, bool unit1200)
 
 void DocumentSession::SetUnit1200(bool fitted)
 {
-    doc_.unit1200 = fitted;
+    doc_.SetUnit1200(fitted);
     Notify(DocumentChange::RadioType);
 }
 
@@ -113,9 +113,9 @@ void DocumentSession::ApplyRead(const Document& read, std::string radioTypeBefor
     const EditStep step = ReadFromRadioStep(radioTypeBefore);
     doc_.channels = read.channels;
     doc_.menus = read.menus;
-    doc_.SetComment(read.comment);
+    doc_.SetComment(read.Comment());
     doc_.SetRadioType(read.RadioType());
-    doc_.unit1200 = read.unit1200;
+    doc_.SetUnit1200(read.Unit1200());
     Finish(step, DocumentChange::Everything);
 }
 

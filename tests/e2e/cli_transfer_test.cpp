@@ -72,8 +72,8 @@ TEST(CliTransfer, ReadGivesBackTheFileTheRadioWasLoadedWith)
     std::ifstream a(kFixture, std::ios::binary), b(scratch / "bypath.lkp", std::ios::binary);
     ReadChannelFile(fromFile, a);
     ReadChannelFile(fromRadio, b);
-    EXPECT_EQ(fromRadio.comment, "") << "the radio carries no comment";
-    fromRadio.SetComment(fromFile.comment);
+    EXPECT_EQ(fromRadio.Comment(), "") << "the radio carries no comment";
+    fromRadio.SetComment(fromFile.Comment());
     std::ostringstream expected, got;
     WriteChannelFile(fromFile, expected);
     WriteChannelFile(fromRadio, got);

@@ -37,7 +37,7 @@ Document MakeDocument(const char* type, bool unit1200)
 {
     Document doc;
     doc.SetRadioType(type);
-    doc.unit1200 = unit1200;
+    doc.SetUnit1200(unit1200);
     return doc;
 }
 

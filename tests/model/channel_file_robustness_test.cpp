@@ -38,7 +38,7 @@ std::string RandomInput(std::mt19937& random)
 
 void ExpectEverythingWithinCapacity(const Document& doc)
 {
-    EXPECT_LE(doc.comment.size(), kCommentCapacity);
+    EXPECT_LE(doc.Comment().size(), kCommentCapacity);
     for (int channel = 0; channel < kChannelCount; ++channel) {
         EXPECT_LE(doc.channels.Record(channel, ChannelSide::Receive).size(), kSlotCapacity);
         EXPECT_LE(doc.channels.Record(channel, ChannelSide::Transmit).size(), kSlotCapacity);
@@ -156,7 +156,7 @@ TEST(ChannelFileRobustness, ReadingAnEndlessSourceEnds)
     Document doc;
     ResetForType(doc, "600");
     ReadChannelFile(doc, in);
-    EXPECT_EQ(doc.comment, "endless");
+    EXPECT_EQ(doc.Comment(), "endless");
     EXPECT_EQ(doc.channels.Record(7, ChannelSide::Receive), "0007001450000004");
 }
 

@@ -95,7 +95,7 @@ TEST(ChannelFile, BytesThatWouldBreakALineAreNotWritten)
     // A line break or Ctrl-Z inside a text would shift or end everything after it when read back.
     Document doc;
     ResetForType(doc, "600");
-    doc.comment = "two\r\nlines\x1a";
+    doc.SetComment("two\r\nlines\x1a");
     doc.channels.SetRecord(1, ChannelSide::Receive, Record('0', 1, "A\nB\x1a"));
     doc.channels.SetRecord(2, ChannelSide::Receive, Record('0', 2));
     doc.menus.SetMenuValue(0, MenuAddress{.menu = 45}, "X\rY");
@@ -104,7 +104,7 @@ TEST(ChannelFile, BytesThatWouldBreakALineAreNotWritten)
     Document copy;
     ResetForType(copy, "600");
     ReadText(copy, SavedText(doc));
-    EXPECT_EQ(copy.comment, "twolines");
+    EXPECT_EQ(copy.Comment(), "twolines");
     EXPECT_EQ(copy.channels.Record(1, ChannelSide::Receive), Record('0', 1, "AB"));
     EXPECT_EQ(copy.channels.Record(2, ChannelSide::Receive), Record('0', 2));
     EXPECT_EQ(copy.menus.GetMenuValue(0, MenuAddress{.menu = 45}), "XY");
@@ -126,13 +126,13 @@ TEST(ChannelFile, CommentLine)
         Document doc;
         ResetForType(doc, "600");
         ReadText(doc, "COMMENT\r\n" + c.written + "\r\nMEMORY DATA\r\n" + Record('0', 1) + "\r\n");
-        EXPECT_EQ(doc.comment, c.read);
+        EXPECT_EQ(doc.Comment(), c.read);
         EXPECT_TRUE(doc.channels.InUse(1));
 
         Document copy;
         ResetForType(copy, "600");
         ReadText(copy, SavedText(doc));
-        EXPECT_EQ(copy.comment, c.read);
+        EXPECT_EQ(copy.Comment(), c.read);
     }
 }
 
@@ -224,7 +224,7 @@ TEST(ChannelFile, TextModeLineEnds)
         Document doc;
         ResetForType(doc, "600");
         ReadText(doc, c.text);
-        EXPECT_EQ(doc.comment, c.comment);
+        EXPECT_EQ(doc.Comment(), c.comment);
         EXPECT_EQ(doc.channels.Record(5, ChannelSide::Receive), c.channel5 ? rec5 : "");
         EXPECT_EQ(doc.channels.Record(6, ChannelSide::Receive), c.channel6 ? rec6 : "");
     }
@@ -316,7 +316,7 @@ TEST(ChannelFile, RoundTripKeepsEveryChannelAndEveryMenuValueButThePfMicKeys)
     ResetForType(copy, "600");
     ReadText(copy, SavedText(doc));
 
-    EXPECT_EQ(copy.comment, doc.comment);
+    EXPECT_EQ(copy.Comment(), doc.Comment());
     for (int channel = 0; channel < kChannelCount; ++channel) {
         EXPECT_EQ(copy.channels.Record(channel, ChannelSide::Receive),
                   doc.channels.Record(channel, ChannelSide::Receive));

@@ -29,7 +29,7 @@ void Fill(DocumentSession& session)
 {
     Document start;
     start.SetRadioType("E20");
-    start.unit1200 = true;
+    start.SetUnit1200(true);
     start.SetFileName("/nowhere/old.lkp");
     session.Replace(start);
     session.Apply(EditStep{"Fill", "", std::nullopt}, DocumentChange::Everything, [](Document& doc) {
@@ -51,9 +51,9 @@ TEST(DocumentLifecycle, NewKeepsTypeAndUnitAndResetsEverythingElse)
     session.New();
     const Document& doc = session.document();
     EXPECT_EQ(doc.RadioType(), "E20");
-    EXPECT_TRUE(doc.unit1200);
+    EXPECT_TRUE(doc.Unit1200());
     EXPECT_FALSE(doc.channels.InUse(5));
-    EXPECT_EQ(doc.comment, "");
+    EXPECT_EQ(doc.Comment(), "");
     EXPECT_EQ(doc.Caption(), "LARKSPUR [Untitled]");
     EXPECT_FALSE(doc.Changed());
     MenuStore defaults;
@@ -98,7 +98,7 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
         const Document& doc = session.document();
         EXPECT_FALSE(doc.channels.InUse(5));
         EXPECT_EQ(doc.channels.InUse(7), c.file == whole);
-        EXPECT_EQ(doc.comment, c.comment);
+        EXPECT_EQ(doc.Comment(), c.comment);
         EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), c.menu61A);
         EXPECT_EQ(doc.FileName(), c.file.string());
         EXPECT_FALSE(doc.Changed());
@@ -113,13 +113,13 @@ TEST_F(DocumentLifecycleFiles, OpenReadsIntoClearedChannelsAndTheMenusStartAsAsk
     ASSERT_TRUE(session.Open(empty.string(), OpenMenus::AsHeld, OtherContents::Open).Done());
     const Document& doc = session.document();
     EXPECT_FALSE(doc.channels.InUse(5));
-    EXPECT_EQ(doc.comment, "old comment");
+    EXPECT_EQ(doc.Comment(), "old comment");
 }
 
 void ExpectUntouched(const Document& doc)
 {
     EXPECT_TRUE(doc.channels.InUse(5));
-    EXPECT_EQ(doc.comment, "old comment");
+    EXPECT_EQ(doc.Comment(), "old comment");
     EXPECT_EQ(doc.menus.GetMenuValue(0, kMenu61A), "2");
     EXPECT_EQ(doc.FileName(), "/nowhere/old.lkp");
     EXPECT_TRUE(doc.Changed());

@@ -118,7 +118,7 @@ TEST(DocumentSession, AReadIsAppliedInOneStepWithItsRadioType)
     EXPECT_EQ(s.Doc().RadioType(), "682");
     EXPECT_TRUE(s.Doc().channels.InUse(9));
     EXPECT_EQ(s.Doc().menus.GetMenuValue(1, kMenu01), "3");
-    EXPECT_EQ(s.Doc().comment, "mine");
+    EXPECT_EQ(s.Doc().Comment(), "mine");
     EXPECT_TRUE(s.Doc().Changed());
     EXPECT_EQ(s.session.history().UndoName(), "Read from Radio");
     EXPECT_EQ(s.heard, (std::vector<DocumentChange>{DocumentChange::File, DocumentChange::Everything}));
@@ -139,7 +139,7 @@ TEST_F(DocumentSessionFiles, NewOpenAndSaveStartAfreshOrMarkTheSavedContent)
     ASSERT_TRUE(s.session.Open(file.string(), OpenMenus::AsHeld).Done());
     EXPECT_FALSE(s.Doc().Changed());
     EXPECT_FALSE(s.session.history().CanUndo());
-    EXPECT_EQ(s.Doc().comment, "club net");
+    EXPECT_EQ(s.Doc().Comment(), "club net");
     EXPECT_EQ(s.heard, std::vector<DocumentChange>{DocumentChange::Everything});
 
     // A file that cannot be opened changes nothing and tells nothing.
@@ -178,7 +178,7 @@ TEST(DocumentSession, BeginTakesTheTypeWithItsMenuDefaultsAndTheUnit)
     s.StoreChannel(5, "Z");
     s.session.Begin("E20", true);
     EXPECT_EQ(s.Doc().RadioType(), "E20");
-    EXPECT_TRUE(s.Doc().unit1200);
+    EXPECT_TRUE(s.Doc().Unit1200());
     EXPECT_FALSE(s.Doc().Changed());
     EXPECT_FALSE(s.session.history().CanUndo());
     MenuStore defaults;
@@ -188,7 +188,7 @@ TEST(DocumentSession, BeginTakesTheTypeWithItsMenuDefaultsAndTheUnit)
     // The unit switched in the Radio menu is no edit.
     s.heard.clear();
     s.session.SetUnit1200(false);
-    EXPECT_FALSE(s.Doc().unit1200);
+    EXPECT_FALSE(s.Doc().Unit1200());
     EXPECT_FALSE(s.Doc().Changed());
     EXPECT_FALSE(s.session.history().CanUndo());
     EXPECT_EQ(s.heard, std::vector<DocumentChange>{DocumentChange::RadioType});

@@ -13,8 +13,8 @@ TEST(Document, StartsUntitledForTheDefaultType)
     EXPECT_EQ(doc.FileName(), "Untitled");
     EXPECT_EQ(doc.Caption(), "LARKSPUR [Untitled]");
     EXPECT_FALSE(doc.Changed());
-    EXPECT_FALSE(doc.unit1200);
-    EXPECT_EQ(doc.comment, "");
+    EXPECT_FALSE(doc.Unit1200());
+    EXPECT_EQ(doc.Comment(), "");
 }
 
 TEST(Document, RadioTypeIsCutToFourCharactersAndDecidesTheDerivedValues)
@@ -46,9 +46,9 @@ TEST(Document, CommentKeepsFiftyBytes)
 {
     Document doc;
     doc.SetComment(std::string(50, 'x') + "y");
-    EXPECT_EQ(doc.comment, std::string(50, 'x'));
+    EXPECT_EQ(doc.Comment(), std::string(50, 'x'));
     doc.SetComment(std::string("ab\0cd", 5));
-    EXPECT_EQ(doc.comment, "ab");
+    EXPECT_EQ(doc.Comment(), "ab");
 }
 
 }  // namespace

@@ -179,10 +179,10 @@ TEST(EditHistory, TypingMergesUntilTheMergeEnds)
     EXPECT_EQ(history.StepCount(), 5u);
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.comment, "CQ");
+    EXPECT_EQ(doc.Comment(), "CQ");
     EXPECT_EQ(doc.menus.GetMenuValue(0, name0), "");
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.comment, "");
+    EXPECT_EQ(doc.Comment(), "");
     // Merged and dropped copies are no longer counted: the base and five steps at most.
     EXPECT_LE(history.HeldBytes(), 6 * ContentBytes(ContentOf(doc)));
 }
@@ -201,7 +201,7 @@ TEST(EditHistory, TypingBackToTheStartLeavesNoStep)
     doc.SetComment("7");
     ASSERT_TRUE(history.Record(doc, CommentStep()));
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.comment, "73");
+    EXPECT_EQ(doc.Comment(), "73");
 }
 
 TEST(EditHistory, OldestStepsGoWhenTheStepLimitIsReached)
@@ -250,7 +250,7 @@ TEST(EditHistory, FullDocumentsStayWithinTheDefaultBounds)
     doc.SetComment("last");
     ASSERT_TRUE(tiny.Record(doc, CommentStep()));
     ASSERT_TRUE(tiny.Undo(doc));
-    EXPECT_EQ(doc.comment, "19");
+    EXPECT_EQ(doc.Comment(), "19");
 }
 
 TEST(EditHistory, ChangedFlagFollowsTheContentLastOpenedOrSaved)
@@ -311,7 +311,7 @@ TEST(EditHistory, ReadStepCarriesTheRadioTypeAndOtherStepsLeaveIt)
     EXPECT_FALSE(history.Record(doc, CommentStep()));
     ASSERT_TRUE(history.Undo(doc));
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.comment, "");
+    EXPECT_EQ(doc.Comment(), "");
     ASSERT_TRUE(history.Redo(doc));
     EXPECT_EQ(doc.RadioType(), "600");
 
@@ -366,7 +366,7 @@ TEST(EditHistory, RecordBeforeAnyStartBeginsTheHistory)
     doc.SetComment("y");
     ASSERT_TRUE(history.Record(doc, CommentStep()));
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.comment, "x");
+    EXPECT_EQ(doc.Comment(), "x");
     // Nothing was opened or saved yet: the content is not known to be on disk.
     EXPECT_TRUE(doc.Changed());
 }

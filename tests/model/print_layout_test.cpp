@@ -87,14 +87,14 @@ TEST(PrintLayout, NewDocumentPrintsHeadingChannelsTitleAndBothBanks)
 TEST(PrintLayout, CommentBlockOnlyWithAComment)
 {
     Document doc;
-    doc.comment = "Field day";
+    doc.SetComment("Field day");
     const auto withComment = LayOutPrintPages(doc, kHeading);
     ExpectWellFormed(withComment);
     EXPECT_EQ(Find(withComment, "Comment").line, 2);
     EXPECT_EQ(Find(withComment, "Field day").line, 3);
     EXPECT_EQ(Find(withComment, "Memory Channel").line, 5);
 
-    doc.comment.clear();
+    doc.SetComment("");
     const auto without = LayOutPrintPages(doc, kHeading);
     EXPECT_EQ(Find(without, "Comment").page, -1);
     EXPECT_EQ(Find(without, "Memory Channel").line, 2);

@@ -58,7 +58,7 @@ TEST_F(CompareCommandsTest, ListsEveryDifferenceFromTheDocumentToTheFileAndLeave
                                             "Menu B 01:KEY ILLUMINATION: OFF → ON",
                                         }));
     EXPECT_TRUE(Doc().channels == before.channels && Doc().menus == before.menus);
-    EXPECT_EQ(Doc().comment, "");
+    EXPECT_EQ(Doc().Comment(), "");
     EXPECT_EQ(Doc().FileName(), before.FileName());
     EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");

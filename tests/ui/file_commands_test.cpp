@@ -76,7 +76,7 @@ TEST_F(FileCommandsTest, SaveAsThenSaveAndNewFollowTheCaption)
     Trigger("New1");
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
     EXPECT_FALSE(Edited());
-    EXPECT_TRUE(Doc().comment.empty());
+    EXPECT_TRUE(Doc().Comment().empty());
     EXPECT_TRUE(Window().commentEdit()->text().isEmpty());
 }
 
@@ -145,7 +145,7 @@ TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSav
         Prepare([&](Document& d) { d.SetRadioType(c.type); });
         prompts.ExpectOpenFile(path);
         Trigger("Open1");
-        ASSERT_EQ(Doc().comment, c.comment);
+        ASSERT_EQ(Doc().Comment(), c.comment);
         EXPECT_EQ(edit.text(), QString::fromStdU16String(c.shown));
 
         press(Qt::Key_Home);
@@ -154,7 +154,7 @@ TEST_F(FileCommandsTest, CommentBytesTheEncodingCannotShowSurviveAnEditAndTheSav
         press(Qt::Key_Backspace);
         press(0, QStringLiteral("!"));
         const std::string edited = "X" + c.comment.substr(0, c.comment.size() - 1) + "!";
-        EXPECT_EQ(Doc().comment, edited);
+        EXPECT_EQ(Doc().Comment(), edited);
         Trigger("Save1");
         EXPECT_NE(FileText(path).find("COMMENT\r\n" + edited + "\r\n"), std::string::npos);
     }
@@ -282,11 +282,11 @@ TEST_F(FileCommandsTest, NewKeepsRadioTypeAndUnit)
 {
     Prepare([](Document& d) {
         d.SetRadioType("E20");
-        d.unit1200 = true;
+        d.SetUnit1200(true);
     });
     Trigger("New1");
     EXPECT_EQ(Doc().RadioType(), "E20");
-    EXPECT_TRUE(Doc().unit1200);
+    EXPECT_TRUE(Doc().Unit1200());
 }
 
 TEST_F(FileCommandsTest, ClosingAnUnchangedDocumentAsksNothing) { EXPECT_TRUE(CloseWindow()); }

@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "1");
     EXPECT_TRUE(Item("N1200MHzUnit1")->isChecked());
-    EXPECT_TRUE(Doc().unit1200);
+    EXPECT_TRUE(Doc().Unit1200();
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
     EXPECT_FALSE(Item("N1200MHzUnit1")->isChecked());
@@ -242,13 +242,13 @@ TEST_F(MainWindowTest, CommentTypingRespectsEncodingAndLength)
         QApplication::sendEvent(&edit, &key);
     };
     type(QString::fromUtf8("é"));
-    EXPECT_EQ(Doc().comment, "\xE9");
+    EXPECT_EQ(Doc().Comment(), "\xE9");
     EXPECT_TRUE(Doc().Changed());
     type(QString::fromUtf8("日"));  // no such character in Windows-1252
-    EXPECT_EQ(Doc().comment, "\xE9");
+    EXPECT_EQ(Doc().Comment(), "\xE9");
     for (int i = 0; i < 60; ++i)
         type(QStringLiteral("x"));
-    EXPECT_EQ(Doc().comment.size(), 50u);
+    EXPECT_EQ(Doc().Comment().size(), 50u);
     EXPECT_EQ(edit.text().size(), 50);
 }
 

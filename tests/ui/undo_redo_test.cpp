@@ -78,7 +78,7 @@ protected:
     // list of the radio type (kept in the settings too).
     void ExpectWindowShowsDocument()
     {
-        EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().comment);
+        EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().Comment());
         EXPECT_EQ(static_cast<std::size_t>(Page().rowList()->count()),
                   ListedMenuRows(Doc().RadioType()).size());
         EXPECT_EQ(test::TempSettings::Stored("Type").toStdString(), Doc().RadioType());
@@ -340,7 +340,7 @@ TEST_F(UndoRedoTest, TypingInTheCommentMergesUntilTheFocusLeaves)
     // Ctrl+Z in the box takes back the document's step, not the box's own typing.
     QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(comment->text(), opened + " QRV");
-    EXPECT_EQ(Doc().comment, (opened + " QRV").toStdString());
+    EXPECT_EQ(Doc().Comment(), (opened + " QRV").toStdString());
     QTest::keyClick(comment, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(comment->text(), opened);
     EXPECT_FALSE(Enabled("Undo1"));
@@ -398,7 +398,7 @@ TEST_F(UndoRedoTest, NewAndOpenStartAFreshHistory)
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No).ExpectOpenFile(Path("field_day.lkp"));
     Trigger("Open1");
     EXPECT_FALSE(Enabled("Undo1"));
-    EXPECT_EQ(Doc().comment, "Field day 2026, club station");
+    EXPECT_EQ(Doc().Comment(), "Field day 2026, club station");
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ bool CompareCommands::compareWithFile()
     // document of its own.
     Document other;
     other.SetRadioType(doc_.RadioType());
-    other.unit1200 = doc_.unit1200;
+    other.SetUnit1200(doc_.Unit1200());
     NewDocument(other);
     const std::string path = QFile::encodeName(*chosen).toStdString();
     if (const FileResult opened = OpenDocument(other, path, OpenMenus::AsHeld); !opened.Done()) {

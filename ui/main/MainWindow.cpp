@@ -428,7 +428,7 @@ void MainWindow::showChangedDocument(DocumentChange what)
     showCaption();
     if (!editingComment_ && Touches(what, DocumentChange::Comment | DocumentChange::RadioType)) {
         commentEdit_->applyCommentFont(document().Market());
-        commentEdit_->showComment(document().comment);
+        commentEdit_->showComment(document().Comment());
     }
     showChannelStatus();
     editCommands_->showHistoryItems();

@@ -70,7 +70,7 @@ void PortMenu::load(const UserSettings& settings)
     speedName_ = settings.speedName;
     checkOnly(ports_, kComPortCount, CommPortNumber(portName_));
     checkOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
-    unitItem_.setChecked(session_.document().unit1200);
+    unitItem_.setChecked(session_.document().Unit1200());
 }
 
 void PortMenu::showDevicePaths()
@@ -111,7 +111,7 @@ void PortMenu::chooseSpeed(int speed)
 
 void PortMenu::toggleUnit1200()
 {
-    const bool fitted = !session_.document().unit1200;
+    const bool fitted = !session_.document().Unit1200();
     session_.SetUnit1200(fitted);
     unitItem_.setChecked(fitted);
     SaveUnitSetting(fitted);

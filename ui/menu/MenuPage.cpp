@@ -212,7 +212,7 @@ void MenuPage::fillMenuList()
 void MenuPage::resetMenuPage()
 {
     const std::string radioType = doc_.RadioType();
-    session_.Begin(radioType, doc_.unit1200);
+    session_.Begin(radioType, doc_.Unit1200());
     showAfterRead();
 }
 
