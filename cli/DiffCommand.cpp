@@ -2,12 +2,12 @@
 
 #include <iostream>
 
+#include "cli/DifferenceOutput.h"
 #include "cli/DocumentLoad.h"
 #include "cli/Subcommands.h"
 #include "model/document/Document.h"
 #include "model/edit/DocumentComparison.h"
 #include "model/document/DocumentLifecycle.h"
-#include "model/interchange/NameText.h"
 #include "model/session/DocumentSession.h"
 
 namespace larkspur::cli {
@@ -33,18 +33,10 @@ int RunDiff(const std::vector<std::string>& args)
             return kTrouble;
         }
     }
-    // Names and the comment go out as UTF-8, as a terminal shows them; Shift_JIS texts of the
-    // Japanese market version stay as they are, since the model has no table of that encoding.
-    DocumentDifference::TextOf textOf;
-    if (!before.JapaneseTexts())
-        textOf = [market = before.Market()](std::string_view bytes) { return NameBytesToUtf8(bytes, market); };
-    const std::vector<std::string> lines = DifferenceLines(CompareDocuments(before, after), textOf);
-    for (const std::string& line : lines)
-        std::cout << line << '\n';
-    std::cout.flush();
-    if (!std::cout)
+    const std::vector<DocumentDifference> differences = CompareDocuments(before, after);
+    if (!PrintDifferences(differences, before))
         return kTrouble;
-    return lines.empty() ? kSame : kDiffer;
+    return differences.empty() ? kSame : kDiffer;
 }
 
 }  // namespace larkspur::cli

@@ -167,6 +167,11 @@ int ExitCodeOf(TransferResult result)
 
 }  // namespace
 
+TransferMode ModeOption(const CliArgs& parsed)
+{
+    return ModeOf(parsed.Option("--mode", "all")).value_or(TransferMode::All);
+}
+
 bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
 {
     const auto end = std::find(args.begin(), args.end(), "--");
@@ -211,7 +216,8 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     }
     runner.setTarget(target);
 
-    ProgressReport progress(kind == TransferKind::Read ? "Read" : "Write", ::isatty(STDERR_FILENO) == 1);
+    const char* title = kind == TransferKind::Write ? "Write" : kind == TransferKind::Read ? "Read" : "Verify";
+    ProgressReport progress(title, ::isatty(STDERR_FILENO) == 1);
     bool messageShown = false;
     runner.onError = [&progress, &messageShown](const std::string& text) {
         if (!messageShown)
@@ -232,11 +238,11 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
 
     InterruptAsCancel interrupt(runner);
     std::unique_ptr<TransferEngine> engine;
-    if (kind == TransferKind::Read)
-        engine = std::make_unique<ReadEngine>(doc, runner);
-    else
+    if (kind == TransferKind::Write)
         engine = std::make_unique<WriteEngine>(doc, runner);
-    runner.start(*engine, ModeOf(parsed.Option("--mode", "all")).value_or(TransferMode::All));
+    else
+        engine = std::make_unique<ReadEngine>(doc, runner);
+    runner.start(*engine, ModeOption(parsed));
     if (!result)
         QCoreApplication::exec();
     if (!messageShown)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/CliArgs.h"
+#include "model/radio/TransferMode.h"
 
 namespace larkspur {
 class Document;
@@ -23,9 +24,13 @@ inline constexpr std::string_view kLinkOptionNames[] = {"--port", "--speed", "--
 // usage hint and returns the usage exit.
 int CheckLinkOptions(std::string_view command, const CliArgs& parsed);
 
-enum class TransferKind { Read, Write };
+// A verification is a read of what a write put into the radio, shown as a check of its own.
+enum class TransferKind { Read, Write, Verify };
 
-// Runs the transfer of --mode on `doc` (a read fills it) on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
+// The part --mode names (all when it is not given).
+TransferMode ModeOption(const CliArgs& parsed);
+
+// Runs the transfer of --mode on `doc` (a read or verification fills it) on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
 // after Ctrl-C, kFailureExit after a failure (whose message has been printed).
 int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc);
 

@@ -21,6 +21,9 @@ int CheckLinkOptions(std::string_view command, const CliArgs&)
     return kFailureExit;
 }
 
+// Never reached: CheckLinkOptions refuses every radio subcommand first.
+TransferMode ModeOption(const CliArgs&) { return TransferMode::All; }
+
 int RunRadioTransfer(TransferKind, const CliArgs&, Document&) { return kFailureExit; }
 
 }  // namespace larkspur::cli

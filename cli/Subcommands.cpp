@@ -31,7 +31,7 @@ const Subcommand kSubcommands[] = {
      RunRead},
     {"write",
      "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
-     "[--unit1200 0|1] [--yes] IN.lkp",
+     "[--unit1200 0|1] [--yes] [--verify] IN.lkp",
      RunWrite},
     {"ports", "ports", RunPorts},
 };

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include "model/session/DocumentSession.h"
+#include "cli/DifferenceOutput.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 #include "cli/Subcommands.h"
+#include "model/document/Document.h"
+#include "model/edit/RadioComparison.h"
 #include "model/radio/TransferIo.h"
 
 namespace larkspur::cli {
@@ -24,12 +27,33 @@ bool UserAgrees()
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "Yes";
 }
 
+// Reads the written part back into a copy of what was written, as `read` reads the radio, and prints
+// what differs: exit 0 when the radio holds what was written, 1 when anything differs or the
+// read-back failed, 130 when it was cancelled.
+int VerifyWrite(const CliArgs& parsed, const Document& written)
+{
+    Document readBack = written;
+    if (const int failed = RunRadioTransfer(TransferKind::Verify, parsed, readBack)) {
+        std::cerr << kWriteNotVerified << '\n';
+        return failed;
+    }
+    const std::vector<DocumentDifference> differences =
+        CompareWithRadio(written, readBack, ModeOption(parsed));
+    if (differences.empty()) {
+        std::cout << kRadioHoldsWhatWasWritten << std::endl;
+        return std::cout ? 0 : kFailureExit;
+    }
+    PrintDifferences(differences, written);
+    return kFailureExit;
+}
+
 }  // namespace
 
 int RunWrite(const std::vector<std::string>& given)
 {
     std::vector<std::string> args = given;
     const bool yes = TakeFlag(args, "--yes");
+    const bool verify = TakeFlag(args, "--verify");
     CliArgs parsed;
     DocumentSession session;
     if (const int usage =
@@ -48,7 +72,9 @@ int RunWrite(const std::vector<std::string>& given)
     if (!yes && !UserAgrees())
         return kFailureExit;
     Document written = session.document();
-    return RunRadioTransfer(TransferKind::Write, parsed, written);
+    if (const int failed = RunRadioTransfer(TransferKind::Write, parsed, written))
+        return failed;
+    return verify ? VerifyWrite(parsed, written) : 0;
 }
 
 }  // namespace larkspur::cli

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using larkspur::test::FileBytes;
 using larkspur::test::RunProgram;
 using larkspur::test::RunResult;
 
@@ -24,15 +22,8 @@ protected:
     // The fixture with each (old, new) text replaced once, as a file in the test's folder.
     fs::path Changed(const std::string& name, const std::vector<std::pair<std::string, std::string>>& edits)
     {
-        std::string text = FileBytes(fixture_);
-        for (const auto& [from, to] : edits) {
-            const std::size_t at = text.find(from);
-            EXPECT_NE(at, std::string::npos) << from;
-            if (at != std::string::npos)
-                text.replace(at, from.size(), to);
-        }
         const fs::path path = folder_ / name;
-        std::ofstream(path, std::ios::binary) << text;
+        EXPECT_EQ(larkspur::test::WriteEditedCopy(fixture_, path, edits), std::vector<std::string>{});
         return path;
     }
 

@@ -45,6 +45,13 @@ target_compile_definitions(cli_transfer_tests PRIVATE LARKSPUR_CLI="$<TARGET_FIL
                                                       LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
 add_dependencies(cli_transfer_tests larkspur-cli larkspur-sim)
 
+# larkspur-cli write --verify against larkspur-sim, which can drop the writes to one channel.
+larkspur_add_tests(NAME cli_verify_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_verify_test.cpp
+                   LIBS GTest::gtest_main LABELS e2e TSAN)
+target_compile_definitions(cli_verify_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                    LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(cli_verify_tests larkspur-cli larkspur-sim)
+
 # The window program on its own Xvfb display: settings already stored, a channel file with blanks in
 # its path on the command line; the main window's caption, a clean end through the close box, and a
 # channel edited with the mouse and keyboard (played through XTEST) saved to the file.

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -25,6 +26,25 @@ inline std::string FileBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The bytes of `source` with each (old, new) text replaced once, written to `target`; the texts not
+// found, in the order given.
+inline std::vector<std::string> WriteEditedCopy(const std::filesystem::path& source,
+                                                const std::filesystem::path& target,
+                                                const std::vector<std::pair<std::string, std::string>>& edits)
+{
+    std::string text = FileBytes(source);
+    std::vector<std::string> missing;
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos)
+            missing.push_back(from);
+        else
+            text.replace(at, from.size(), to);
+    }
+    std::ofstream(target, std::ios::binary) << text;
+    return missing;
 }
 
 // The streams pass through `scratch` + ".stdout" / ".stderr", removed again afterwards.
