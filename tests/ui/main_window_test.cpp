@@ -164,7 +164,7 @@ TEST_F(MainWindowTest, SpeedAndUnitChoicesAreStoredAtOnce)
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "1");
     EXPECT_TRUE(Item("N1200MHzUnit1")->isChecked());
-    EXPECT_TRUE(Doc().Unit1200();
+    EXPECT_TRUE(Doc().Unit1200());
     Trigger("N1200MHzUnit1");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
     EXPECT_FALSE(Item("N1200MHzUnit1")->isChecked());

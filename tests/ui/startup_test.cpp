@@ -47,7 +47,7 @@ TEST_F(FirstRun, RegionWindowComesBeforeTheSplashAndItsChoiceIsStored)
     EXPECT_EQ(TempSettings::Stored("CommSpeed"), "9600bps");
     EXPECT_FALSE(TempSettings::Stored("Path").isEmpty());
     EXPECT_EQ(window.document().RadioType(), "E20");
-    EXPECT_TRUE(window.document().Unit1200();
+    EXPECT_TRUE(window.document().Unit1200());
     EXPECT_TRUE(Item("Com11")->isChecked());
     EXPECT_TRUE(Item("N9600bps1")->isChecked());
     EXPECT_TRUE(Item("N1200MHzUnit1")->isChecked());
