@@ -280,7 +280,7 @@ TEST_F(ChannelEditorTest, FrequencyAndOffsetBoxesTakeTheirCharactersAndEnterChec
     rx->clear();
     Type(rx, "14a.1x9-5");
     EXPECT_EQ(rx->text(), "14.195");
-    Press(rx, Qt::Key_V, Qt::ControlModifier, "\x16");  // discarded without a word
+    Press(rx, Qt::Key_B, Qt::ControlModifier, "\x02");  // a control code, discarded without a word
     EXPECT_EQ(rx->text(), "14.195");
     Press(rx, Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_EQ(rx->text(), "14.195000");
@@ -317,8 +317,8 @@ TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
          true},
         {"no Windows-1252 byte", "620", [](QLineEdit* box) { Type(box, QString::fromUtf8("\u0142")); }, "",
          true},
-        {"Ctrl+V", "600", [](QLineEdit* box) { Press(box, Qt::Key_V, Qt::ControlModifier, "\x16"); }, "",
-         true},
+        {"Ctrl+V paste", "600", [](QLineEdit* box) { Press(box, Qt::Key_V, Qt::ControlModifier, "\x16"); },
+         "PA", true},
         {"Shift+Insert paste", "600", [](QLineEdit* box) { Press(box, Qt::Key_Insert, Qt::ShiftModifier); },
          "PA", true},
         {"drop", "600",

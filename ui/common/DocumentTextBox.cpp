@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int kNotACharacter = -2;
 constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
+
+// The editing keys every box keeps as a text box of the desktop has them. Ctrl with their letters
+// is never a typed control code: the box selects, copies, cuts, pastes or takes back, and what the
+// paste or the undo inserts meets the filter as any inserted text.
+bool IsEditingShortcut(const QKeyEvent& event)
+{
+    constexpr QKeySequence::StandardKey kEditingKeys[] = {QKeySequence::SelectAll, QKeySequence::Copy,
+                                                         QKeySequence::Cut,       QKeySequence::Paste,
+                                                         QKeySequence::Undo,      QKeySequence::Redo};
+    return std::any_of(std::begin(kEditingKeys), std::end(kEditingKeys),
+                       [&event](QKeySequence::StandardKey key) { return event.matches(key); });
+}
 
 }  // namespace
 
@@ -79,9 +92,12 @@ int DocumentTextBox::characterCode(QChar character) const
 
 // The character a key types, as the filter counts it: Backspace, Enter and Esc by their control
 // codes, a printable character by its code. Keys that type nothing (arrows, Delete, Tab) are no
-// character. Ctrl with a letter is the box's shortcut or its control code, as the rules say.
+// character. The editing shortcuts are the box's own; Ctrl with another letter is a shortcut of the
+// window or its control code, as the rules say.
 int DocumentTextBox::keyCode(const QKeyEvent& event) const
 {
+    if (IsEditingShortcut(event))
+        return kNotACharacter;
     switch (event.key()) {
     case Qt::Key_Backspace: return kBackspaceCode;
     case Qt::Key_Return:

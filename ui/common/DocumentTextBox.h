@@ -23,10 +23,11 @@ class DocumentTextBox : public QLineEdit {
 public:
     using Filter = std::function<KeyVerdict(int code)>;
 
-    // What Ctrl with a letter is to the box.
+    // What Ctrl with a letter is to the box. The editing shortcuts (select all, copy, cut, paste,
+    // undo, redo) are the box's own either way, and what they insert is filtered.
     enum class ControlKeys {
-        Shortcuts,     // the box's own shortcuts (paste, select all); what they insert is filtered
-        ControlCodes,  // its control code goes to the filter (Ctrl+V is 22), as the channel editor has it
+        Shortcuts,     // a shortcut of the window, never a character
+        ControlCodes,  // its control code goes to the filter (Ctrl+B is 2), as the channel editor has it
     };
 
     struct Rules {
