@@ -19,6 +19,7 @@
 #include "cli/Subcommands.h"
 #include "link/settings/PortResolution.h"
 #include "model/radio/ReadEngine.h"
+#include "model/radio/ReadStop.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
 
@@ -247,7 +248,11 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
         QCoreApplication::exec();
     if (!messageShown)
         progress.Finish();
-    return ExitCodeOf(result.value_or(TransferResult::Cancelled));
+    const TransferResult ended = result.value_or(TransferResult::Cancelled);
+    // A read that did not finish saves nothing: say so, and how far it got.
+    if (kind == TransferKind::Read && ended != TransferResult::Completed)
+        std::cerr << "Nothing was saved. " << ReadStopText(engine->state(), ModeOption(parsed)) << '\n';
+    return ExitCodeOf(ended);
 }
 
 }  // namespace larkspur::cli

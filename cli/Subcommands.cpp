@@ -11,34 +11,36 @@
 #include "cli/ReadCommand.h"
 #include "cli/Resave.h"
 #include "cli/WriteCommand.h"
+#include "link/serial/PortNames.h"
 #include "model/Version.h"
 
 namespace larkspur::cli {
 
 namespace {
 
-// One line per subcommand.
-const Subcommand kSubcommands[] = {
-    {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
-    {"diff", "diff [--type CODE] [--unit1200 0|1] A.lkp B.lkp", RunDiff},
-    {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
-    {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
-    {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
-     RunCsvImport},
-    {"read",
-     "read --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
-     "[--unit1200 0|1] [--base FILE.lkp] OUT.lkp",
-     RunRead},
-    {"write",
-     "write --port PORT [--speed 9600|19200|38400|57600] [--mode all|memory|menu] [--type CODE] "
-     "[--unit1200 0|1] [--yes] [--verify] IN.lkp",
-     RunWrite},
-    {"ports", "ports", RunPorts},
-};
+// One line per subcommand; the speeds are the ones the port menu offers.
+const std::vector<Subcommand>& Table()
+{
+    static const std::vector<Subcommand> table = [] {
+        const std::string link = "--port PORT [--speed " + BitRateChoices() + "] [--mode all|memory|menu]";
+        return std::vector<Subcommand>{
+            {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
+            {"diff", "diff [--type CODE] [--unit1200 0|1] A.lkp B.lkp", RunDiff},
+            {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
+            {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
+            {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
+             RunCsvImport},
+            {"read", "read " + link + " [--type CODE] [--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
+            {"write", "write " + link + " [--type CODE] [--unit1200 0|1] [--yes] [--verify] IN.lkp", RunWrite},
+            {"ports", "ports", RunPorts},
+        };
+    }();
+    return table;
+}
 
 const Subcommand* Find(std::string_view name)
 {
-    for (const Subcommand& command : kSubcommands)
+    for (const Subcommand& command : Table())
         if (name == command.name)
             return &command;
     return nullptr;
@@ -52,12 +54,12 @@ bool AsksForHelp(const std::vector<std::string>& args)
 
 }  // namespace
 
-std::span<const Subcommand> Subcommands() { return kSubcommands; }
+std::span<const Subcommand> Subcommands() { return Table(); }
 
 void PrintHelp(std::ostream& out)
 {
     out << "usage:\n";
-    for (const Subcommand& command : kSubcommands)
+    for (const Subcommand& command : Table())
         out << "  " << kProgramName << ' ' << command.usage << '\n';
     out << "  " << kProgramName << " --version\n";
     out << "options:\n" << kRadioOptionsHelp;

@@ -13,7 +13,7 @@ inline constexpr int kUsageExit = 2;
 
 struct Subcommand {
     const char* name;
-    const char* usage;  // the arguments after the program name
+    std::string usage;  // the arguments after the program name
     int (*run)(const std::vector<std::string>& args);
 };
 

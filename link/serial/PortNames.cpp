@@ -94,4 +94,15 @@ std::string BitRateList()
     return list;
 }
 
+std::string BitRateChoices()
+{
+    std::string choices;
+    for (int speed = 1; speed <= kSpeedCount; ++speed) {
+        if (speed > 1)
+            choices += '|';
+        choices += std::to_string(SpeedEntry(speed).bitsPerSecond);
+    }
+    return choices;
+}
+
 }  // namespace larkspur

@@ -54,5 +54,7 @@ int SpeedOfBitRate(std::string_view digits);
 BaudRate BaudRateOfSpeed(int speed);
 // "9600, 19200, 38400 or 57600": the bit rates as a usage message lists them.
 std::string BitRateList();
+// The same bit rates as a usage line offers them: "9600|19200|38400|57600".
+std::string BitRateChoices();
 
 }  // namespace larkspur

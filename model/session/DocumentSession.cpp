@@ -103,6 +103,7 @@ FileResult DocumentSession::Save(const std::string& path, FileSystemCalls& calls
 
 void DocumentSession::BeginRead()
 {
+    fileBeforeRead_ = FileBefore{doc_.fileName_, doc_.fromRadio_};
     doc_.MarkReadFromRadio();
     Notify(DocumentChange::File);
 }
@@ -111,12 +112,23 @@ void DocumentSession::ApplyRead(const Document& read, std::string radioTypeBefor
 {
     // Taken as its own copy: the caller may name the document's own code, which the read replaces.
     const EditStep step = ReadFromRadioStep(radioTypeBefore);
+    fileBeforeRead_.reset();
     doc_.channels = read.channels;
     doc_.menus = read.menus;
     doc_.SetComment(read.Comment());
     doc_.SetRadioType(read.RadioType());
     doc_.SetUnit1200(read.Unit1200());
     Finish(step, DocumentChange::Everything);
+}
+
+void DocumentSession::AbandonRead()
+{
+    if (!fileBeforeRead_)
+        return;
+    doc_.fileName_ = std::move(fileBeforeRead_->fileName);
+    doc_.fromRadio_ = fileBeforeRead_->fromRadio;
+    fileBeforeRead_.reset();
+    Notify(DocumentChange::File);
 }
 
 }  // namespace larkspur

@@ -6,6 +6,7 @@
 // disagree about the document.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -109,11 +110,14 @@ public:
     FileResult Save(const std::string& path, FileSystemCalls& calls = PlatformFileSystem());
 
     // A read from the radio: it starts with the caption naming the radio, and works on a copy of the
-    // document (ReadCopy) that is applied here in one step at its end, finished or cancelled: the
-    // channels, menus and radio type the read brought, the step "Read from Radio" and the flag set.
+    // document (ReadCopy). A read that completed is applied here in one step: the channels, menus and
+    // radio type it brought, the step "Read from Radio" and the flag set. A read that failed or was
+    // cancelled is abandoned: the file name and caption go back to what they were, and nothing else
+    // of the document was ever touched.
     void BeginRead();
     Document ReadCopy() const { return doc_; }
     void ApplyRead(const Document& read, std::string radioTypeBefore);
+    void AbandonRead();
 
 private:
     void Finish(const EditStep& step, DocumentChange what);
@@ -124,6 +128,12 @@ private:
     EditHistory history_;
     std::vector<std::pair<std::size_t, Listener>> listeners_;
     std::size_t nextListener_ = 0;
+    // The file name and caption before the read that runs.
+    struct FileBefore {
+        std::string fileName;
+        bool fromRadio = false;
+    };
+    std::optional<FileBefore> fileBeforeRead_;
 };
 
 }  // namespace larkspur

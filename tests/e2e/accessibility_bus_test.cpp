@@ -5,6 +5,7 @@
 // enabled and comes back where it was when a window closes; a channel and a menu value are changed
 // and saved without a mouse.
 #include "tests/support/AccessibilityBus.h"
+#include "tests/support/EarlierRun.h"
 #include "tests/support/XClient.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -24,6 +25,8 @@ namespace {
 using larkspur::test::AccessibilityBus;
 using larkspur::test::Accessible;
 using larkspur::test::Describe;
+using larkspur::test::StartWithSettings;
+using larkspur::test::StoreEarlierRunSettings;
 using larkspur::test::kKeyAlt;
 using larkspur::test::kKeyControl;
 using larkspur::test::kKeyReturn;
@@ -71,12 +74,7 @@ protected:
         ASSERT_TRUE(busUp_) << "Xvfb or the accessibility bus did not come up";
         ASSERT_TRUE(home.isValid());
         config = home.filePath("config");
-        QSettings stored(config + "/NORVELL/LARKSPUR.conf", QSettings::IniFormat);
-        stored.setValue("Path", home.path() + "/");
-        stored.setValue("CommPort", "COM1");
-        stored.setValue("CommSpeed", "9600bps");
-        stored.setValue("Type", "600");
-        stored.setValue("1200M", "0");
+        StoreEarlierRunSettings(config, home.path(), false);
         file = home.filePath("club.lkp");
         ASSERT_TRUE(QFile::copy(LARKSPUR_FIXTURES "/field_day.lkp", file));
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);
@@ -93,12 +91,8 @@ protected:
     // Starts the program with `arguments` and waits for its main window under `caption`.
     void Start(const QStringList& arguments, const std::string& caption)
     {
-        QProcessEnvironment env = bus_->Environment(display_->Environment());
-        env.insert("XDG_CONFIG_HOME", config);
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(LARKSPUR_GUI, arguments);
-        ASSERT_TRUE(program.waitForStarted(kWaitMs));
+        ASSERT_TRUE(StartWithSettings(program, LARKSPUR_GUI, arguments, bus_->Environment(display_->Environment()),
+                                      config, kWaitMs));
         x = std::make_unique<XClient>(display_->Name());
         ASSERT_TRUE(x->Connected());
         mainX = x->WaitForWindow(caption, program, kWaitMs);

@@ -135,17 +135,21 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
         std::vector<std::string> simOptions;
         std::string port;  // "" : the simulator's
         std::string message;
+        std::string stop;  // how far the read got
     };
     const Case cases[] = {
-        {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n"},
-        {{"--hang-up-after", "30"}, "", "Communication timeout error.\n"},
-        {{"--identity", "020"}, "", kInvalidRadio},
+        {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n", "before the first channel."},
+        {{"--silent-prefix", "MR0051"}, "", "Communication timeout error.\n", "at channel 051 of 300."},
+        {{"--hang-up-after", "30"}, "", "Communication timeout error.\n", ""},
+        {{"--identity", "020"}, "", kInvalidRadio, "before the first channel."},
         {{"--silent-prefix", "MR0005", "--noise", "MR0005=MR0;"},
          "",
-         "The radio sent an unexpected answer to MR0005.\n"},
+         "The radio sent an unexpected answer to MR0005.\n",
+         "at channel 005 of 300."},
         {{},
          "/nonexistent/tty",
-         "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist"},
+         "COM port is invalid.\nPlease check and try again.\n\n/nonexistent/tty does not exist",
+         "before the first channel."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -157,6 +161,7 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
         EXPECT_EQ(read.exitCode, 1);
         EXPECT_NE(read.err.find(c.message), std::string::npos) << read.err;
+        EXPECT_NE(read.err.find("Nothing was saved. The read stopped " + c.stop), std::string::npos) << read.err;
         EXPECT_EQ(read.out, "");
         EXPECT_FALSE(fs::exists(scratch / "out.lkp"));
     }

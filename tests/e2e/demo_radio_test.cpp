@@ -5,6 +5,7 @@
 // from the keyboard; what the window shows is read on the accessibility bus, as a screen reader would.
 #include "model/memory/GridRows.h"
 #include "tests/support/AccessibilityBus.h"
+#include "tests/support/EarlierRun.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/XClient.h"
 #include "tests/support/XvfbDisplay.h"
@@ -52,22 +53,11 @@ TEST(DemoRadio, ReadChangeWriteBackFromTheKeyboard)
 
     // The settings scripts/run --demo writes: COM1 at 9600 bit/s, the Americas with the 1200 MHz unit.
     const QString config = home.filePath("config");
-    {
-        QSettings stored(config + "/NORVELL/LARKSPUR.conf", QSettings::IniFormat);
-        stored.setValue("Path", home.path() + "/");
-        stored.setValue("CommPort", "COM1");
-        stored.setValue("CommSpeed", "9600bps");
-        stored.setValue("Type", "600");
-        stored.setValue("1200M", "1");
-    }
+    larkspur::test::StoreEarlierRunSettings(config, home.path(), true);
     QProcess program;
     QProcessEnvironment env = bus.Environment(display.Environment());
-    env.insert("XDG_CONFIG_HOME", config);
     env.insert("LARKSPUR_DEVICES", QString::fromStdString("COM1=" + sim.Path()));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(LARKSPUR_GUI, {});
-    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    ASSERT_TRUE(larkspur::test::StartWithSettings(program, LARKSPUR_GUI, {}, env, config, kWaitMs));
 
     XClient x(display.Name());
     ASSERT_TRUE(x.Connected());

@@ -1,7 +1,10 @@
 // The window program as a user starts it: on an X display, with settings already stored (so no
 // region window), a channel file named on the command line. Its main window must come up under the
-// file's caption, the close box must end the program cleanly, and a channel edited with the mouse
-// and the keyboard must reach the file.
+// file's caption, the close box must end the program cleanly, a channel edited with the mouse and the
+// keyboard must reach the file, and a read from a radio that falls silent part-way must leave the
+// document as it was.
+#include "tests/support/EarlierRun.h"
+#include "tests/support/SimProcess.h"
 #include "tests/support/XClient.h"
 #include "tests/support/XvfbDisplay.h"
 
@@ -10,6 +13,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,14 +38,7 @@ protected:
         // Settings of an earlier run: with a radio type and the unit flag stored, no region window shows.
         ASSERT_TRUE(home.isValid());
         config = home.filePath("config");
-        {
-            QSettings stored(config + "/NORVELL/LARKSPUR.conf", QSettings::IniFormat);
-            stored.setValue("Path", home.path() + "/");
-            stored.setValue("CommPort", "COM1");
-            stored.setValue("CommSpeed", "9600bps");
-            stored.setValue("Type", "600");
-            stored.setValue("1200M", "0");
-        }
+        larkspur::test::StoreEarlierRunSettings(config, home.path(), false);
         folder = home.filePath("radio files");
         ASSERT_TRUE(QDir().mkpath(folder));
         file = folder + "/field day.lkp";
@@ -50,11 +47,8 @@ protected:
 
         // Unquoted, as a launcher that splits at blanks hands it over: three arguments for one path.
         QProcessEnvironment env = display.Environment();
-        env.insert("XDG_CONFIG_HOME", config);
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(LARKSPUR_GUI, file.split(' '));
-        ASSERT_TRUE(program.waitForStarted(kWaitMs));
+        AddToEnvironment(env);
+        ASSERT_TRUE(larkspur::test::StartWithSettings(program, LARKSPUR_GUI, file.split(' '), env, config, kWaitMs));
 
         x = std::make_unique<XClient>(display.Name());
         ASSERT_TRUE(x->Connected());
@@ -63,6 +57,9 @@ protected:
         ASSERT_NE(mainWindow, XCB_WINDOW_NONE)
             << "no window captioned \"" << caption << "\"; shown:" << Describe(x->TopLevelCaptions());
     }
+
+    // What a test adds to the program's environment before it starts.
+    virtual void AddToEnvironment(QProcessEnvironment&) {}
 
     void TearDown() override
     {
@@ -147,6 +144,66 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     // The other channels are as they were.
     EXPECT_TRUE(saved.contains("\r\n000100145500000401080800002000600000040RPT 2M\r\n"));
 
+    CloseCleanly();
+}
+
+// COM1 is a simulated radio that stops answering at channel 051.
+class DesktopWithSilentRadio : public Desktop {
+protected:
+    void AddToEnvironment(QProcessEnvironment& env) override
+    {
+        env.insert("LARKSPUR_DEVICES", QString::fromStdString("COM1=" + sim.Path()));
+    }
+
+    larkspur::test::SimProcess sim{LARKSPUR_SIM, {"--load", LARKSPUR_FIXTURES "/field_day.lkp", "--silent-prefix", "MR0051"}};
+};
+
+TEST_F(DesktopWithSilentRadio, AReadThatFailsPartWayLeavesTheOpenedFileAsItWas)
+{
+    ASSERT_FALSE(sim.Path().empty()) << "larkspur-sim did not come up";
+    QFile original(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+
+    // Radio > Read > All by its access keys; the read runs under the radio's caption.
+    x->Activate(mainWindow);
+    x->Chord({larkspur::test::kKeyAlt, 'r'});
+    x->Type("ra");
+    ASSERT_NE(x->WaitForWindow("Read", program, kWaitMs), XCB_WINDOW_NONE)
+        << "no read window; shown:" << Describe(x->TopLevelCaptions());
+    ASSERT_NE(x->WaitForWindow("LARKSPUR [Radio]", program, kWaitMs), XCB_WINDOW_NONE)
+        << "shown:" << Describe(x->TopLevelCaptions());
+
+    // The radio falls silent: the time-out's message, then Enter closes it and the read window goes.
+    constexpr int kReadMs = 240000;  // 51 channels at 9600 bit/s under the sanitizers, and the time-out
+    const xcb_window_t message = x->WaitForWindow("LARKSPUR", program, kReadMs);
+    ASSERT_NE(message, XCB_WINDOW_NONE) << "no message; shown:" << Describe(x->TopLevelCaptions());
+    x->Activate(message);
+    x->Chord({larkspur::test::kKeyReturn});
+    ASSERT_TRUE(x->WaitForWindowGone("Read", kWaitMs)) << "shown:" << Describe(x->TopLevelCaptions());
+
+    // The caption names the file again; Ctrl+S writes it byte for byte as it was.
+    ASSERT_NE(x->WaitForWindow(caption, program, kWaitMs), XCB_WINDOW_NONE)
+        << "shown:" << Describe(x->TopLevelCaptions());
+    {
+        // Something else in the file meanwhile, so that what is there afterwards is the save's.
+        QFile meanwhile(file);
+        ASSERT_TRUE(meanwhile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        meanwhile.write("overwritten\r\n");
+    }
+    x->Activate(mainWindow);
+    x->Chord({larkspur::test::kKeyControl, 's'});
+    QByteArray saved;
+    for (int waited = 0; waited < kWaitMs && saved != before; waited += 100) {
+        QThread::msleep(100);
+        QFile in(file);
+        if (in.open(QIODevice::ReadOnly))
+            saved = in.readAll();
+    }
+    EXPECT_EQ(saved, before);
+
+    // Nothing is left to save: the close box ends the program without a question.
     CloseCleanly();
 }
 

@@ -53,15 +53,17 @@ target_compile_definitions(cli_verify_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:
 add_dependencies(cli_verify_tests larkspur-cli larkspur-sim)
 
 # The window program on its own Xvfb display: settings already stored, a channel file with blanks in
-# its path on the command line; the main window's caption, a clean end through the close box, and a
-# channel edited with the mouse and keyboard (played through XTEST) saved to the file.
+# its path on the command line; the main window's caption, a clean end through the close box, a
+# channel edited with the mouse and keyboard (played through XTEST) saved to the file, and a read from a
+# simulated radio that falls silent part-way leaving the opened file's document as it was.
 find_package(X11 REQUIRED)
 larkspur_add_tests(NAME desktop_tests
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/desktop_test.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
                    LIBS Qt6::Core X11::xcb X11::xcb_xtest LABELS e2e)
-target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>")
-add_dependencies(desktop_tests larkspur)
+target_compile_definitions(desktop_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>"
+                                                 LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(desktop_tests larkspur larkspur-sim)
 
 # larkspur-cli csv-export and csv-import: the demo file and the fixtures out as lists and back byte for
 # byte, refused rows with their lines and exit codes, file faults that write nothing.

@@ -5,6 +5,7 @@
 #include "link/settings/PortResolution.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialLine.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -33,7 +34,6 @@
 namespace larkspur {
 namespace {
 
-constexpr uid_t kNobody = 65534;
 
 bool MakeFile(const QString& path, const QByteArray& bytes = {})
 {
@@ -96,34 +96,16 @@ private:
 // process of its own, so that permissions apply even when the tests run as root.
 std::optional<PortDiagnosis> DiagnoseAsNobody(const QString& path)
 {
-    int result[2];
-    if (::pipe(result) != 0)
-        return std::nullopt;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(result[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(1);
+    const std::optional<std::string> text = test::AsOtherUser([&] {
         const PortDiagnosis diagnosis = DiagnoseDevice(path);
-        const QByteArray text =
-            QByteArray::number(static_cast<int>(diagnosis.state)) + '\n' + diagnosis.explanation.toUtf8();
-        [[maybe_unused]] auto written =
-            ::write(result[1], text.constData(), static_cast<size_t>(text.size()));
-        ::_exit(0);
-    }
-    ::close(result[1]);
-    QByteArray text;
-    char chunk[512];
-    for (ssize_t n; (n = ::read(result[0], chunk, sizeof chunk)) > 0;)
-        text.append(chunk, n);
-    ::close(result[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    const qsizetype eol = text.indexOf('\n');
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || eol < 0)
+        return (QByteArray::number(static_cast<int>(diagnosis.state)) + '\n' + diagnosis.explanation.toUtf8())
+            .toStdString();
+    });
+    const std::size_t eol = text ? text->find('\n') : std::string::npos;
+    if (eol == std::string::npos)
         return std::nullopt;
-    return PortDiagnosis{static_cast<PortState>(text.left(eol).toInt()), path,
-                         QString::fromUtf8(text.mid(eol + 1))};
+    return PortDiagnosis{static_cast<PortState>(std::stoi(text->substr(0, eol))), path,
+                         QString::fromStdString(text->substr(eol + 1))};
 }
 
 class PortDiagnosisTest : public ::testing::Test {

@@ -124,6 +124,42 @@ TEST(DocumentSession, AReadIsAppliedInOneStepWithItsRadioType)
     EXPECT_EQ(s.heard, (std::vector<DocumentChange>{DocumentChange::File, DocumentChange::Everything}));
 }
 
+TEST(DocumentSession, AnAbandonedReadLeavesEverythingAsItWasButTheCaptionsWayBack)
+{
+    // Two starting points: an opened file with an edit, and an earlier read's document.
+    for (const bool fromRadio : {false, true}) {
+        SCOPED_TRACE(fromRadio ? "after an earlier read" : "an opened file");
+        HeardSession s;
+        if (fromRadio) {
+            s.session.BeginRead();
+            s.session.ApplyRead(s.session.ReadCopy(), "600");
+        } else {
+            Document opened;
+            opened.SetFileName("/tmp/club.lkp");
+            s.session.Replace(std::move(opened));
+        }
+        s.StoreChannel(4, "MINE");
+        const std::string caption = s.Doc().Caption();
+        const std::string fileName = s.Doc().FileName();
+        const std::string undoName = s.session.history().UndoName();
+        s.heard.clear();
+
+        s.session.BeginRead();
+        EXPECT_EQ(s.Doc().Caption(), "LARKSPUR [Radio]");
+        s.session.AbandonRead();
+        EXPECT_EQ(s.Doc().Caption(), caption);
+        EXPECT_EQ(s.Doc().FileName(), fileName);
+        EXPECT_TRUE(s.Doc().Changed());
+        EXPECT_EQ(s.session.history().UndoName(), undoName);
+        EXPECT_TRUE(s.Doc().channels.InUse(4));
+        EXPECT_EQ(s.heard, (std::vector<DocumentChange>{DocumentChange::File, DocumentChange::File}));
+
+        // Nothing to abandon once the read is over.
+        s.session.AbandonRead();
+        EXPECT_EQ(s.heard.size(), 2u);
+    }
+}
+
 using DocumentSessionFiles = test::ScratchFolderTest;
 
 TEST_F(DocumentSessionFiles, NewOpenAndSaveStartAfreshOrMarkTheSavedContent)

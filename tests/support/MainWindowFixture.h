@@ -54,13 +54,15 @@ protected:
     {
         Session().Apply(EditStep{"Edit", "", std::nullopt}, DocumentChange::Everything, change);
     }
-    // A read from the radio as the read window makes it: `read` changes the document it fills.
+    // A read from the radio as the read window makes it: `read` changes the document it fills, and
+    // the read completes.
     void OnRead(std::function<void(Document&)> read)
     {
         onModal = [this, read = std::move(read)](QDialog& dialog) {
-            if (&dialog == Window().readWindow())
-                read(Window().readWindow()->document());
-            return int(QDialog::Rejected);
+            if (&dialog != Window().readWindow())
+                return int(QDialog::Rejected);
+            read(Window().readWindow()->document());
+            return int(QDialog::Accepted);
         };
     }
     // The main window's controls by their layout names.

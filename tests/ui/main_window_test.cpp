@@ -58,6 +58,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"Delete2", "&Delete", QKeySequence()},
         {"MemorySort1", "Memory channel &Sort...", QKeySequence()},
         {"About1", "&About...", QKeySequence()},
+        {"VerifyAfterWriting1", "&Verify After Writing", QKeySequence()},
+        {"CompareRadio1", "&Compare With Radio\u2026", QKeySequence()},
         {"N1200MHzUnit1", "&1200MHz Unit", QKeySequence()},
         {"Com101", "Com1&0", QKeySequence()},
         {"Com201", "Com20", QKeySequence()},
@@ -200,11 +202,12 @@ TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
     EXPECT_TRUE(Doc().Changed());
 }
 
-TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
+TEST_F(MainWindowTest, AReadNamesTheRadioWhileItRunsAndOnlyAWholeReadStays)
 {
     PseudoTerminal radio;
     const ScopedDeviceMap devices("COM1=" + radio.Path());
     int reads = 0;
+    int outcome = QDialog::Rejected;
     QString captionDuringRead;
     onModal = [&](QDialog& dialog) {
         ReadWindow* read = Window().readWindow();
@@ -213,8 +216,8 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
         ++reads;
         captionDuringRead = Window().windowTitle();
         EXPECT_EQ(read->mode(), TransferMode::Memory);
-        read->document().SetRadioType("682");  // the radio's own type; then the user cancels
-        return int(QDialog::Rejected);
+        read->document().SetRadioType("682");  // the radio's own type
+        return outcome;
     };
 
     // Yes to the save prompt with the save dialog cancelled: the read does not start.
@@ -224,10 +227,21 @@ TEST_F(MainWindowTest, AReadMarksTheDocumentAsTheRadiosWhateverItsOutcome)
     EXPECT_EQ(reads, 0);
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
 
+    // Cancelled (or failed): the caption, the flag, the type and its setting are as before.
+    const std::string typeBefore = Doc().RadioType();
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
     Trigger("ReadMemory1");
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(captionDuringRead, "LARKSPUR [Radio]");
+    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Untitled]");
+    EXPECT_TRUE(Doc().Changed());
+    EXPECT_EQ(Doc().RadioType(), typeBefore);
+    EXPECT_NE(TempSettings::Stored("Type"), "682");
+
+    outcome = QDialog::Accepted;
+    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
+    Trigger("ReadMemory1");
+    EXPECT_EQ(reads, 2);
     EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
     EXPECT_TRUE(Doc().Changed());
     EXPECT_EQ(TempSettings::Stored("Type"), "682");

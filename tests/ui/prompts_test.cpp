@@ -1,7 +1,10 @@
 // The real prompts: caption, icon and buttons of each message box, and the channel-file dialogs'
 // filter, default extension, folder and name. A timer plays the user on the shown window.
 #include "ui/common/Prompts.h"
+#include "model/memory/EditorState.h"
+#include "model/radio/TransferIo.h"
 #include "tests/support/QtPrinters.h"
+#include "ui/main/FileCommands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -80,6 +84,47 @@ TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
         EXPECT_EQ(c.ask(), c.expected);
         EXPECT_TRUE(seen);
     }
+}
+
+TEST(RealPrompts, QuestionsAreAnsweredNeverDismissed)
+{
+    // Every question of the program. Those of only Yes and No stay up through Escape and the close
+    // box until a button is clicked; those with Cancel take Escape and the close box as Cancel.
+    enum class Dismiss { Escape, Close };
+    struct Case {
+        QString text;
+        bool withCancel;
+    };
+    const Case cases[] = {
+        {QString::fromLatin1(kChangeChannelQuestion), false},
+        {QString::fromLatin1(kCloseQuestion), false},
+        {QString::fromUtf8(kWriteQuestion.data(), qsizetype(kWriteQuestion.size())), false},
+        {NoChannelDataQuestion(FileResult{}), false},
+        {QStringLiteral("/dev/ttyUSB0 is in use.\n\nAssign /dev/ttyUSB0 to COM1 all the same?"), false},
+        {SavePromptText(), true},
+    };
+    Prompts& prompts = CurrentPrompts();
+    for (const Case& c : cases)
+        for (const Dismiss dismiss : {Dismiss::Escape, Dismiss::Close}) {
+            SCOPED_TRACE(c.text.toStdString());
+            SCOPED_TRACE(dismiss == Dismiss::Escape ? "Escape" : "close box");
+            bool stayedUp = false;
+            WhenShown([&](QWidget& window) {
+                auto* box = qobject_cast<QMessageBox*>(&window);
+                ASSERT_NE(box, nullptr);
+                if (dismiss == Dismiss::Escape)
+                    QTest::keyClick(box, Qt::Key_Escape);
+                else
+                    box->close();
+                QApplication::processEvents();
+                stayedUp = box->isVisible();
+                if (stayedUp)
+                    box->button(QMessageBox::Yes)->click();
+            });
+            const PromptAnswer answer = c.withCancel ? prompts.askYesNoCancel(c.text) : prompts.askYesNo(c.text);
+            EXPECT_EQ(stayedUp, !c.withCancel);
+            EXPECT_EQ(answer, c.withCancel ? PromptAnswer::Cancel : PromptAnswer::Yes);
+        }
 }
 
 TEST(RealPrompts, ChannelFileDialogs)

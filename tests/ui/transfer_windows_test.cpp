@@ -2,6 +2,7 @@
 // serial port, talking to the simulated radio behind a pseudo-terminal: what a read leaves in the
 // document, the grid and the menu page; what a write leaves in the radio; Cancel, time-out, a wrong
 // radio, a refused document and a port that cannot be opened.
+#include "model/history/DocumentContent.h"
 #include "model/memory/GridRows.h"
 #include "model/radio/TransferEngine.h"
 #include "sim/RadioModel.h"
@@ -89,9 +90,9 @@ protected:
     }
 
     // Clicks Cancel of `window` once its progress bar has reached `position`.
-    void CancelAt(TransferWindow* window, int position)
+    QMetaObject::Connection CancelAt(TransferWindow* window, int position)
     {
-        QObject::connect(&window->runner(), &TransferRunner::progressChanged, window,
+        return QObject::connect(&window->runner(), &TransferRunner::progressChanged, window,
                          [this, window, position](int at) {
                              if (at >= position && window->runner().running() && !cancelled_) {
                                  cancelled_ = true;
@@ -196,29 +197,170 @@ TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
     EXPECT_EQ(shownModal, (std::vector<QString>{"ReadForm", "ReadForm", "ReadForm"}));
 }
 
-TEST_F(TransferWindowsTest, ACancelledReadStillCountsAsTheRadiosDocument)
+TEST_F(TransferWindowsTest, AReadThatFailsOrIsCancelledLeavesTheDocumentAsItWas)
 {
-    for (int channel = 0; channel < 300; ++channel)
-        line.radio.setChannel(channel, 0, ChannelRecord('0', channel, 14'000'000 + channel * 1000));
-    Prepare([&](Document& d) { d.SetFileName("/tmp/club.lkp"); });
-    CancelAt(readWindow, 40);
-    const auto start = std::chrono::steady_clock::now();
-    Trigger("ReadMemory1");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(readWindow->result(), TransferResult::Cancelled);
-    EXPECT_EQ(Window().windowTitle(), "LARKSPUR [Radio]");
-    EXPECT_TRUE(Doc().Changed());
-    // What was read so far stays, the rest is cleared.
-    EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
-    EXPECT_EQ(Doc().channels.Record(299, ChannelSide::Receive), "");
-    EXPECT_FALSE(readWindow->runner().port().isOpen());
-    // Undo takes the cancelled read back as one step, to the document as it was before.
-    EXPECT_EQ(Item("Undo1")->text(), "&Undo Read from Radio");
-    Trigger("Undo1");
-    EXPECT_FALSE(Doc().channels.InUse(0));
+    struct Case {
+        const char* situation;
+        bool cancel;  // else the radio falls silent at the same point
+        TransferResult result;
+    };
+    const Case cases[] = {{"Cancel", true, TransferResult::Cancelled},
+                          {"the radio falls silent", false, TransferResult::TimedOut}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        line.radio = RadioModel();
+        line.listening = true;
+        cancelled_ = false;
+        for (int channel = 0; channel < 300; ++channel)
+            line.radio.setChannel(channel, 0, ChannelRecord('0', channel, 14'000'000 + channel * 1000));
+        // An opened file with an edit of its own: changed, with a step to undo.
+        Prepare([&](Document& d) {
+            d.channels.ClearAllChannels();
+            d.channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, 7'050'000));
+            d.SetFileName("/tmp/club.lkp");
+        });
+        Edit([](Document& d) { d.channels.SetRecord(11, ChannelSide::Receive, ChannelRecord('0', 11, 7'060'000)); });
+        const DocumentContent before = ContentOf(Doc());
+        const QString caption = Window().windowTitle();
+        const QString undoName = Item("Undo1")->text();
+        const std::string type = Doc().RadioType();
+
+        // Not saved first: the read starts from the changed document.
+        prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
+        QMetaObject::Connection interruption;  // the Cancel or the silence
+        if (c.cancel) {
+            interruption = CancelAt(readWindow, 102);
+        } else {
+            interruption = QObject::connect(&readWindow->runner(), &TransferRunner::progressChanged, readWindow,
+                                       [this](int at) { line.listening = at < 102; });
+            prompts.Expect(PromptKind::Error);
+        }
+        prompts.ClearShown();
+        Trigger("ReadMemory1");
+        QObject::disconnect(interruption);
+        EXPECT_TRUE(prompts.Done());
+
+        EXPECT_EQ(readWindow->result(), c.result);
+        EXPECT_EQ(ContentOf(Doc()), before);
+        EXPECT_EQ(Window().windowTitle(), caption);
+        EXPECT_EQ(Doc().FileName(), "/tmp/club.lkp");
+        EXPECT_TRUE(Doc().Changed());
+        EXPECT_EQ(Doc().RadioType(), type);
+        EXPECT_EQ(Item("Undo1")->text(), undoName);
+        EXPECT_EQ(Window().channelGrid()->cellText(0, kRxFrequencyColumn), "");
+        EXPECT_FALSE(readWindow->runner().port().isOpen());
+        if (!c.cancel) {
+            // The message keeps its text and says what was kept and how far the read got.
+            ASSERT_FALSE(prompts.Texts().isEmpty());
+            const QString message = prompts.Texts().back();
+            EXPECT_TRUE(message.startsWith(
+                "Communication timeout error.\n\nThe document is unchanged. The read stopped at channel 05"))
+                << message.toStdString();
+            EXPECT_TRUE(message.endsWith(" of 300.")) << message.toStdString();
+        }
+        // The edit before the read is still the one to undo.
+        Trigger("Undo1");
+        EXPECT_FALSE(Doc().channels.InUse(11));
+        EXPECT_TRUE(Doc().channels.InUse(10));
+    }
+}
+
+TEST_F(TransferWindowsTest, VerifyAfterWritingReadsTheWrittenPartBackAndListsWhatTheRadioLacks)
+{
+    // Off by default: a write is then only a write.
+    EXPECT_TRUE(Item("VerifyAfterWriting1")->isCheckable());
+    EXPECT_FALSE(Item("VerifyAfterWriting1")->isChecked());
+    Item("VerifyAfterWriting1")->trigger();
+    EXPECT_EQ(TempSettings::Stored("VerifyAfterWriting"), "1");
+
+    struct Case {
+        const char* situation;
+        int droppedChannel;  // -1: the radio stores every write
+        PromptKind result;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a radio that stores every write", -1, PromptKind::Inform, "The radio holds what was written."},
+        {"a radio that drops channel 006", 6, PromptKind::Differences,
+         "The radio does not hold what was written: 1 difference(s), each from the written value to the "
+         "radio's:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        line.radio = RadioModel();
+        RadioFaults faults;
+        faults.dropWriteChannel = c.droppedChannel;
+        line.radio.setFaults(faults);
+        Prepare([&](Document& d) {
+            d.channels.ClearAllChannels();
+            d.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, 433'500'000, "UHF"));
+            d.channels.SetRecord(6, ChannelSide::Receive, ChannelRecord('0', 6, 14'250'000, "HF"));
+            d.SetFileName("/tmp/club.lkp");
+        });
+        const DocumentContent before = ContentOf(Doc());
+        const QString caption = Window().windowTitle();
+        prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes).Expect(c.result);
+        prompts.ClearShown();
+        Trigger("WriteMemory1");
+        EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
+        EXPECT_EQ(readWindow->result(), TransferResult::Completed);
+        EXPECT_EQ(readWindow->mode(), TransferMode::Memory);
+        ASSERT_EQ(prompts.Shown().size(), 2u);
+        EXPECT_EQ(prompts.Shown().back().text, c.text);
+        if (c.droppedChannel >= 0) {
+            ASSERT_EQ(prompts.Shown().back().lines.size(), 1);
+            EXPECT_TRUE(prompts.Shown().back().lines[0].startsWith("channel 006:"))
+                << prompts.Shown().back().lines[0].toStdString();
+        }
+        // The read-back is a copy: the document, its caption and its history are untouched.
+        EXPECT_EQ(ContentOf(Doc()), before);
+        EXPECT_EQ(Window().windowTitle(), caption);
+        EXPECT_FALSE(Doc().Changed());
+        EXPECT_FALSE(Item("Undo1")->isEnabled());
+    }
+
+    // Turned off again: no read follows the write.
+    Item("VerifyAfterWriting1")->trigger();
+    EXPECT_EQ(TempSettings::Stored("VerifyAfterWriting"), "0");
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    prompts.ClearShown();
+    Trigger("WriteMemory1");
+    EXPECT_EQ(prompts.Shown().size(), 1u);
+}
+
+TEST_F(TransferWindowsTest, CompareWithRadioListsTheDifferencesAndLeavesTheDocument)
+{
+    line.radio.setChannel(5, 0, ChannelRecord('0', 5, 433'500'000, "UHF"));
+    Prepare([&](Document& d) {
+        d.channels.ClearAllChannels();
+        d.menus.LoadMenuDefaults(d.Market());
+        d.SetFileName("/tmp/club.lkp");
+    });
+    line.radio.setType(Doc().RadioType());
+    const DocumentContent before = ContentOf(Doc());
+    const QString caption = Window().windowTitle();
+    prompts.Expect(PromptKind::Differences);
+    prompts.ClearShown();
+    Trigger("CompareRadio1");
+    EXPECT_EQ(readWindow->mode(), TransferMode::All);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(prompts.Shown()[0].text,
+              "1 difference(s) between the document and the radio, each from the document's value to the "
+              "radio's:");
+    ASSERT_EQ(prompts.Shown()[0].lines.size(), 1);
+    EXPECT_TRUE(prompts.Shown()[0].lines[0].startsWith("channel 005:")) << prompts.Shown()[0].lines[0].toStdString();
+    EXPECT_EQ(ContentOf(Doc()), before);
+    EXPECT_EQ(Window().windowTitle(), caption);
     EXPECT_FALSE(Doc().Changed());
-    Trigger("Redo1");
-    EXPECT_EQ(Doc().channels.Record(0, ChannelSide::Receive), line.radio.channel(0, 0));
+
+    // The same contents: the list says so.
+    Prepare([&](Document& d) { d.channels.SetRecord(5, ChannelSide::Receive, line.radio.channel(5, 0)); });
+    prompts.Expect(PromptKind::Differences);
+    prompts.ClearShown();
+    Trigger("CompareRadio1");
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(prompts.Shown()[0].text, "The document and the radio hold the same.");
+    EXPECT_TRUE(prompts.Shown()[0].lines.isEmpty());
 }
 
 TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
@@ -281,9 +423,12 @@ TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
     };
     const std::vector<Case> cases = {
         {"silent radio", "ReadAll1", [](RadioOnTheLine& l, Document&) { l.listening = false; },
-         TransferResult::TimedOut, "Communication timeout error."},
+         TransferResult::TimedOut,
+         "Communication timeout error.\n\nThe document is unchanged. The read stopped before the first channel."},
         {"another radio", "ReadMenu1", [](RadioOnTheLine& l, Document&) { l.radio.setIdentity("020"); },
-         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+         TransferResult::InvalidRadio,
+         "The radio is invalid.\nPlease check and try again.\n\nThe document is unchanged. The read stopped "
+         "before the first menu."},
         {"a radio of another market", "WriteMemory1",
          [](RadioOnTheLine& l, Document&) { l.radio.setType("F82"); }, TransferResult::InvalidRadio,
          "The radio is invalid.\nPlease check and try again."},

@@ -3,6 +3,8 @@
 #include "ui/common/ReportDialog.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -16,10 +18,44 @@ const QString kChannelFileFilter = QStringLiteral("LARKSPUR Files(*.lkp)");
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
+// A message box whose question must be answered. A question of only Yes and No has no third way out:
+// Escape and the window's close box do nothing, so that a stray Escape never answers No and throws an
+// edit away. A question with Cancel takes Escape and the close box as Cancel, as QMessageBox does.
+class AnsweredBox final : public QMessageBox {
+public:
+    AnsweredBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+        : QMessageBox(icon, kCaption, text, buttons, DialogParent())
+    {
+        if (yesOrNoOnly())
+            setWindowFlag(Qt::WindowCloseButtonHint, false);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (yesOrNoOnly() && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (yesOrNoOnly()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool yesOrNoOnly() const { return standardButtons() == (QMessageBox::Yes | QMessageBox::No); }
+};
+
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, kCaption, text, buttons, DialogParent());
+    AnsweredBox box(icon, text, buttons);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -73,7 +109,6 @@ public:
     PromptAnswer askYesNo(const QString& text) override
     {
         const auto button = ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);
-        // Closing a Yes/No box counts as No: there is no third way out.
         return button == QMessageBox::Yes ? PromptAnswer::Yes : PromptAnswer::No;
     }
     PromptAnswer askYesNoCancel(const QString& text) override

@@ -183,6 +183,10 @@ void MainWindow::buildMenus()
     writeAllItem_ = addItem(write, "WriteAll1", QStringLiteral("&All"));
     writeMemoryItem_ = addItem(write, "WriteMemory1", QStringLiteral("&Memory"));
     writeMenuItem_ = addItem(write, "WriteMenu1", QStringLiteral("M&enu"));
+    verifyItem_ = addItem(radio, "VerifyAfterWriting1", QStringLiteral("&Verify After Writing"));
+    verifyItem_->setCheckable(true);
+    verifyItem_->setChecked(RadioCommands::verifyAfterWriting());
+    compareRadioItem_ = addItem(radio, "CompareRadio1", QStringLiteral("&Compare With Radio\u2026"));
     radio->addSeparator();
     QMenu* portSelect = radio->addMenu(QStringLiteral("&Port Select"));
     portSelect->setObjectName(QStringLiteral("PortSelect1"));
@@ -301,6 +305,8 @@ void MainWindow::connectItems()
     onTriggered(writeAllItem_, [this] { writeToRadio(TransferMode::All); });
     onTriggered(writeMemoryItem_, [this] { writeToRadio(TransferMode::Memory); });
     onTriggered(writeMenuItem_, [this] { writeToRadio(TransferMode::Menu); });
+    onTriggered(verifyItem_, [](bool on) { RadioCommands::setVerifyAfterWriting(on); });
+    onTriggered(compareRadioItem_, [this] { radioCommands_->compareWithRadio(); });
     onTriggered(aboutItem_, [this] { showAbout(); });
 
     EditCommands* edit = editCommands_;

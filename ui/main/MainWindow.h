@@ -164,6 +164,8 @@ private:
     QAction* writeAllItem_ = nullptr;       // WriteAll1
     QAction* writeMemoryItem_ = nullptr;    // WriteMemory1
     QAction* writeMenuItem_ = nullptr;      // WriteMenu1
+    QAction* verifyItem_ = nullptr;         // VerifyAfterWriting1
+    QAction* compareRadioItem_ = nullptr;   // CompareRadio1
     QAction* unitItem_ = nullptr;           // N1200MHzUnit1
     QAction* aboutItem_ = nullptr;          // About1
     // Those of the Edit menu (Undo1, Redo1, Cut1, Copy1, Paste1, Delete1, MemorySort1) and the Paste

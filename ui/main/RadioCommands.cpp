@@ -2,11 +2,15 @@
 
 #include "link/settings/Settings.h"
 #include "link/transfer/TransferTexts.h"
+#include "model/edit/RadioComparison.h"
 #include "model/session/DocumentSession.h"
 #include "ui/common/Prompts.h"
+#include "ui/main/CompareCommands.h"
 #include "ui/main/FileCommands.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
+
+#include <QDialog>
 
 namespace larkspur {
 
@@ -14,45 +18,99 @@ RadioCommands::RadioCommands(DocumentSession& session, FileCommands& files, Read
                              WriteWindow& writeWindow, PortCheck portProblem, std::function<void()> afterRead)
     : session_(session), files_(files), readWindow_(readWindow), writeWindow_(writeWindow),
       portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
+{}
+
+namespace {
+
+const QString kVerifySetting = QStringLiteral("VerifyAfterWriting");
+
+}  // namespace
+
+bool RadioCommands::verifyAfterWriting() { return ReadSetting(kVerifySetting) == QStringLiteral("1"); }
+
+void RadioCommands::setVerifyAfterWriting(bool on)
 {
-    readWindow_.setAfterCancel([this] { applyRead(); });
+    WriteSetting(kVerifySetting, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool RadioCommands::portUsable(const QString& message)
+{
+    if (const auto problem = portProblem_()) {
+        CurrentPrompts().warn(WithDiagnosis(message, *problem));
+        return false;
+    }
+    return true;
 }
 
 void RadioCommands::read(TransferMode mode)
 {
-    if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(WithDiagnosis(ReadPortMessage(), *problem));
+    if (!portUsable(ReadPortMessage()))
         return;
-    }
     if (!files_.savePrompt())
         return;
-    readTypeBefore_ = session_.document().RadioType();
+    const std::string typeBefore = session_.document().RadioType();
     session_.BeginRead();  // the caption names the radio while the read runs
     afterRead_();
-    readWindow_.transfer(session_.ReadCopy(), mode);
-    applyRead();
-}
-
-void RadioCommands::applyRead()
-{
-    if (!readTypeBefore_)
-        return;
-    // Whatever the read achieved, the document now stands for the radio's contents.
-    const std::string typeBefore = *std::exchange(readTypeBefore_, std::nullopt);
-    session_.ApplyRead(readWindow_.document(), typeBefore);
-    SaveTypeSetting(session_.document().RadioType());
+    // Only a whole read (the window accepted) stands for the radio's contents; any other end leaves the
+    // document as it was, and the read's message has said so.
+    if (readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted) {
+        session_.ApplyRead(readWindow_.document(), typeBefore);
+        SaveTypeSetting(session_.document().RadioType());
+    } else {
+        session_.AbandonRead();
+    }
     afterRead_();
 }
 
 void RadioCommands::write(TransferMode mode)
 {
-    if (const auto problem = portProblem_()) {
-        CurrentPrompts().warn(WithDiagnosis(TransferText(kPortInvalidMessage), *problem));
+    if (!portUsable(TransferText(kPortInvalidMessage)))
         return;
-    }
     if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
         return;
-    writeWindow_.transfer(session_.document(), mode);
+    if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && verifyAfterWriting())
+        verifyWrite(mode);
+}
+
+bool RadioCommands::readCopy(TransferMode mode)
+{
+    return readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted;
+}
+
+void RadioCommands::verifyWrite(TransferMode mode)
+{
+    if (!readCopy(mode)) {
+        CurrentPrompts().warn(QString::fromLatin1(kWriteNotVerified));
+        return;
+    }
+    const Document& doc = session_.document();
+    const QStringList lines = DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), mode), doc.Market());
+    if (lines.isEmpty()) {
+        CurrentPrompts().inform(QString::fromLatin1(kRadioHoldsWhatWasWritten));
+        return;
+    }
+    CurrentPrompts().showDifferences(
+        QStringLiteral("The radio does not hold what was written: %1 difference(s), each from the written "
+                       "value to the radio's:")
+            .arg(lines.size()),
+        lines);
+}
+
+void RadioCommands::compareWithRadio()
+{
+    if (!portUsable(ReadPortMessage()))
+        return;
+    if (!readCopy(TransferMode::All))
+        return;
+    const Document& doc = session_.document();
+    const QStringList lines =
+        DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), TransferMode::All), doc.Market());
+    const QString summary =
+        lines.isEmpty() ? QStringLiteral("The document and the radio hold the same.")
+                        : QStringLiteral("%1 difference(s) between the document and the radio, each from the "
+                                         "document's value to the radio's:")
+                              .arg(lines.size());
+    CurrentPrompts().showDifferences(summary, lines);
 }
 
 }  // namespace larkspur

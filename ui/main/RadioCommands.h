@@ -1,7 +1,7 @@
 #pragma once
 // The Read and Write items of the Radio menu: the port check and the questions before a transfer, then
 // the read or write window. A read works on a copy of the document and is applied to the session in
-// one step when it ends, finished, failed or cancelled.
+// one step when it completes; a read that fails or is cancelled leaves the document as it was.
 #include "link/serial/PortDiagnosis.h"
 #include "model/radio/TransferMode.h"
 
@@ -27,21 +27,29 @@ public:
                   PortCheck portProblem, std::function<void()> afterRead);
 
     void read(TransferMode mode);
+    // After a write that completed, and when "Verify After Writing" is on, the written part is read
+    // back into a copy and compared with the document; the document is not touched.
     void write(TransferMode mode);
+    // Reads the whole radio into a copy and lists how it differs from the document.
+    void compareWithRadio();
+
+    // The "Verify After Writing" setting, off unless the user turned it on.
+    static bool verifyAfterWriting();
+    static void setVerifyAfterWriting(bool on);
 
 private:
-    // What the read brought becomes the document's, once per read: at Cancel, so that the window
-    // shows it before the read window closes, or else when the window closed.
-    void applyRead();
-
+    // The port check: false (its message shown) when the port cannot be opened.
+    bool portUsable(const QString& message);
+    // Reads what `mode` names into the read window's copy of the document, the document and its
+    // caption untouched; false when the read did not complete (its message has been shown).
+    bool readCopy(TransferMode mode);
+    void verifyWrite(TransferMode mode);
     DocumentSession& session_;
     FileCommands& files_;
     ReadWindow& readWindow_;
     WriteWindow& writeWindow_;
     PortCheck portProblem_;
     std::function<void()> afterRead_;
-    // The radio type before the read that runs, until the read is applied.
-    std::optional<std::string> readTypeBefore_;
 };
 
 }  // namespace larkspur

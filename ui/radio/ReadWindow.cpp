@@ -1,6 +1,8 @@
 #include "ui/radio/ReadWindow.h"
 
 #include "model/radio/ReadEngine.h"
+#include "model/radio/ReadStop.h"
+#include "ui/common/Prompts.h"
 
 namespace larkspur {
 
@@ -8,7 +10,14 @@ ReadWindow::ReadWindow(QWidget* parent)
     : TransferWindow(QStringLiteral("Read"), QStringLiteral("Reading data from the Radio."),
                      QStringLiteral("ReadForm"), parent)
 {
-    setEngine(std::make_unique<ReadEngine>(document(), runner()));
+    auto engine = std::make_unique<ReadEngine>(document(), runner());
+    const ReadEngine* reader = engine.get();
+    setEngine(std::move(engine));
+    // Every message of a read tells that it ends the read and that the document kept what it held.
+    runner().onError = [this, reader](const std::string& message) {
+        CurrentPrompts().error(QString::fromStdString(message) + QStringLiteral("\n\n") +
+                               QString::fromStdString(DocumentUnchangedParagraph(reader->state(), mode())));
+    };
 }
 
 void ReadWindow::setAfterCancel(std::function<void()> refresh)

@@ -1,0 +1,50 @@
+#include "model/radio/ReadStop.h"
+
+#include "model/memory/ChannelStore.h"
+#include "model/memory/GridRows.h"
+
+namespace larkspur {
+namespace {
+
+bool InChannels(Step step) { return step == Step::kReceiveSide || step == Step::kTransmitSide; }
+
+bool InMenus(Step step)
+{
+    switch (step) {
+    case Step::kBankQuery:
+    case Step::kSelectBankA:
+    case Step::kBankATransceiverControl:
+    case Step::kBankAPresetBurst:
+    case Step::kSelectBankB:
+    case Step::kBankBTransceiverControl:
+    case Step::kBankBPresetBurst:
+    case Step::kMenuValue:
+    case Step::kRestoreBank: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+std::string ReadStopText(const TransferState& state, TransferMode mode)
+{
+    if (InChannels(state.step))
+        return "The read stopped at channel " + ChannelNumberText(state.counter) + " of " +
+               std::to_string(kChannelCount) + ".";
+    if (InMenus(state.step)) {
+        // Until Menu B is selected the bank read is A; the saved selection goes back after B.
+        const bool bankB = state.bank == 1 || state.step == Step::kSelectBankB ||
+                           state.step == Step::kBankBTransceiverControl || state.step == Step::kBankBPresetBurst ||
+                           state.step == Step::kRestoreBank;
+        return std::string("The read stopped in Menu ") + (bankB ? "B" : "A") + ".";
+    }
+    return mode == TransferMode::Menu ? "The read stopped before the first menu."
+                                      : "The read stopped before the first channel.";
+}
+
+std::string DocumentUnchangedParagraph(const TransferState& state, TransferMode mode)
+{
+    return "The document is unchanged. " + ReadStopText(state, mode);
+}
+
+}  // namespace larkspur
