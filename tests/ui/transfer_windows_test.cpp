@@ -278,12 +278,15 @@ TEST_F(TransferWindowsTest, VerifyAfterWritingReadsTheWrittenPartBackAndListsWha
         int droppedChannel;  // -1: the radio stores every write
         PromptKind result;
         QString text;
+        QString status;  // after the write's own result in the status bar
     };
     const Case cases[] = {
-        {"a radio that stores every write", -1, PromptKind::Inform, "The radio holds what was written."},
+        {"a radio that stores every write", -1, PromptKind::Inform, "The radio holds what was written.",
+         "verified"},
         {"a radio that drops channel 006", 6, PromptKind::Differences,
          "The radio does not hold what was written: 1 difference(s), each from the written value to the "
-         "radio's:"},
+         "radio's:",
+         "1 difference"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -312,6 +315,9 @@ TEST_F(TransferWindowsTest, VerifyAfterWritingReadsTheWrittenPartBackAndListsWha
             EXPECT_TRUE(prompts.Shown().back().lines[0].startsWith("channel 006:"))
                 << prompts.Shown().back().lines[0].toStdString();
         }
+        const QString status = Window().panelText(3);
+        EXPECT_TRUE(status.startsWith("Write Memory: 300 channels, ") && status.endsWith(" s; " + c.status))
+            << status.toStdString();
         // The read-back is a copy: the document, its caption and its history are untouched.
         EXPECT_EQ(ContentOf(Doc()), before);
         EXPECT_EQ(Window().windowTitle(), caption);

@@ -481,7 +481,13 @@ void MainWindow::readFromRadio(TransferMode mode)
     radioCommands_->read(mode);
 }
 
-void MainWindow::writeToRadio(TransferMode mode) { radioCommands_->write(mode); }
+void MainWindow::writeToRadio(TransferMode mode)
+{
+    radioCommands_->write(mode);
+    // The write's result stays in view, with how its verification ended, not the read-back's.
+    if (const QString& verification = radioCommands_->lastVerification(); !verification.isEmpty())
+        showTransferResult(writeWindow_->summary() + QStringLiteral("; ") + verification);
+}
 
 void MainWindow::showAbout() { RunModal(*aboutBox_); }
 

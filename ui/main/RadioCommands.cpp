@@ -66,6 +66,7 @@ void RadioCommands::write(TransferMode mode)
 {
     if (!portUsable(TransferText(kPortInvalidMessage)))
         return;
+    lastVerification_.clear();
     if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
         return;
     if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && verifyAfterWriting())
@@ -80,15 +81,19 @@ bool RadioCommands::readCopy(TransferMode mode)
 void RadioCommands::verifyWrite(TransferMode mode)
 {
     if (!readCopy(mode)) {
+        lastVerification_ = QStringLiteral("not verified");
         CurrentPrompts().warn(QString::fromLatin1(kWriteNotVerified));
         return;
     }
     const Document& doc = session_.document();
     const QStringList lines = DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), mode), doc.Market());
     if (lines.isEmpty()) {
+        lastVerification_ = QStringLiteral("verified");
         CurrentPrompts().inform(QString::fromLatin1(kRadioHoldsWhatWasWritten));
         return;
     }
+    lastVerification_ = lines.size() == 1 ? QStringLiteral("1 difference")
+                                          : QStringLiteral("%1 differences").arg(lines.size());
     CurrentPrompts().showDifferences(
         QStringLiteral("The radio does not hold what was written: %1 difference(s), each from the written "
                        "value to the radio's:")

@@ -32,6 +32,9 @@ public:
     void write(TransferMode mode);
     // Reads the whole radio into a copy and lists how it differs from the document.
     void compareWithRadio();
+    // How the verification after the last write ended ("verified", "1 difference", "not verified"),
+    // or empty when that write was not verified.
+    const QString& lastVerification() const { return lastVerification_; }
 
     // The "Verify After Writing" setting, off unless the user turned it on.
     static bool verifyAfterWriting();
@@ -50,6 +53,7 @@ private:
     WriteWindow& writeWindow_;
     PortCheck portProblem_;
     std::function<void()> afterRead_;
+    QString lastVerification_;
 };
 
 }  // namespace larkspur
