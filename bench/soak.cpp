@@ -244,24 +244,14 @@ struct ProgramRun {
 ProgramRun RunCli(const std::vector<std::string>& args, const fs::path& errFile,
                   std::chrono::milliseconds limit)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    std::vector<std::string> argStore{LARKSPUR_CLI};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStore)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
     ProgramRun run;
-    if (posix_spawn(&run.pid, LARKSPUR_CLI, &actions, &attributes, argv.data(), environ) == 0) {
+    test::SpawnOptions streams;
+    streams.in = "/dev/null";
+    streams.out = "/dev/null";
+    streams.err = errFile.string();
+    streams.ownProcessGroup = true;
+    run.pid = test::SpawnProgram(LARKSPUR_CLI, args, streams);
+    if (run.pid > 0) {
         int status = 0;
         const auto end = Clock::now() + limit;
         while (waitpid(run.pid, &status, WNOHANG) == 0) {
@@ -275,8 +265,6 @@ ProgramRun RunCli(const std::vector<std::string>& args, const fs::path& errFile,
         }
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
     run.err = test::FileBytes(errFile);
     return run;
 }

@@ -200,18 +200,10 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
 {
     Scratch scratch;
     SimProcess sim(LARKSPUR_SIM, {"--transcript", scratch / "transcript.txt"});
-    const std::string errPath = scratch / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> args{LARKSPUR_CLI, "write", "--port", sim.Path(), "--yes", kFixture};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, LARKSPUR_CLI, &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    test::SpawnOptions streams;
+    streams.err = scratch / "err.txt";
+    const pid_t pid = test::SpawnProgram(LARKSPUR_CLI, {"write", "--port", sim.Path(), "--yes", kFixture}, streams);
+    ASSERT_GT(pid, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into the channels
     const auto interrupted = std::chrono::steady_clock::now();
     ::kill(pid, SIGINT);

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ProgramSpawn.h"
 
 namespace larkspur::test {
 
@@ -52,24 +52,16 @@ inline RunResult RunProgram(const std::string& program, const std::vector<std::s
                             const std::filesystem::path& scratch)
 {
     const std::string outPath = scratch.string() + ".stdout", errPath = scratch.string() + ".stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> argStore{program};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStore)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
     RunResult result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    SpawnOptions streams;
+    streams.out = outPath;
+    streams.err = errPath;
+    const pid_t pid = SpawnProgram(program, args, streams);
+    if (pid > 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    posix_spawn_file_actions_destroy(&actions);
     result.out = FileBytes(outPath);
     result.err = FileBytes(errPath);
     std::filesystem::remove(outPath);

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/ProgramSpawn.h"
 
 namespace larkspur::test {
 
@@ -25,22 +25,11 @@ public:
         int out[2];
         if (pipe(out) != 0)
             return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        if (!errorFile.empty())
-            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
-                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        std::vector<std::string> args{program};
-        args.insert(args.end(), options.begin(), options.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        SpawnOptions streams;
+        streams.err = errorFile;
+        streams.outDescriptor = out[1];
+        streams.closeInChild = out[0];
+        pid_ = SpawnProgram(program, options, streams);
         ::close(out[1]);
         pollfd p{out[0], POLLIN, 0};
         char c = 0;
