@@ -67,17 +67,20 @@ bool ChannelListCommands::importList()
 {
     const std::optional<QString> chosen =
         CurrentPrompts().askOpenOtherFile(OtherFile::ChannelList, files_.folder());
-    if (!chosen)
-        return false;
+    return chosen && importFile(*chosen);
+}
+
+bool ChannelListCommands::importFile(const QString& fileName)
+{
     std::ifstream in;
-    if (QFileInfo(*chosen).isFile())
-        in.open(LocalPath(*chosen), std::ios::binary);
+    if (QFileInfo(fileName).isFile())
+        in.open(LocalPath(fileName), std::ios::binary);
     if (!in.is_open()) {
         CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
         return false;
     }
     const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
-    files_.setFolder(RememberFolder(*chosen));
+    files_.setFolder(RememberFolder(fileName));
     if (!import.fileError.empty()) {
         CurrentPrompts().error(QStringLiteral("The channel list cannot be read: %1.")
                                    .arg(QString::fromStdString(import.fileError)));

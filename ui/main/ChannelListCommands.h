@@ -26,8 +26,10 @@ public:
     // import is an edit of `session`.
     ChannelListCommands(DocumentSession& session, FileCommands& files, std::function<int()> selectedMenuBank);
 
-    // True when channels were merged into the document.
+    // True when channels were merged into the document: from the list chosen in the open dialog, or
+    // from `fileName` (a list dropped on the window), each shown in the report first.
     bool importList();
+    bool importFile(const QString& fileName);
     // True when the file was written.
     bool exportList();
     bool exportPdf();

@@ -1,6 +1,7 @@
 #include "ui/main/FileCommands.h"
 
 #include "ui/common/Prompts.h"
+#include "link/settings/RecentFiles.h"
 #include "link/settings/Settings.h"
 
 #include <QFile>
@@ -63,6 +64,14 @@ bool FileCommands::open()
     return readFile(*chosen, OpenMenus::AsHeld);
 }
 
+bool FileCommands::openFile(const QString& fileName)
+{
+    if (!savePrompt())
+        return false;
+    openShownName_ = fileName;
+    return readFile(fileName, OpenMenus::AsHeld);
+}
+
 bool FileCommands::openCommandLine(const QString& fileName)
 {
     // The command line brings a whole document: the menus start from their defaults.
@@ -82,6 +91,7 @@ bool FileCommands::readFile(const QString& path, OpenMenus menus)
     if (!Reported(opened))
         return false;
     folder_ = RememberFolder(path);
+    RememberRecentFile(path);
     return true;
 }
 
@@ -112,6 +122,7 @@ bool FileCommands::writeFile(const QString& path)
     if (!Reported(session_.Save(LocalPath(path))))
         return false;
     folder_ = RememberFolder(path);
+    RememberRecentFile(path);
     return true;
 }
 

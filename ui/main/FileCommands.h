@@ -2,7 +2,8 @@
 // The File menu's document commands: New, Open, Save, Save As, the save prompt before commands that
 // replace the document, the save when the main window closes, and the file named on the command
 // line. Every question and message goes through the prompts; the document changes through the
-// session, whose notification redraws the window.
+// session, whose notification redraws the window. Each file opened or saved goes first in the
+// recent files of the settings.
 #include "model/session/DocumentSession.h"
 
 #include <QString>
@@ -25,6 +26,9 @@ public:
     bool newDocument();
     // Open with the open dialog; true when a file was read.
     bool open();
+    // Open `fileName` as Open opens the file chosen in its dialog, the save question first (a file
+    // dropped on the window, one of the recent files).
+    bool openFile(const QString& fileName);
     // Save to the document's file, or through the save dialog when it has none (or it is gone).
     bool save();
     // Save through the save dialog.

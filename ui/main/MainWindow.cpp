@@ -6,11 +6,13 @@
 #include "ui/main/CompareCommands.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
+#include "ui/main/FileDrop.h"
 #include "ui/main/PrintCommand.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/ProgramFonts.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
+#include "ui/main/RecentFilesMenu.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
 #include "link/settings/Settings.h"
@@ -93,6 +95,13 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     buildCommands();
     connectItems();
     connectToolButtons();
+    // Every control is there now: a file dropped on any of them comes to the window.
+    new FileDrop(
+        *this, [this](const QString& path) { openFile(path); },
+        [this](const QString& path) {
+            showTransferResult(QString());
+            channelLists_->importFile(path);
+        });
     connect(&documentSignals_, &DocumentSignals::documentChanged, this, &MainWindow::showChangedDocument);
     showCaption();
 
@@ -159,6 +168,7 @@ void MainWindow::buildMenus()
     file->setObjectName(QStringLiteral("File1"));
     newItem_ = addItem(file, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
     openItem_ = addItem(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    recentFiles_ = new RecentFilesMenu(*file, [this](const QString& path) { openFile(path); }, this);
     saveItem_ = addItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAsItem_ = addItem(file, "Save2", QStringLiteral("Save &As..."));
     compareFileItem_ = addItem(file, "CompareFile1", QStringLiteral("Compare &With File\u2026"));
@@ -472,6 +482,14 @@ void MainWindow::open()
 {
     pages_->setFocus();
     if (fileCommands_->open())
+        menuPage_->showMenuRow();
+}
+
+void MainWindow::openFile(const QString& fileName)
+{
+    showTransferResult(QString());
+    pages_->setFocus();
+    if (fileCommands_->openFile(fileName))
         menuPage_->showMenuRow();
 }
 

@@ -34,6 +34,7 @@ class SortDialog;
 class FileCommands;
 class PortMenu;
 class RadioCommands;
+class RecentFilesMenu;
 class AboutBox;
 class ChannelListCommands;
 class RegionDialog;
@@ -83,6 +84,7 @@ public:
     CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
     QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // objectName "PopupMenu1"
+    RecentFilesMenu* recentFiles() const { return recentFiles_; }  // File > Recent Files, "RecentFiles1"
 
     void showChannelStatus();
     // The last panel: what the last transfer did, until the next command.
@@ -115,6 +117,8 @@ private:
 
     void newDocument();
     void open();
+    // Opens a file dropped on the window or chosen under Recent Files, as Open does.
+    void openFile(const QString& fileName);
     void print();
     void readFromRadio(TransferMode mode);
     void writeToRadio(TransferMode mode);
@@ -150,6 +154,7 @@ private:
     // The menu items, by menu.
     QAction* newItem_ = nullptr;            // New1
     QAction* openItem_ = nullptr;           // Open1
+    RecentFilesMenu* recentFiles_ = nullptr;  // RecentFiles1
     QAction* saveItem_ = nullptr;           // Save1
     QAction* saveAsItem_ = nullptr;         // Save2
     QAction* compareFileItem_ = nullptr;    // CompareFile1
