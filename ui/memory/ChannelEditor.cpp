@@ -26,6 +26,10 @@ namespace {
 constexpr int kClientWidth = 410;
 constexpr int kClientHeight = 298;
 constexpr int kRowHeight = 21;
+// Where the controls of the "Option" group end on the right.
+constexpr int kOptionRight = 144;
+// The frequency boxes show eleven digits, their capacity.
+constexpr int kFrequencyBoxWidth = 78;
 
 // Rows of the "Frequency" group.
 constexpr int kRxRowY = 20;
@@ -184,7 +188,7 @@ void ChannelEditor::buildFrequencyGroup()
     rxFrequencyLabel_ =
         AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
     rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength,
-                              QRect(86, kRxRowY, 76, kRowHeight), rxFrequencyLabel_);
+                              QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight), rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     AddLabel(group, "Label2", QStringLiteral("MHz"), 165, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
@@ -196,7 +200,7 @@ void ChannelEditor::buildFrequencyGroup()
     txFrequencyLabel_ =
         AddLabel(group, "Label5", QString::fromLatin1(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
     txFrequencyEdit_ = AddBox(group, "Edit3", FrequencyBoxKey, kFrequencyBoxLength,
-                              QRect(86, kTxRowY, 76, kRowHeight), txFrequencyLabel_);
+                              QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight), txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), 165, kTxRowY);
     txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
@@ -259,11 +263,18 @@ void ChannelEditor::buildOptionGroup()
     QStringList groups;
     for (int g = 0; g <= 9; ++g)
         groups << QString::number(g);
-    groupList_ = AddList(group, "ComboBox6", groups, QRect(86, 18, 56, kRowHeight), groupLabel);
+    groupList_ = AddList(group, "ComboBox6", groups, QRect(86, 18, kOptionRight - 86, kRowHeight), groupLabel);
+    // The name box shows all seven characters of the widest name ("WWWWWWW"): its caption takes two
+    // lines beside it, so that the group keeps its place and the dialog its size.
     QLabel* nameLabel = AddLabel(group, "Label11", QStringLiteral("Memory Name"), 8, 44);
+    nameLabel->setWordWrap(true);
+    const int nameLabelWidth = nameLabel->fontMetrics().horizontalAdvance(QStringLiteral("Memory")) + 2;
+    const int nameLabelHeight = nameLabel->heightForWidth(nameLabelWidth);
+    nameLabel->setGeometry(8, 44 + (kRowHeight - nameLabelHeight) / 2, nameLabelWidth, nameLabelHeight);
+    const int nameBoxX = 8 + nameLabelWidth + 4;
     nameEdit_ = AddBox(
         group, "Edit4", [this](int code) { return NameBoxKey(code, doc_.Market()); }, kNameBoxLength,
-        QRect(86, 44, 56, kRowHeight), nameLabel);
+        QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight), nameLabel);
     lockOutBox_ = AddButton<QCheckBox>(group, "CheckBox5", QStringLiteral("Lock Out"), QRect(8, 72, 80, 17));
 }
 

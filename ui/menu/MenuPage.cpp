@@ -144,7 +144,8 @@ void MenuPage::buildControls()
     callSignEdit_ = new DocumentTextBox(
         {.filter = FilterCallSignKey, .capacity = kCallSignLength, .filterInserted = false}, this);
     callSignEdit_->setObjectName(QStringLiteral("Edit5"));
-    callSignEdit_->setGeometry(64, 7, 99, kEditHeight);
+    // Wide enough for nine of the widest letters, the call sign's capacity.
+    callSignEdit_->setGeometry(64, 7, 108, kEditHeight);
     connect(callSignEdit_, &DocumentTextBox::bytesEdited, this, &MenuPage::checkCallSign);
 
     for (DocumentTextBox* box : {dtmfNameEdit_, dtmfCodeEdit_, callSignEdit_})
