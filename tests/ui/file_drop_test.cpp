@@ -4,6 +4,7 @@
 // the settings, greyed when gone, and each opens as Open does.
 #include "link/settings/RecentFiles.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/FileDrop.h"
 #include "ui/main/RecentFilesMenu.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -225,13 +227,24 @@ TEST_F(FileDropTest, RecentFilesAreTheLastEightOpenedOrSavedNewestFirst)
     EXPECT_TRUE(Window().fileCommands().openFile(paths[8]));
     EXPECT_TRUE(prompts.Done());
 
-    const auto caption = [](int number, const QString& path) {
-        return QStringLiteral("&%1 %2").arg(number).arg(QString(path).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    };
-    const QStringList expected{caption(1, paths[8]), caption(2, saved),    caption(3, paths[7]),
-                               caption(4, paths[6]), caption(5, paths[5]), caption(6, paths[4]),
-                               caption(7, paths[3]), caption(8, paths[2])};
+    // Each by its name and folder, an "&" of the name shown as it is; the home folder as "~".
+    const QString folder = files.path();
+    const QStringList expected{"&1 file9.lkp  [" + folder + "]",
+                               "&2 saved && kept.lkp  [" + folder + "]",
+                               "&3 file8.lkp  [" + folder + "]",
+                               "&4 file7.lkp  [" + folder + "]",
+                               "&5 file6.lkp  [" + folder + "]",
+                               "&6 file5.lkp  [" + folder + "]",
+                               "&7 file4.lkp  [" + folder + "]",
+                               "&8 file3.lkp  [" + folder + "]"};
     EXPECT_EQ(RecentCaptions(), expected);
+    EXPECT_EQ(RecentItems().at(1)->toolTip(), saved);
+    {
+        test::ScopedEnvironment home("HOME", QFileInfo(folder).absolutePath().toStdString());
+        EXPECT_EQ(RecentCaptions().front(), "&1 file9.lkp  [~/" + QFileInfo(folder).fileName() + "]");
+        home.set(folder.toStdString());
+        EXPECT_EQ(RecentCaptions().front(), "&1 file9.lkp  [~]");
+    }
     EXPECT_EQ(test::TempSettings::Stored(QStringLiteral("RecentFiles/File1")), paths[8]);
     EXPECT_EQ(test::TempSettings::Stored(QStringLiteral("RecentFiles/File2")), saved);
     EXPECT_EQ(LoadRecentFiles().size(), kRecentFileCount);
@@ -263,7 +276,7 @@ TEST_F(FileDropTest, ARecentFileOpensAsOpenDoesWithTheSaveQuestionFirst)
     EXPECT_EQ(Opened(), first.toStdString());
     EXPECT_FALSE(Doc().Changed());
     EXPECT_EQ(prompts.Texts(), (QStringList{SavePromptText(), SavePromptText()}));
-    EXPECT_EQ(RecentCaptions().front(), QStringLiteral("&1 ") + first);
+    EXPECT_EQ(RecentItems().front()->toolTip(), first);
 
     // A file gone between the menu's opening and the choice is told as any file that cannot be opened.
     QAction* gone = RecentItems().at(1);

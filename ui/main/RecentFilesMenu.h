@@ -1,5 +1,6 @@
 #pragma once
-// File > "Recent Files": the channel files last opened or saved, newest first, numbered 1 to 8. The
+// File > "Recent Files": the channel files last opened or saved, newest first, numbered 1 to 8, each
+// by its name and folder ("&1 club.lkp  [~/radio]") with its whole path as the tip. The
 // list is drawn afresh from the settings each time the File menu opens, so a file saved by another
 // copy of the program shows, and a file that has gone since shows greyed (disabled). Choosing one
 // opens it as Open does.
