@@ -30,6 +30,8 @@ constexpr int kRowHeight = 21;
 constexpr int kOptionRight = 144;
 // The frequency boxes show eleven digits, their capacity.
 constexpr int kFrequencyBoxWidth = 78;
+// Their unit beside them.
+constexpr int kUnitLabelX = 86 + kFrequencyBoxWidth + 3;
 
 // Rows of the "Frequency" group.
 constexpr int kRxRowY = 20;
@@ -190,7 +192,7 @@ void ChannelEditor::buildFrequencyGroup()
     rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength,
                               QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight), rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
-    AddLabel(group, "Label2", QStringLiteral("MHz"), 165, kRxRowY);
+    AddLabel(group, "Label2", QStringLiteral("MHz"), kUnitLabelX, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
     rxModeList_ = AddList(group, "ComboBox1", ModeNames(), QRect(227, kRxRowY, 59, kRowHeight), rxModeLabel);
     QLabel* rxStepLabel = AddLabel(group, "Label15", QStringLiteral("Step"), 292, kRxRowY);
@@ -202,7 +204,7 @@ void ChannelEditor::buildFrequencyGroup()
     txFrequencyEdit_ = AddBox(group, "Edit3", FrequencyBoxKey, kFrequencyBoxLength,
                               QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight), txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
-    txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), 165, kTxRowY);
+    txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), kUnitLabelX, kTxRowY);
     txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
     txModeList_ = AddList(group, "ComboBox2", ModeNames(), QRect(227, kTxRowY, 59, kRowHeight), txModeLabel_);
     txStepLabel_ = AddLabel(group, "Label16", QStringLiteral("Step"), 292, kTxRowY);
