@@ -5,6 +5,7 @@
 #include "ui/common/ReportDialog.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/RecentFilesMenu.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/main/SplashScreen.h"
@@ -16,6 +17,7 @@
 #include "ui/radio/WriteWindow.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/PortResolution.h"
+#include "link/settings/RecentFiles.h"
 #include "link/transfer/TransferTexts.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/edit/DocumentRuleInputs.h"
@@ -138,6 +140,17 @@ int main(int argc, char** argv)
     mainWindow.editMenu()->hide();
     mainWindow.editCommands().undo();
     mainWindow.channelGrid()->selectChannel(0);
+
+    // File > Recent Files open: the sample first, a file gone since greyed below it.
+    larkspur::RememberRecentFile(QDir(settings.path()).filePath(QStringLiteral("contest.lkp")));
+    if (args.size() > 2)
+        larkspur::RememberRecentFile(args[2]);
+    QMenu* fileMenu = mainWindow.menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+    mainWindow.menuBar()->setActiveAction(fileMenu->menuAction());
+    fileMenu->setActiveAction(mainWindow.recentFiles()->menu()->menuAction());
+    ok = SaveScreen(mainWindow, folder, "main-recent-files") && ok;
+    mainWindow.recentFiles()->menu()->hide();
+    fileMenu->hide();
 
     // The channel editor on a regular channel, a split channel and a program-scan channel.
     larkspur::ChannelEditor& editor = *mainWindow.channelEditor();
