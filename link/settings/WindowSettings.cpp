@@ -3,34 +3,44 @@
 #include "link/settings/Settings.h"
 
 #include <QStringList>
+#include <vector>
 
 namespace larkspur {
 namespace {
 
 const QString kGeometry = QStringLiteral("Window/MainGeometry");  // "x,y,width,height"
 const QString kMaximised = QStringLiteral("Window/MainMaximized");  // "1" or "0"
+const QString kFileDialogSize = QStringLiteral("Window/FileDialogSize");  // "width,height"
 
 // Larger than any desktop; a hand-edited value beyond it is not taken.
 constexpr int kLargest = 100000;
+
+// `count` whole numbers separated by commas, each within the largest desktop; nothing otherwise.
+std::optional<std::vector<int>> ReadNumbers(const QString& name, int count)
+{
+    const QStringList parts = ReadSetting(name).split(QLatin1Char(','));
+    if (parts.size() != count)
+        return std::nullopt;
+    std::vector<int> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int value = part.trimmed().toInt(&ok);
+        if (!ok || value < -kLargest || value > kLargest)
+            return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
 
 }  // namespace
 
 std::optional<WindowPlace> LoadMainWindowPlace()
 {
-    const QStringList parts = ReadSetting(kGeometry).split(QLatin1Char(','));
-    if (parts.size() != 4)
+    const auto values = ReadNumbers(kGeometry, 4);
+    if (!values || (*values)[2] <= 0 || (*values)[3] <= 0)
         return std::nullopt;
-    int values[4] = {};
-    for (int i = 0; i < 4; ++i) {
-        bool ok = false;
-        values[i] = parts[i].trimmed().toInt(&ok);
-        if (!ok || values[i] < -kLargest || values[i] > kLargest)
-            return std::nullopt;
-    }
-    if (values[2] <= 0 || values[3] <= 0)
-        return std::nullopt;
-    return WindowPlace{QRect(values[0], values[1], values[2], values[3]),
-                       ReadSetting(kMaximised) == QStringLiteral("1")};
+    const std::vector<int>& v = *values;
+    return WindowPlace{QRect(v[0], v[1], v[2], v[3]), ReadSetting(kMaximised) == QStringLiteral("1")};
 }
 
 void SaveMainWindowPlace(const WindowPlace& place)
@@ -38,6 +48,19 @@ void SaveMainWindowPlace(const WindowPlace& place)
     const QRect& r = place.normal;
     WriteSetting(kGeometry, QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
     WriteSetting(kMaximised, place.maximised ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+std::optional<QSize> LoadFileDialogSize()
+{
+    const auto values = ReadNumbers(kFileDialogSize, 2);
+    if (!values || (*values)[0] <= 0 || (*values)[1] <= 0)
+        return std::nullopt;
+    return QSize((*values)[0], (*values)[1]);
+}
+
+void SaveFileDialogSize(const QSize& size)
+{
+    WriteSetting(kFileDialogSize, QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
 }
 
 }  // namespace larkspur

@@ -1,9 +1,10 @@
 #pragma once
 // Where the main window stood when it was last closed: the rectangle of its normal (not maximised)
-// state on the desktop and whether it was maximised, in the group "Window" of the settings store. A
-// stored value that is missing or makes no sense reads as nothing, so the window opens at its designed
-// size instead.
+// state on the desktop and whether it was maximised; and the size the user last gave the file dialogs.
+// Both in the group "Window" of the settings store. A stored value that is missing or makes no sense
+// reads as nothing, so the window opens at its designed size instead.
 #include <QRect>
+#include <QSize>
 
 #include <optional>
 
@@ -16,5 +17,9 @@ struct WindowPlace {
 
 std::optional<WindowPlace> LoadMainWindowPlace();
 void SaveMainWindowPlace(const WindowPlace& place);
+
+// The open and save dialogs share one size.
+std::optional<QSize> LoadFileDialogSize();
+void SaveFileDialogSize(const QSize& size);
 
 }  // namespace larkspur

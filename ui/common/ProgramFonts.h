@@ -12,4 +12,10 @@ QFont SerifFont(int pixelSize);
 void UseSerifFace(QFont& font);
 void UseJapaneseSerifFace(QFont& font);
 
+// Called once at start-up, before the first window: the serif face becomes the application's font and
+// that of the desktop's fonts for menus, message boxes, item views and the like, each at the size the
+// desktop gives it, so that drop-down menus, message boxes and the file and print dialogs are drawn in
+// the face of the windows. A window that sets its own font keeps it.
+void UseSerifFaceThroughout();
+
 }  // namespace larkspur

@@ -1,5 +1,6 @@
 #include "ui/common/Prompts.h"
 
+#include "ui/common/FileDialogSizing.h"
 #include "ui/common/ReportDialog.h"
 
 #include <QApplication>
@@ -88,6 +89,10 @@ std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& 
                                    const QString& shownName, const FileType& type = kChannelFile)
 {
     QFileDialog dialog(DialogParent(), kCaption, folder, type.filter);
+    // Qt's own dialog, not the desktop's: its size and view can be set, and it is drawn in the
+    // program's face.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(type.suffix);
@@ -96,6 +101,7 @@ std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& 
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !type.confirmOverwrite);
     if (!shownName.isEmpty())
         dialog.selectFile(shownName);
+    const FileDialogSizing sizing(dialog, type.suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

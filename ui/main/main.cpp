@@ -2,6 +2,7 @@
 // then the main window, which makes the windows it uses, one instance each for the whole run.
 #include "ui/main/CommErrorReport.h"
 #include "ui/main/MainWindow.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/Prompts.h"
 #include "ui/main/RegionDialog.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication app(argc, argv);
+    // Menus, message boxes and the file and print dialogs in the face of the windows.
+    larkspur::UseSerifFaceThroughout();
     larkspur::ReportCommErrorsToUser();
     try {
         auto regionDialog = std::make_unique<larkspur::RegionDialog>();

@@ -15,6 +15,7 @@
 #include "ui/radio/AssignDeviceDialog.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
+#include "ui/common/ProgramFonts.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/RecentFiles.h"
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
@@ -95,6 +97,7 @@ bool SaveMidTransfer(larkspur::TransferWindow& window, const QDir& folder, const
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    larkspur::UseSerifFaceThroughout();  // as the program starts
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: larkspur-screenshots OUTPUT-FOLDER [SAMPLE.lkp]\n");
@@ -210,6 +213,16 @@ int main(int argc, char** argv)
     });
     larkspur::CurrentPrompts().warn(larkspur::WithDiagnosis(
         larkspur::TransferText(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
+
+    // File > Open... on the folder of the sample, in the dialog's first size.
+    QTimer::singleShot(1500, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            ok = Save(*dialog, folder, "open-dialog") && ok;
+            dialog->close();
+        }
+    });
+    larkspur::CurrentPrompts().askOpenFileName(
+        args.size() > 2 ? QFileInfo(args[2]).absolutePath() : QDir::currentPath(), QString());
 
     // The read and write windows in mid-transfer, when scripts/screenshots has put a simulated radio
     // behind COM1 (LARKSPUR_DEVICES).

@@ -145,6 +145,16 @@ void ChannelGrid::showEvent(QShowEvent* event)
     scrollTo(currentIndex());
 }
 
+// The heading row is drawn in the grid's font. Qt does not always carry a font the grid takes from
+// the window on to the heading of a view that has its model already (the heading then stays in the
+// application's font), so the grid hands it on itself.
+void ChannelGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        horizontalHeader()->setFont(font());
+}
+
 void ChannelGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
