@@ -10,6 +10,7 @@
 #include "ui/main/RecentFilesMenu.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -163,6 +164,13 @@ TEST_F(FileDropTest, OtherDragsAreRefusedQuietlyAndTextStaysTheBoxs)
         SCOPED_TRACE(r.what);
         for (QWidget* target : {static_cast<QWidget*>(&Window()), static_cast<QWidget*>(Window().commentEdit())})
             EXPECT_FALSE(Drop(target, r.urls, r.offered));
+    }
+    {
+        // A channel file while a modal window waits for its answer.
+        QDialog modal(&Window());
+        modal.setModal(true);
+        modal.show();
+        EXPECT_FALSE(Drop(&Window(), {QUrl::fromLocalFile(lkp)}));
     }
     EXPECT_TRUE(prompts.Shown().empty());
     EXPECT_EQ(Doc().Comment(), "unsaved");

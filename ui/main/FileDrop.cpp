@@ -1,5 +1,6 @@
 #include "ui/main/FileDrop.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -47,8 +48,10 @@ bool FileDrop::eventFilter(QObject* watched, QEvent* event)
     if (!drag->mimeData()->hasUrls())
         return QObject::eventFilter(watched, event);
     const DroppedFile file = DroppedFileOf(*drag->mimeData());
-    // Taken as a copy only: a move would have the file's program delete it once it is dropped.
-    if (file.kind == DroppedFileKind::None || !(drag->possibleActions() & Qt::CopyAction)) {
+    // Taken as a copy only: a move would have the file's program delete it once it is dropped. While
+    // a window of the program waits for an answer (the channel editor, a transfer), no file comes in.
+    if (file.kind == DroppedFileKind::None || !(drag->possibleActions() & Qt::CopyAction) ||
+        QApplication::activeModalWidget()) {
         drag->ignore();
         return true;
     }

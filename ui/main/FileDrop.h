@@ -1,7 +1,8 @@
 #pragma once
 // Files dropped on the main window: one channel file (".lkp") is opened, one channel list (".csv")
-// is imported. Anything else (another kind of file, several files, a folder) is refused while it is
-// dragged over the window, so it cannot be dropped and nothing is said. Text dragged onto a text box
+// is imported. Anything else (another kind of file, several files, a folder, any file while a modal
+// window is open) is refused while it is dragged over the window, so it cannot be dropped and nothing
+// is said. Text dragged onto a text box
 // is left to the box. The command runs once the drop is over, so the program that the file came
 // from is not kept waiting by the save question or the import report.
 #include <QObject>
