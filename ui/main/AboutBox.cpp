@@ -28,7 +28,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
     iconLabel_->setObjectName(QStringLiteral("ProgramIcon"));
     iconLabel_->setGeometry(15, 24, 36, 28);
     iconLabel_->setAlignment(Qt::AlignCenter);
-    iconLabel_->setPixmap(ProgramIconPixmap(QSize(28, 28)));
+    iconLabel_->setPixmap(ProgramIcon().pixmap(QSize(28, 28), devicePixelRatio()));
 
     auto label = [this](const char* name, const QString& text, int x, int y) {
         auto* l = new QLabel(text, panel_);
@@ -50,6 +50,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     FixAndCentre(*this, QSize(353, 164));
+}
+
+void AboutBox::showEvent(QShowEvent* event)
+{
+    iconLabel_->setPixmap(ProgramIcon().pixmap(QSize(28, 28), devicePixelRatio()));
+    QDialog::showEvent(event);
 }
 
 }  // namespace larkspur

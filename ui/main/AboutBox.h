@@ -21,6 +21,10 @@ public:
     QLabel* noticeLabel() const { return noticeLabel_; }            // Notice
     QPushButton* okButton() const { return okButton_; }             // OKButton
 
+protected:
+    // The icon is drawn for the screen the window opens on, sharp at any scale.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QFrame* panel_;
     QLabel* iconLabel_;

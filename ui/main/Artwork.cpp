@@ -1,5 +1,6 @@
 #include "ui/main/Artwork.h"
 
+#include "ui/common/PaintedIcon.h"
 #include "ui/common/ProgramFonts.h"
 
 #include <QFontMetrics>
@@ -80,13 +81,24 @@ void DrawGlyph(QPainter& p, ToolGlyph glyph, const QColor& ink, const QColor& fi
     }
 }
 
-QPixmap GlyphPixmap(ToolGlyph glyph, bool enabled)
+// Draws the glyph in `mode` filling `box`. At 16 x 16 device pixels it keeps the classic crisp look of
+// one-pixel lines; larger (a screen scaled to 200 %, or a larger icon) it is drawn at that size with
+// smooth slants and curves, shifted half a grid square so that straight lines fall on whole pixels.
+void DrawToolGlyph(QPainter& p, ToolGlyph glyph, const QRect& box, QIcon::Mode mode)
 {
-    QPixmap pixmap(kGlyphSize, kGlyphSize);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (enabled) {
+    const qreal scale = qMin(box.width(), box.height()) / qreal(kGlyphSize);
+    // The painter may stand for a screen of more device pixels already (an icon painted straight
+    // onto a window at 200 %).
+    const qreal devicePixels = scale * p.deviceTransform().m11();
+    p.translate(box.topLeft());
+    p.scale(scale, scale);
+    if (devicePixels == 1.0) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.translate(0.5, 0.5);
+    }
+    if (mode != QIcon::Disabled) {
         DrawGlyph(p, glyph, QColor(0x20, 0x20, 0x60), QColor(0xf4, 0xe9, 0x9b));
     } else {
         // The classic embossed look: a white shadow one pixel down-right under grey lines.
@@ -95,7 +107,6 @@ QPixmap GlyphPixmap(ToolGlyph glyph, bool enabled)
         p.translate(-1, -1);
         DrawGlyph(p, glyph, QColor(0x80, 0x80, 0x80), Qt::transparent);
     }
-    return pixmap;
 }
 
 void DrawBlossomSpike(QPainter& p, const QRectF& box)
@@ -116,15 +127,13 @@ void DrawBlossomSpike(QPainter& p, const QRectF& box)
     }
 }
 
-}  // namespace
-
-QPixmap ProgramIconPixmap(const QSize& size)
+// The program icon filling `box`.
+void DrawProgramIcon(QPainter& p, const QRectF& box)
 {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF all(QPointF(0, 0), QSizeF(size));
+    p.translate(box.topLeft());
+    const QRectF all(QPointF(0, 0), box.size());
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1a, 0x23, 0x7e));
     p.drawRoundedRect(all.adjusted(0.5, 0.5, -0.5, -0.5), all.width() / 6, all.width() / 6);
@@ -138,24 +147,27 @@ QPixmap ProgramIconPixmap(const QSize& size)
     }
     DrawBlossomSpike(p,
                      QRectF(all.width() * 0.12, all.height() * 0.1, all.width() * 0.38, all.height() * 0.82));
-    return pixmap;
+    p.restore();
 }
+
+}  // namespace
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int side : {16, 32, 48, 64, 128})
-        icon.addPixmap(ProgramIconPixmap(QSize(side, side)));
-    return icon;
+    return PaintedIcon([](QPainter& p, const QRect& box, QIcon::Mode) { DrawProgramIcon(p, box); },
+                       {QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+                        QSize(256, 256)});
 }
 
-QPixmap LogoPixmap()
+QPixmap LogoPixmap(qreal ratio)
 {
-    QPixmap pixmap(175, 35);
+    // Drawn in the logo's own 175 x 35 units on a pixmap of that many device pixels times the ratio.
+    QPixmap pixmap(QSize(175, 35) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawPixmap(2, 1, ProgramIconPixmap(QSize(33, 33)));
+    DrawProgramIcon(p, QRectF(2, 1, 33, 33));
     QFont font = SerifFont(26);
     font.setBold(true);
     // The largest size at which the name fits beside the icon, whatever face stands in.
@@ -173,10 +185,9 @@ QPixmap LogoPixmap()
 
 QIcon ToolIcon(ToolGlyph glyph)
 {
-    QIcon icon;
-    icon.addPixmap(GlyphPixmap(glyph, true), QIcon::Normal);
-    icon.addPixmap(GlyphPixmap(glyph, false), QIcon::Disabled);
-    return icon;
+    return PaintedIcon(
+        [glyph](QPainter& p, const QRect& box, QIcon::Mode mode) { DrawToolGlyph(p, glyph, box, mode); },
+        {QSize(kGlyphSize, kGlyphSize)});
 }
 
 }  // namespace larkspur

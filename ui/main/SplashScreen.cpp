@@ -37,7 +37,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags()
     logo_->setObjectName(QStringLiteral("Image1"));
     logo_->setGeometry(28, 8, 330, 44);
     logo_->setAlignment(Qt::AlignCenter);
-    logo_->setPixmap(LogoPixmap());
+    logo_->setPixmap(LogoPixmap(devicePixelRatio()));
 
     QFont serif = SerifFont(16);
     serif.setBold(true);
@@ -60,6 +60,8 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags()
 
 void SplashScreen::showEvent(QShowEvent* event)
 {
+    // The logo is drawn for the screen the window opens on, sharp at any scale.
+    logo_->setPixmap(LogoPixmap(devicePixelRatio()));
     QDialog::showEvent(event);
     closeTimer_->start(displayTime_);
 }
