@@ -1,5 +1,6 @@
 // larkspur-screenshots: renders each window of the program into a PNG file for the README, with a
-// sample document on the main window. Settings go to a temporary folder, never the user's own.
+// sample document on the main window, at the scale of the screen (QT_SCALE_FACTOR). Settings go to a
+// temporary folder, never the user's own.
 #include "ui/main/AboutBox.h"
 #include "ui/main/ChannelListCommands.h"
 #include "ui/common/ReportDialog.h"
@@ -122,6 +123,12 @@ int main(int argc, char** argv)
         mainWindow.menuPage()->showAfterRead();
 
     ok = Save(mainWindow, folder, "main-memory") && ok;
+    // Enlarged to 1000 x 800: the grid shows more channels, the comment line and the status bar stretch.
+    const QSize designed = mainWindow.size();
+    mainWindow.resize(1000, 800);
+    ok = Save(mainWindow, folder, "main-enlarged") && ok;
+    mainWindow.resize(designed);
+    QApplication::processEvents();
     // The Menu page on the DTMF memory, a PF key list, two choices and a call sign.
     mainWindow.pages()->setCurrentWidget(mainWindow.menuPage());
     const struct {
