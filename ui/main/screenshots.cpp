@@ -59,13 +59,16 @@ bool Save(QWidget& window, const QDir& folder, const char* name)
     return saved;
 }
 
-// The screen where `window` stands, with what lies open over it (a menu), as the user sees it.
-bool SaveScreen(QWidget& window, const QDir& folder, const char* name)
+// The screen where `window` stands, with what lies open over it (a menu), as the user sees it; with
+// `beyond`, also where that reaches past the window (a submenu).
+bool SaveScreen(QWidget& window, const QDir& folder, const char* name, const QWidget* beyond = nullptr)
 {
     QEventLoop wait;
     QTimer::singleShot(300, &wait, &QEventLoop::quit);
     wait.exec();
-    const QRect area = window.frameGeometry();
+    QRect area = window.frameGeometry();
+    if (beyond && beyond->isVisible())
+        area = area.united(beyond->frameGeometry());
     const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     const QString path = folder.filePath(QString::fromLatin1(name) + ".png");
     const bool saved = !shot.isNull() && shot.save(path);
@@ -152,13 +155,13 @@ int main(int argc, char** argv)
     mainWindow.channelGrid()->selectChannel(0);
 
     // File > Recent Files open: the sample first, a file gone since greyed below it.
-    larkspur::RememberRecentFile(QDir(settings.path()).filePath(QStringLiteral("contest.lkp")));
+    larkspur::RememberRecentFile(QDir::home().filePath(QStringLiteral("contest/contest.lkp")));
     if (args.size() > 2)
         larkspur::RememberRecentFile(args[2]);
     QMenu* fileMenu = mainWindow.menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
     mainWindow.menuBar()->setActiveAction(fileMenu->menuAction());
     fileMenu->setActiveAction(mainWindow.recentFiles()->menu()->menuAction());
-    ok = SaveScreen(mainWindow, folder, "main-recent-files") && ok;
+    ok = SaveScreen(mainWindow, folder, "main-recent-files", mainWindow.recentFiles()->menu()) && ok;
     mainWindow.recentFiles()->menu()->hide();
     fileMenu->hide();
 
