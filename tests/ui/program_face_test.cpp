@@ -8,6 +8,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/radio/AssignDeviceDialog.h"
+#include "tests/support/WhenShown.h"
 #include "tests/support/TempSettings.h"
 
 #include <QApplication>
@@ -152,18 +153,7 @@ TEST_F(ProgramFace, TheMenusTakeTheSerifFaceAtTheDesktopsMenuSize)
     }
 }
 
-// Runs `user` on the modal window once it is up.
-void WhenShown(std::function<void(QWidget&)> user)
-{
-    QTimer::singleShot(0, [user = std::move(user)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            ADD_FAILURE() << "no modal window shown";
-            return;
-        }
-        user(*modal);
-    });
-}
+using test::WhenShown;
 
 TEST_F(ProgramFace, MessageBoxesAndFileAndPrintDialogsAreDrawnInTheSerifFace)
 {

@@ -4,6 +4,7 @@
 #include "ui/common/Prompts.h"
 #include "model/memory/EditorState.h"
 #include "model/radio/TransferIo.h"
+#include "tests/support/WhenShown.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/TempSettings.h"
 #include "ui/main/FileCommands.h"
@@ -26,18 +27,7 @@
 namespace larkspur {
 namespace {
 
-// Runs `user` on the modal window once it is up.
-void WhenShown(std::function<void(QWidget&)> user)
-{
-    QTimer::singleShot(0, [user = std::move(user)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) {
-            ADD_FAILURE() << "no modal window shown";
-            return;
-        }
-        user(*modal);
-    });
-}
+using test::WhenShown;
 
 TEST(RealPrompts, MessageBoxesCarryCaptionIconAndButtons)
 {
