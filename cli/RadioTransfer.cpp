@@ -183,6 +183,8 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
     return true;
 }
 
+std::string SpeedChoices() { return BitRateChoices(); }
+
 int CheckLinkOptions(std::string_view command, const CliArgs& parsed)
 {
     const std::string port = parsed.Option("--port", "");

@@ -24,6 +24,10 @@ inline constexpr std::string_view kLinkOptionNames[] = {"--port", "--speed", "--
 // usage hint and returns the usage exit.
 int CheckLinkOptions(std::string_view command, const CliArgs& parsed);
 
+// The --speed values a usage line offers ("9600|19200|38400|57600"): the port menu's speeds, or "BPS"
+// in a build without the serial link.
+std::string SpeedChoices();
+
 // A verification is a read of what a write put into the radio, shown as a check of its own.
 enum class TransferKind { Read, Write, Verify };
 

@@ -21,6 +21,8 @@ int CheckLinkOptions(std::string_view command, const CliArgs&)
     return kFailureExit;
 }
 
+std::string SpeedChoices() { return "BPS"; }
+
 // Never reached: CheckLinkOptions refuses every radio subcommand first.
 TransferMode ModeOption(const CliArgs&) { return TransferMode::All; }
 

@@ -8,10 +8,10 @@
 #include "cli/DiffCommand.h"
 #include "cli/PortsCommand.h"
 #include "cli/PrintCommand.h"
+#include "cli/RadioTransfer.h"
 #include "cli/ReadCommand.h"
 #include "cli/Resave.h"
 #include "cli/WriteCommand.h"
-#include "link/serial/PortNames.h"
 #include "model/Version.h"
 
 namespace larkspur::cli {
@@ -22,7 +22,7 @@ namespace {
 const std::vector<Subcommand>& Table()
 {
     static const std::vector<Subcommand> table = [] {
-        const std::string link = "--port PORT [--speed " + BitRateChoices() + "] [--mode all|memory|menu]";
+        const std::string link = "--port PORT [--speed " + SpeedChoices() + "] [--mode all|memory|menu]";
         return std::vector<Subcommand>{
             {"resave", "resave [--type CODE] [--unit1200 0|1] IN.lkp OUT.lkp", RunResave},
             {"diff", "diff [--type CODE] [--unit1200 0|1] A.lkp B.lkp", RunDiff},
