@@ -83,26 +83,24 @@ int SpeedOfBitRate(std::string_view digits)
 
 BaudRate BaudRateOfSpeed(int speed) { return SpeedEntry(speed).baudRate; }
 
-std::string BitRateList()
+namespace {
+
+// The bit rates in order, `between` before each but the first and the last, `beforeLast` before that.
+std::string JoinedBitRates(std::string_view between, std::string_view beforeLast)
 {
-    std::string list;
+    std::string joined;
     for (int speed = 1; speed <= kSpeedCount; ++speed) {
         if (speed > 1)
-            list += speed == kSpeedCount ? " or " : ", ";
-        list += std::to_string(SpeedEntry(speed).bitsPerSecond);
+            joined += speed == kSpeedCount ? beforeLast : between;
+        joined += std::to_string(SpeedEntry(speed).bitsPerSecond);
     }
-    return list;
+    return joined;
 }
 
-std::string BitRateChoices()
-{
-    std::string choices;
-    for (int speed = 1; speed <= kSpeedCount; ++speed) {
-        if (speed > 1)
-            choices += '|';
-        choices += std::to_string(SpeedEntry(speed).bitsPerSecond);
-    }
-    return choices;
-}
+}  // namespace
+
+std::string BitRateList() { return JoinedBitRates(", ", " or "); }
+
+std::string BitRateChoices() { return JoinedBitRates("|", "|"); }
 
 }  // namespace larkspur

@@ -13,6 +13,7 @@ const QString kCommPort = QStringLiteral("CommPort");
 const QString kCommSpeed = QStringLiteral("CommSpeed");
 const QString kType = QStringLiteral("Type");
 const QString kUnit = QStringLiteral("1200M");
+const QString kVerify = QStringLiteral("VerifyAfterWriting");
 
 // The radio type code keeps what the document keeps.
 constexpr qsizetype kTypeCapacity = static_cast<qsizetype>(kRadioTypeCapacity);
@@ -63,6 +64,13 @@ void SaveTypeSetting(const std::string& radioType) { WriteSetting(kType, QString
 void SaveUnitSetting(bool unit1200)
 {
     WriteSetting(kUnit, unit1200 ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool LoadVerifySetting() { return ReadSetting(kVerify) == QStringLiteral("1"); }
+
+void SaveVerifySetting(bool verify)
+{
+    WriteSetting(kVerify, verify ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString FolderOf(const QString& fileName)

@@ -1,6 +1,6 @@
 #pragma once
-// The five per-user settings (folder of the file dialogs, serial port, port speed, radio type code,
-// 1200 MHz unit) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
+// The per-user settings (folder of the file dialogs, serial port, port speed, radio type code,
+// 1200 MHz unit, verification after writing) in the store of organisation "NORVELL", application "LARKSPUR". The store is opened
 // for each access and closed right after it, so two running copies never hold it.
 #include "link/serial/PortNames.h"
 #include "model/radiotype/RadioType.h"
@@ -42,6 +42,10 @@ void SavePortSetting(const QString& portName);
 void SaveSpeedSetting(const QString& speedName);
 void SaveTypeSetting(const std::string& radioType);
 void SaveUnitSetting(bool unit1200);
+
+// Whether a write is read back and compared ("Verify After Writing"); off unless the user turned it on.
+bool LoadVerifySetting();
+void SaveVerifySetting(bool verify);
 
 // The folder part of a file name, with its closing separator ("/home/ann/radio/" for
 // "/home/ann/radio/club.lkp"); empty when the name has no folder.

@@ -161,11 +161,9 @@ void TransferRunner::showError(std::string_view text)
     inMessage_ = false;
 }
 
-void TransferRunner::refreshAfterCancel()
-{
-    if (onReadCancelled)
-        onReadCancelled();
-}
+// A cancelled read is abandoned whole (the window and the command line apply only a completed one),
+// so nothing of it is there to redraw.
+void TransferRunner::refreshAfterCancel() {}
 
 void TransferRunner::closeWindow(TransferResult result)
 {

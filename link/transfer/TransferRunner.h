@@ -32,8 +32,6 @@ public:
     // Shows a message to the user; the transfer goes on once it returns. Events that arrive
     // meanwhile are held back from the engine. By default messages go to the log.
     std::function<void(const std::string&)> onError;
-    // After a cancelled read: redraw the views and store the radio type.
-    std::function<void()> onReadCancelled;
 
     // Starts the engine's transfer of what `mode` names; the runner serves it until the window closes.
     void start(TransferEngine& engine, TransferMode mode);

@@ -32,10 +32,9 @@ std::string ReadStopText(const TransferState& state, TransferMode mode)
         return "The read stopped at channel " + ChannelNumberText(state.counter) + " of " +
                std::to_string(kChannelCount) + ".";
     if (InMenus(state.step)) {
-        // Until Menu B is selected the bank read is A; the saved selection goes back after B.
+        // The bank counter turns to B once Menu B's preparation is done; its three steps are B's too.
         const bool bankB = state.bank == 1 || state.step == Step::kSelectBankB ||
-                           state.step == Step::kBankBTransceiverControl || state.step == Step::kBankBPresetBurst ||
-                           state.step == Step::kRestoreBank;
+                           state.step == Step::kBankBTransceiverControl || state.step == Step::kBankBPresetBurst;
         return std::string("The read stopped in Menu ") + (bankB ? "B" : "A") + ".";
     }
     return mode == TransferMode::Menu ? "The read stopped before the first menu."

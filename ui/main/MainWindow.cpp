@@ -195,7 +195,7 @@ void MainWindow::buildMenus()
     writeMenuItem_ = addItem(write, "WriteMenu1", QStringLiteral("M&enu"));
     verifyItem_ = addItem(radio, "VerifyAfterWriting1", QStringLiteral("&Verify After Writing"));
     verifyItem_->setCheckable(true);
-    verifyItem_->setChecked(RadioCommands::verifyAfterWriting());
+    verifyItem_->setChecked(LoadVerifySetting());
     compareRadioItem_ = addItem(radio, "CompareRadio1", QStringLiteral("&Compare With Radio\u2026"));
     radio->addSeparator();
     QMenu* portSelect = radio->addMenu(QStringLiteral("&Port Select"));
@@ -315,7 +315,7 @@ void MainWindow::connectItems()
     onTriggered(writeAllItem_, [this] { writeToRadio(TransferMode::All); });
     onTriggered(writeMemoryItem_, [this] { writeToRadio(TransferMode::Memory); });
     onTriggered(writeMenuItem_, [this] { writeToRadio(TransferMode::Menu); });
-    onTriggered(verifyItem_, [](bool on) { RadioCommands::setVerifyAfterWriting(on); });
+    onTriggered(verifyItem_, [](bool on) { SaveVerifySetting(on); });
     onTriggered(compareRadioItem_, [this] { radioCommands_->compareWithRadio(); });
     onTriggered(aboutItem_, [this] { showAbout(); });
 

@@ -20,19 +20,6 @@ RadioCommands::RadioCommands(DocumentSession& session, FileCommands& files, Read
       portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
 {}
 
-namespace {
-
-const QString kVerifySetting = QStringLiteral("VerifyAfterWriting");
-
-}  // namespace
-
-bool RadioCommands::verifyAfterWriting() { return ReadSetting(kVerifySetting) == QStringLiteral("1"); }
-
-void RadioCommands::setVerifyAfterWriting(bool on)
-{
-    WriteSetting(kVerifySetting, on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
 bool RadioCommands::portUsable(const QString& message)
 {
     if (const auto problem = portProblem_()) {
@@ -69,24 +56,27 @@ void RadioCommands::write(TransferMode mode)
     lastVerification_.clear();
     if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
         return;
-    if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && verifyAfterWriting())
+    if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && LoadVerifySetting())
         verifyWrite(mode);
 }
 
-bool RadioCommands::readCopy(TransferMode mode)
+std::optional<QStringList> RadioCommands::radioDifferences(TransferMode mode)
 {
-    return readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted;
+    if (readWindow_.transfer(session_.ReadCopy(), mode) != QDialog::Accepted)
+        return std::nullopt;
+    const Document& doc = session_.document();
+    return DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), mode), doc.Market());
 }
 
 void RadioCommands::verifyWrite(TransferMode mode)
 {
-    if (!readCopy(mode)) {
+    const std::optional<QStringList> differences = radioDifferences(mode);
+    if (!differences) {
         lastVerification_ = QStringLiteral("not verified");
         CurrentPrompts().warn(QString::fromLatin1(kWriteNotVerified));
         return;
     }
-    const Document& doc = session_.document();
-    const QStringList lines = DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), mode), doc.Market());
+    const QStringList& lines = *differences;
     if (lines.isEmpty()) {
         lastVerification_ = QStringLiteral("verified");
         CurrentPrompts().inform(QString::fromLatin1(kRadioHoldsWhatWasWritten));
@@ -105,11 +95,10 @@ void RadioCommands::compareWithRadio()
 {
     if (!portUsable(ReadPortMessage()))
         return;
-    if (!readCopy(TransferMode::All))
+    const std::optional<QStringList> differences = radioDifferences(TransferMode::All);
+    if (!differences)
         return;
-    const Document& doc = session_.document();
-    const QStringList lines =
-        DifferenceTexts(CompareWithRadio(doc, readWindow_.document(), TransferMode::All), doc.Market());
+    const QStringList& lines = *differences;
     const QString summary =
         lines.isEmpty() ? QStringLiteral("The document and the radio hold the same.")
                         : QStringLiteral("%1 difference(s) between the document and the radio, each from the "

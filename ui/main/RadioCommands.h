@@ -6,6 +6,7 @@
 #include "model/radio/TransferMode.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,16 +37,13 @@ public:
     // or empty when that write was not verified.
     const QString& lastVerification() const { return lastVerification_; }
 
-    // The "Verify After Writing" setting, off unless the user turned it on.
-    static bool verifyAfterWriting();
-    static void setVerifyAfterWriting(bool on);
-
 private:
     // The port check: false (its message shown) when the port cannot be opened.
     bool portUsable(const QString& message);
     // Reads what `mode` names into the read window's copy of the document, the document and its
-    // caption untouched; false when the read did not complete (its message has been shown).
-    bool readCopy(TransferMode mode);
+    // caption untouched, and lists how the document differs from it; nothing when the read did not
+    // complete (its message has been shown).
+    std::optional<QStringList> radioDifferences(TransferMode mode);
     void verifyWrite(TransferMode mode);
     DocumentSession& session_;
     FileCommands& files_;

@@ -20,9 +20,4 @@ ReadWindow::ReadWindow(QWidget* parent)
     };
 }
 
-void ReadWindow::setAfterCancel(std::function<void()> refresh)
-{
-    runner().onReadCancelled = std::move(refresh);
-}
-
 }  // namespace larkspur
