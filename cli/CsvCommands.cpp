@@ -100,8 +100,7 @@ int RunCsvImport(const std::vector<std::string>& args)
     for (const std::string& line : ChannelCsvReport(import, "--unit1200 1 says the radio has it"))
         std::cerr << inPath << ": " << line << '\n';
 
-    session.Apply(ImportCsvStep(), DocumentChange::Channels,
-                  [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
+    session.Apply(ImportCsvStep(), [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
     if (const FileResult saved = session.Save(outPath); !saved.Done()) {
         std::cerr << saved.Report() << '\n';
         return 1;

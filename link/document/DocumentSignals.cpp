@@ -4,7 +4,7 @@ namespace larkspur {
 
 DocumentSignals::DocumentSignals(DocumentSession& session, QObject* parent)
     : QObject(parent), session_(session),
-      listener_(session.Listen([this](DocumentChange what) { emit documentChanged(what); }))
+      listener_(session.Listen([this](const ChangeNotice& notice) { emit documentChanged(notice); }))
 {}
 
 DocumentSignals::~DocumentSignals() { session_.StopListening(listener_); }

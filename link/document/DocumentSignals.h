@@ -19,8 +19,8 @@ public:
     const Document& document() const { return session_.document(); }
 
 signals:
-    // The document changed in `what` (DocumentChange flags).
-    void documentChanged(larkspur::DocumentChange what);
+    // The document changed as `notice` tells: what it touched and how it came about.
+    void documentChanged(const larkspur::ChangeNotice& notice);
 
 private:
     DocumentSession& session_;

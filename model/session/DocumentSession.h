@@ -16,39 +16,13 @@
 #include "model/document/DocumentLifecycle.h"
 #include "model/history/EditHistory.h"
 #include "model/history/EditStep.h"
+#include "model/session/ChangeNotice.h"
 
 namespace larkspur {
 
-// What a change touched, as flags: the views redraw what they show of it.
-enum class DocumentChange : unsigned {
-    None = 0,
-    Channels = 1u << 0,
-    Menus = 1u << 1,
-    Comment = 1u << 2,
-    // The radio type or the 1200 MHz unit: the menu list, the rules and the encodings follow it.
-    RadioType = 1u << 3,
-    // The file name or the caption, and the changed flag that a save clears.
-    File = 1u << 4,
-    Everything = (1u << 5) - 1,
-};
-
-constexpr DocumentChange operator|(DocumentChange a, DocumentChange b)
-{
-    return static_cast<DocumentChange>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr DocumentChange operator&(DocumentChange a, DocumentChange b)
-{
-    return static_cast<DocumentChange>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
-}
-// Whether `what` includes any of `part`.
-constexpr bool Touches(DocumentChange what, DocumentChange part)
-{
-    return (what & part) != DocumentChange::None;
-}
-
 class DocumentSession {
 public:
-    using Listener = std::function<void(DocumentChange)>;
+    using Listener = std::function<void(const ChangeNotice&)>;
 
     // A new, unchanged document whose history starts here.
     DocumentSession() : DocumentSession(EditHistory::Limits{}) {}
@@ -67,18 +41,25 @@ public:
     // An edit by the user: `edit` changes the document (and may return a result, passed on). The
     // document is then changed, whatever `edit` achieved (a command that ran counts, as the radio's
     // own program counts it); when the content differs from the last step's, the step is recorded and
-    // the listeners hear `what`.
+    // the listeners hear which channels, menu rows and texts differ from before the edit.
     template <typename Edit>
-    auto Apply(const EditStep& step, DocumentChange what, Edit&& edit)
+    auto Apply(const EditStep& step, Edit&& edit)
     {
+        const Before before = Remember();
         if constexpr (std::is_void_v<std::invoke_result_t<Edit&, Document&>>) {
             edit(doc_);
-            Finish(step, what);
+            Finish(step, before);
         } else {
             auto result = edit(doc_);
-            Finish(step, what);
+            Finish(step, before);
             return result;
         }
+    }
+    // The same; the parts the caller names are found by comparing, so they are not needed.
+    template <typename Edit>
+    auto Apply(const EditStep& step, DocumentChange /*what*/, Edit&& edit)
+    {
+        return Apply(step, std::forward<Edit>(edit));
     }
     // The next edit starts a step of its own (the focus moved on).
     void EndMerge() { history_.EndMerge(); }
@@ -105,8 +86,10 @@ public:
     void New();
     // A document made elsewhere (a simulated radio's contents, a test's) becomes the session's as an
     // opened file does: unchanged, no history.
-    void Replace(Document doc);
-    FileResult Open(const std::string& path, OpenMenus menus, OtherContents other = OtherContents::Refuse);
+    void Replace(Document doc, Replacement how = Replacement::Open);
+    // `how` tells the views whether the file came from File > Open (and its kin) or the command line.
+    FileResult Open(const std::string& path, OpenMenus menus, OtherContents other = OtherContents::Refuse,
+                    Replacement how = Replacement::Open);
     FileResult Save(const std::string& path, FileSystemCalls& calls = PlatformFileSystem());
 
     // A read from the radio: it starts with the caption naming the radio, and works on a copy of the
@@ -116,13 +99,22 @@ public:
     // of the document was ever touched.
     void BeginRead();
     Document ReadCopy() const { return doc_; }
-    void ApplyRead(const Document& read, std::string radioTypeBefore);
+    // A backup of a radio opened is applied the same way, told as Replacement::Backup.
+    void ApplyRead(const Document& read, std::string radioTypeBefore, Replacement how = Replacement::Read);
     void AbandonRead();
 
 private:
-    void Finish(const EditStep& step, DocumentChange what);
-    bool Step(bool (EditHistory::*move)(Document&));
-    void Notify(DocumentChange what);
+    // The document as an edit found it, to tell what the edit changed.
+    struct Before {
+        DocumentContent content;
+        std::string radioType;
+        bool unit1200 = false;
+    };
+    Before Remember() const { return {ContentOf(doc_), doc_.RadioType(), doc_.Unit1200()}; }
+    void Finish(const EditStep& step, const Before& before, ChangeCause cause = ChangeCause::Edit,
+                Replacement how = Replacement::None);
+    bool Step(bool (EditHistory::*move)(Document&), ChangeCause cause);
+    void Notify(const ChangeNotice& notice);
 
     Document doc_;
     EditHistory history_;

@@ -76,14 +76,13 @@ TEST(DocumentSession, UndoAndRedoTellWhatTheyMovedAndFollowTheSavedContent)
     HeardSession s;
     s.StoreChannel(3, "A");
     s.heard.clear();
-    const DocumentChange content = DocumentChange::Channels | DocumentChange::Menus | DocumentChange::Comment;
 
     ASSERT_TRUE(s.session.Undo());
     EXPECT_FALSE(s.Doc().channels.InUse(3));
     EXPECT_FALSE(s.Doc().Changed()) << "back to the content the session started with";
     ASSERT_TRUE(s.session.Redo());
     EXPECT_TRUE(s.Doc().Changed());
-    EXPECT_EQ(s.heard, (std::vector<DocumentChange>{content, content}));
+    EXPECT_EQ(s.heard, (std::vector<DocumentChange>{DocumentChange::Channels, DocumentChange::Channels}));
 
     // Nothing to take back or repeat: no change and no notification.
     s.heard.clear();
@@ -97,7 +96,7 @@ TEST(DocumentSession, UndoAndRedoTellWhatTheyMovedAndFollowTheSavedContent)
     s.heard.clear();
     ASSERT_TRUE(s.session.Undo());
     EXPECT_EQ(s.Doc().RadioType(), "600");
-    EXPECT_EQ(s.heard, std::vector<DocumentChange>{content | DocumentChange::RadioType});
+    EXPECT_EQ(s.heard, std::vector<DocumentChange>{DocumentChange::RadioType});
 }
 
 TEST(DocumentSession, AReadIsAppliedInOneStepWithItsRadioType)

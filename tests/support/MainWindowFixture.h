@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -76,6 +77,17 @@ protected:
     QTemporaryDir files;
     std::vector<QString> shownModal;       // object names of the modal windows, in order
     std::function<int(QDialog&)> onModal;  // what the "user" does in a modal window
+
+    MenuPage& Page() { return *Window().menuPage(); }
+    // The Menu page's list line of a menu row by its code ("45A"); -1 when the radio type lacks it.
+    int ListRow(const QString& code)
+    {
+        for (int row = 0; row < Page().rowList()->count(); ++row) {
+            if (Page().rowList()->item(row)->text().startsWith(code + QLatin1Char(':')))
+                return row;
+        }
+        return -1;
+    }
 
 private:
     std::unique_ptr<MainWindow> window_;

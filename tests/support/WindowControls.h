@@ -21,10 +21,16 @@ Control* FindNamedControl(const QWidget& window, const QString& name)
     return control;
 }
 
-// A menu item by its name ("New1", "Com31", "N9600bps1"...).
+// A menu item by its name ("New1", "Com31", "N9600bps1"...). A pop-up item ("Paste2") is the same
+// action as its menu item, which carries the pop-up item's name as well.
 inline QAction* FindMenuItem(const QWidget& window, const char* name)
 {
-    return FindNamedControl<QAction>(window, QString::fromLatin1(name));
+    const QString wanted = QString::fromLatin1(name);
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->property("popupName").toString() == wanted)
+            return action;
+    }
+    return FindNamedControl<QAction>(window, wanted);
 }
 
 // A tool button by the number of its layout name (SpeedButton1 ... SpeedButton9).

@@ -32,8 +32,6 @@ namespace {
 using test::PromptKind;
 
 constexpr MenuAddress kMenu01{.menu = 1};
-constexpr DocumentChange kContent =
-    DocumentChange::Channels | DocumentChange::Menus | DocumentChange::Comment;
 
 class DocumentChangesTest : public test::MainWindowFixture {
 protected:
@@ -45,15 +43,6 @@ protected:
                          [this](DocumentChange what) { heard.push_back(what); });
     }
     void Select(int channel) { Window().channelGrid()->selectChannel(channel); }
-    int ListRow(const QString& code)
-    {
-        QListWidget& list = *Window().menuPage()->rowList();
-        for (int row = 0; row < list.count(); ++row) {
-            if (list.item(row)->text().startsWith(code + QLatin1Char(':')))
-                return row;
-        }
-        return -1;
-    }
 
     test::PseudoTerminal pty;
     test::ScopedDeviceMap devices{"COM4", pty.Path()};
@@ -161,7 +150,8 @@ TEST_F(DocumentChangesTest, EveryCommandSetsTheFlagNamesItsStepAndTellsWhatChang
          "Read from Radio",
          // The caption names the radio while the read runs; the read comes in as one step.
          {DocumentChange::File, DocumentChange::Everything}},
-        {"undo", deleteChannel, [&] { Trigger("Undo1"); }, false, "", {kContent}},
+        // Undo and Redo tell what they moved: here the deleted channel.
+        {"undo", deleteChannel, [&] { Trigger("Undo1"); }, false, "", {DocumentChange::Channels}},
         {"redo",
          [&] {
              deleteChannel();
@@ -170,7 +160,7 @@ TEST_F(DocumentChangesTest, EveryCommandSetsTheFlagNamesItsStepAndTellsWhatChang
          [&] { Trigger("Redo1"); },
          true,
          "Delete",
-         {kContent}},
+         {DocumentChange::Channels}},
         {"new", nothing, [&] { Trigger("New1"); }, false, "", {DocumentChange::Everything}},
         {"open",
          [&] { prompts.ExpectOpenFile(other); },

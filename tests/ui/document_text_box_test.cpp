@@ -76,8 +76,7 @@ protected:
              }},
             {"DTMF name",
              [this](const char* radioType, const std::string& bytes) {
-                 test::PrepareDocument(session, [&](Document& doc) { doc.SetRadioType(radioType); });
-                 page.resetMenuPage();
+                 session.Begin(radioType, false);
                  test::PrepareDocument(session, [&](Document& doc) {
                      doc.menus.SetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}, bytes);
                  });

@@ -55,7 +55,6 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"Copy1", "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
         {"Paste1", "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V)},
         {"Delete1", "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-        {"Delete2", "&Delete", QKeySequence()},
         {"MemorySort1", "Memory channel &Sort...", QKeySequence()},
         {"About1", "&About...", QKeySequence()},
         {"VerifyAfterWriting1", "&Verify After Writing", QKeySequence()},
@@ -82,6 +81,15 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     for (const auto& b : buttons) {
         EXPECT_EQ(ToolButton(b.number)->toolTip(), b.hint);
         EXPECT_EQ(ToolButton(b.number)->geometry(), QRect(b.x, 4, 25, 25)) << b.hint;
+    }
+    // The grid's pop-up menu offers the Edit menu's own items (Cut2 is Cut1), without their shortcuts.
+    const QList<QAction*> popup = Window().gridPopupMenu()->actions();
+    ASSERT_EQ(popup.size(), 4);
+    const char* popupItems[][2] = {{"Cut2", "Cut1"}, {"Copy2", "Copy1"}, {"Paste2", "Paste1"}, {"Delete2", "Delete1"}};
+    for (std::size_t i = 0; i < std::size(popupItems); ++i) {
+        EXPECT_EQ(popup[static_cast<qsizetype>(i)], Item(popupItems[i][1])) << popupItems[i][0];
+        EXPECT_EQ(Item(popupItems[i][0]), Item(popupItems[i][1]));
+        EXPECT_FALSE(popup[static_cast<qsizetype>(i)]->isShortcutVisibleInContextMenu()) << popupItems[i][0];
     }
     EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
     EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());

@@ -65,7 +65,7 @@ protected:
     explicit MenuPageTest(const char* radioType = "600")
     {
         Prepare([&](Document& d) { d.SetRadioType(radioType); });
-        page.resetMenuPage();
+        session.Begin(radioType, false);  // start-up: the defaults of the type, the page afresh
         page.show();
     }
     // The document as a test sets it up, unchanged.
@@ -416,22 +416,32 @@ TEST_F(MenuPageTest, PageOperationsResetWhatTheyShould)
     ClickBank(1);
     Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0"); });
 
-    page.showAfterNew();  // bank A, same row
+    session.New();  // bank A, same row
     EXPECT_EQ(page.selectedBank(), 0);
     EXPECT_EQ(page.selectedRow(), 52);
     EXPECT_EQ(page.currentDtmfChannel(), 4);
 
     ClickBank(1);
-    Prepare([&](Document& d) { d.SetRadioType("E20"); });
-    page.showAfterRead();  // list refilled for the type, row 0, bank A, DTMF channel 0
+    Prepare([&](Document& d) { d.menus.SetMenuValue(1, MenuAddress{.menu = 0}, "0"); });
+    // A read: list refilled for the type, row 0, bank A, DTMF channel 0, once it begins and once it
+    // is applied.
+    session.BeginRead();
+    EXPECT_EQ(page.selectedRow(), 0);
+    EXPECT_EQ(page.selectedBank(), 0);
+    page.selectRow(52);
+    ClickBank(1);
+    Document read = session.ReadCopy();
+    read.SetRadioType("E20");
+    session.ApplyRead(read, "600");
     EXPECT_EQ(page.rowList()->count(), 81);
     EXPECT_EQ(page.selectedRow(), 0);
     EXPECT_EQ(page.selectedBank(), 0);
     EXPECT_EQ(page.currentDtmfChannel(), 0);
     EXPECT_EQ(Value(1, 0, 0), "0");
 
-    page.resetMenuPage();  // and the defaults in both banks
+    session.Begin("600", false);  // start-up: the defaults in both banks, the 600's list
     EXPECT_EQ(Value(1, 0, 0), "3");
+    EXPECT_EQ(page.rowList()->count(), 91);
     EXPECT_FALSE(doc.Changed());
 }
 

@@ -19,7 +19,6 @@ using test::PromptKind;
 
 class MenuPageWindowTest : public test::MainWindowFixture {
 protected:
-    MenuPage& Page() { return *Window().menuPage(); }
     std::string Value(int bank, int menu, int sub)
     {
         return Doc().menus.GetMenuValue(bank, MenuAddress{.menu = menu, .sub = sub});

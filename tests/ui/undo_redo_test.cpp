@@ -9,6 +9,7 @@
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ViewsShowDocument.h"
 #include "ui/main/CommentEdit.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/RadioCommands.h"
@@ -58,15 +59,6 @@ protected:
     }
     QString ItemText(const char* name) { return Item(name)->text(); }
     bool Enabled(const char* name) { return Item(name)->isEnabled(); }
-    MenuPage& Page() { return *Window().menuPage(); }
-    int ListRow(const QString& code)
-    {
-        for (int row = 0; row < Page().rowList()->count(); ++row) {
-            if (Page().rowList()->item(row)->text().startsWith(code + QLatin1Char(':')))
-                return row;
-        }
-        return -1;
-    }
     void Select(int channel) { Window().channelGrid()->selectChannel(channel); }
     void ShowActive()
     {
@@ -78,6 +70,7 @@ protected:
     // list of the radio type (kept in the settings too).
     void ExpectWindowShowsDocument()
     {
+        test::ExpectViewsShowDocument(Window());
         EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().Comment());
         EXPECT_EQ(static_cast<std::size_t>(Page().rowList()->count()),
                   ListedMenuRows(Doc().RadioType()).size());
@@ -195,6 +188,9 @@ TEST_F(UndoRedoTest, EveryCommandIsOneStepThatUndoTakesBackAndRedoRepeats)
         const std::string openedType = Doc().RadioType();
 
         c.command();
+        onModal = nullptr;
+        // The command's change as every view shows it, then taken back and repeated.
+        ExpectWindowShowsDocument();
         const std::string changed = FileText();
         const std::string changedType = Doc().RadioType();
         ASSERT_TRUE(changed != opened);

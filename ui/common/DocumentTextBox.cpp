@@ -65,6 +65,10 @@ void DocumentTextBox::setMarket(std::string_view marketCode)
 
 void DocumentTextBox::showBytes(std::string_view bytes)
 {
+    // Set only where it differs, so that the box keeps its cursor and its typing's own undo when
+    // the document tells of the change the box itself made.
+    if (bytes == this->bytes())
+        return;
     shownText_ = DecodeKeepingBytes(bytes, market_);
     setText(shownText_);
     shownText_ = text();

@@ -44,7 +44,7 @@ public:
     void setMarket(std::string_view marketCode);
     const std::string& market() const { return market_; }
 
-    // Shows stored bytes as they are: no filter, no bytesEdited.
+    // Shows stored bytes as they are: no filter, no bytesEdited; nothing when the box shows them.
     void showBytes(std::string_view bytes);
     // The bytes of the text shown, in the market's encoding.
     std::string bytes() const;

@@ -90,8 +90,7 @@ bool ChannelListCommands::importFile(const QString& fileName)
             PromptAnswer::Ok ||
         import.channels.empty())
         return false;
-    session_.Apply(ImportCsvStep(), DocumentChange::Channels,
-                   [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
+    session_.Apply(ImportCsvStep(), [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
     return true;
 }
 

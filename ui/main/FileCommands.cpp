@@ -80,13 +80,15 @@ bool FileCommands::openCommandLine(const QString& fileName)
 
 bool FileCommands::readFile(const QString& path, OpenMenus menus)
 {
-    FileResult opened = session_.Open(LocalPath(path), menus);
+    // The command line's file starts the views afresh, as a read from the radio does.
+    const Replacement how = menus == OpenMenus::FromDefaults ? Replacement::StartFile : Replacement::Open;
+    FileResult opened = session_.Open(LocalPath(path), menus, OtherContents::Refuse, how);
     if (opened.error == FileError::NoChannelData) {
         // Not a channel file at all (a list renamed, another program's file): its next save would
         // put a channel file in its place, so it is opened only when the user says so.
         if (CurrentPrompts().askYesNo(NoChannelDataQuestion(opened)) != PromptAnswer::Yes)
             return false;
-        opened = session_.Open(LocalPath(path), menus, OtherContents::Open);
+        opened = session_.Open(LocalPath(path), menus, OtherContents::Open, how);
     }
     if (!Reported(opened))
         return false;

@@ -38,10 +38,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace larkspur {
@@ -86,15 +84,14 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     // take what the window grows by.
     new AnchoredLayout(client, QSize(kClientWidth, kClientHeight - kStatusBarHeight));
     setCentralWidget(client);
+    declareCommands();
     buildToolButtons(client);
     buildPages(client);
     buildCommentLine(client);
     buildStatusBar();
     buildMenus();
     buildWindows();
-    buildCommands();
-    connectItems();
-    connectToolButtons();
+    buildCommandHelpers();
     // Every control is there now: a file dropped on any of them comes to the window.
     new FileDrop(
         *this, [this](const QString& path) { openFile(path); },
@@ -113,16 +110,17 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
         return regionDialog->choice();
     });
     regionDialog.reset();
+    storedRadioType_ = settings.radioType;
+    storedUnit1200_ = settings.unit1200;
     session_.Begin(settings.radioType, settings.unit1200);
     fileCommands_->setFolder(settings.folder);
     portMenu_->load(settings);
-    menuPage_->showAfterRead();
     // Typing merges into one step until the focus moves on.
     connect(qApp, &QApplication::focusChanged, this, [this] { session_.EndMerge(); });
     for (QWidget* box :
          std::initializer_list<QWidget*>{commentEdit_, menuPage_->dtmfNameEdit(), menuPage_->dtmfCodeEdit(),
                                          menuPage_->callSignEdit(), menuPage_->idCodeEdit()})
-        editCommands_->routeHistoryKeys(*box);
+        editCommands_->routeHistoryKeys(*box, *commands_->action("Undo1"), *commands_->action("Redo1"));
 
     PlaceMainWindow(*this, QSize(kClientWidth, menuBar()->sizeHint().height() + kClientHeight));
 }
@@ -150,205 +148,26 @@ void MainWindow::buildWindows()
         connect(window, &QDialog::finished, this, [this, window] { showTransferResult(window->summary()); });
 }
 
-QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this] { showTransferResult(QString()); });
-    return action;
-}
-
-void MainWindow::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    newItem_ = addItem(file, "New1", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    openItem_ = addItem(file, "Open1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    recentFiles_ = new RecentFilesMenu(*file, [this](const QString& path) { openFile(path); }, this);
-    saveItem_ = addItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAsItem_ = addItem(file, "Save2", QStringLiteral("Save &As..."));
-    compareFileItem_ = addItem(file, "CompareFile1", QStringLiteral("Compare &With File\u2026"));
-    file->addSeparator();
-    importCsvItem_ = addItem(file, "ImportCsv1", QStringLiteral("&Import CSV..."));
-    exportCsvItem_ = addItem(file, "ExportCsv1", QStringLiteral("&Export CSV..."));
-    exportPdfItem_ = addItem(file, "ExportPdf1", QStringLiteral("Export P&DF..."));
-    file->addSeparator();
-    printItem_ = addItem(file, "Print1", QStringLiteral("&Print..."));
-    file->addSeparator();
-    exitItem_ = addItem(file, "Exit1", QStringLiteral("E&xit"));
-
-    QMenu* radio = bar->addMenu(QStringLiteral("&Radio"));
-    radio->setObjectName(QStringLiteral("Radio1"));
-    QMenu* read = radio->addMenu(QStringLiteral("&Read"));
-    read->setObjectName(QStringLiteral("Read1"));
-    readAllItem_ = addItem(read, "ReadAll1", QStringLiteral("&All"));
-    readMemoryItem_ = addItem(read, "ReadMemory1", QStringLiteral("&Memory"));
-    readMenuItem_ = addItem(read, "ReadMenu1", QStringLiteral("M&enu"));
-    QMenu* write = radio->addMenu(QStringLiteral("&Write"));
-    write->setObjectName(QStringLiteral("Write1"));
-    writeAllItem_ = addItem(write, "WriteAll1", QStringLiteral("&All"));
-    writeMemoryItem_ = addItem(write, "WriteMemory1", QStringLiteral("&Memory"));
-    writeMenuItem_ = addItem(write, "WriteMenu1", QStringLiteral("M&enu"));
-    verifyItem_ = addItem(radio, "VerifyAfterWriting1", QStringLiteral("&Verify After Writing"));
-    verifyItem_->setCheckable(true);
-    verifyItem_->setChecked(LoadVerifySetting());
-    compareRadioItem_ = addItem(radio, "CompareRadio1", QStringLiteral("&Compare With Radio\u2026"));
-    radio->addSeparator();
-    QMenu* portSelect = radio->addMenu(QStringLiteral("&Port Select"));
-    portSelect->setObjectName(QStringLiteral("PortSelect1"));
-    QMenu* portSpeed = radio->addMenu(QStringLiteral("Port &Speed"));
-    portSpeed->setObjectName(QStringLiteral("PortSpeed1"));
-    radio->addSeparator();
-    unitItem_ = addItem(radio, "N1200MHzUnit1", QStringLiteral("&1200MHz Unit"));
-    portMenu_ = new PortMenu(
-        session_, *portSelect, *portSpeed, *unitItem_,
-        [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
-        [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
-
-    editMenu_ = bar->addMenu(QStringLiteral("&Edit"));
-    editMenu_->setObjectName(QStringLiteral("Edit1"));
-    editControls_.undoItem = addItem(editMenu_, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    editControls_.redoItem = addItem(editMenu_, "Redo1", QStringLiteral("&Redo"));
-    editControls_.redoItem->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editMenu_->addSeparator();
-    editControls_.cutItem = addItem(editMenu_, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    editControls_.copyItem = addItem(editMenu_, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    editControls_.pasteItem =
-        addItem(editMenu_, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    editControls_.deleteItem =
-        addItem(editMenu_, "Delete1", QStringLiteral("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    editMenu_->addSeparator();
-    editControls_.sortItem = addItem(editMenu_, "MemorySort1", QStringLiteral("Memory channel &Sort..."));
-
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    aboutItem_ = addItem(help, "About1", QStringLiteral("&About..."));
-
-    // The grid's pop-up menu: the same four commands without shortcuts.
-    gridPopupMenu_ = new QMenu(this);
-    gridPopupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    popupCutItem_ = addItem(gridPopupMenu_, "Cut2", QStringLiteral("Cu&t"));
-    popupCopyItem_ = addItem(gridPopupMenu_, "Copy2", QStringLiteral("&Copy"));
-    editControls_.popupPasteItem = addItem(gridPopupMenu_, "Paste2", QStringLiteral("&Paste"));
-    popupDeleteItem_ = addItem(gridPopupMenu_, "Delete2", QStringLiteral("&Delete"));
-}
-
 void MainWindow::buildToolButtons(QWidget* client)
 {
     auto* topLine = new QFrame(client);
     topLine->setFrameShape(QFrame::HLine);
     topLine->setFrameShadow(QFrame::Sunken);
     ClientLayout(client).add(topLine, QRect(0, 0, kClientWidth, 1), Anchor::GrowRight);
-
-    const struct {
-        QToolButton*& button;
-        int number;  // SpeedButtonN
-        int x;
-        const char* hint;  // the tooltip, and the name a screen reader announces
-        ToolGlyph glyph;
-        const char* description;  // what the button does, for a screen reader
-    } buttons[] = {
-        // Left to right as they stand on the window.
-        {newButton_, 7, 4, "New", ToolGlyph::New, "Start a new channel file"},
-        {openButton_, 6, 29, "Open", ToolGlyph::Open, "Open a channel file"},
-        {saveButton_, 8, 54, "Save", ToolGlyph::Save, "Save the channel file"},
-        {printButton_, 9, 92, "Print", ToolGlyph::Print, "Print the channels and menus"},
-        {readButton_, 4, 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio"},
-        {writeButton_, 5, 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio"},
-        {editControls_.cutButton, 2, 196, "Cut", ToolGlyph::Cut, "Cut the current channel"},
-        {editControls_.copyButton, 1, 221, "Copy", ToolGlyph::Copy, "Copy the current channel"},
-        {editControls_.pasteButton, 3, 246, "Paste", ToolGlyph::Paste, "Paste into the current channel"},
-    };
-    for (const auto& layout : buttons) {
-        auto* button = new QToolButton(client);
-        button->setObjectName(QStringLiteral("SpeedButton%1").arg(layout.number));
-        button->setGeometry(layout.x, 4, 25, 25);
-        button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(ToolIcon(layout.glyph));
-        button->setToolTip(QString::fromLatin1(layout.hint));
-        button->setAccessibleName(QString::fromLatin1(layout.hint));
-        button->setAccessibleDescription(QString::fromLatin1(layout.description));
-        // Each command clears the last transfer's result first; a transfer then shows its own.
-        connect(button, &QToolButton::clicked, this, [this] { showTransferResult(QString()); });
-        layout.button = button;
-    }
+    commands_->makeToolButtons(*client, 4, 25);
 }
 
-void MainWindow::buildCommands()
+void MainWindow::buildCommandHelpers()
 {
-    editCommands_ = new EditCommands(session_, *channelGrid_, *sortDialog_, editControls_,
-                                     [this] { return memoryPageShown(); }, this);
+    editCommands_ = new EditCommands(session_, *channelGrid_, *sortDialog_, this);
+    connect(editCommands_, &EditCommands::clipboardWritten, this, &MainWindow::checkPasteAvailability);
     radioCommands_ = std::make_unique<RadioCommands>(
-        session_, *fileCommands_, *readWindow_, *writeWindow_,
-        [this]() -> std::optional<PortDiagnosis> {
+        session_, *fileCommands_, *readWindow_, *writeWindow_, [this]() -> std::optional<PortDiagnosis> {
             const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
             if (portChecker_->canOpen(target.devicePath))
                 return std::nullopt;
             return DiagnoseTarget(target);
-        },
-        // The radio type may have changed: the menu list follows it from row 0 of Menu A.
-        [this] { menuPage_->showAfterRead(); });
-}
-
-void MainWindow::connectItems()
-{
-    const auto onTriggered = [this](QAction* item, auto handler) { connect(item, &QAction::triggered, this, handler); };
-    onTriggered(newItem_, [this] { newDocument(); });
-    onTriggered(openItem_, [this] { open(); });
-    onTriggered(saveItem_, [this] { fileCommands_->save(); });
-    onTriggered(saveAsItem_, [this] { fileCommands_->saveAs(); });
-    onTriggered(compareFileItem_, [this] { compareCommands_->compareWithFile(); });
-    onTriggered(importCsvItem_, [this] { channelLists_->importList(); });
-    onTriggered(exportCsvItem_, [this] { channelLists_->exportList(); });
-    onTriggered(exportPdfItem_, [this] { channelLists_->exportPdf(); });
-    onTriggered(printItem_, [this] { print(); });
-    onTriggered(exitItem_, [this] { close(); });
-    onTriggered(readAllItem_, [this] { readFromRadio(TransferMode::All); });
-    onTriggered(readMemoryItem_, [this] { readFromRadio(TransferMode::Memory); });
-    onTriggered(readMenuItem_, [this] { readFromRadio(TransferMode::Menu); });
-    onTriggered(writeAllItem_, [this] { writeToRadio(TransferMode::All); });
-    onTriggered(writeMemoryItem_, [this] { writeToRadio(TransferMode::Memory); });
-    onTriggered(writeMenuItem_, [this] { writeToRadio(TransferMode::Menu); });
-    onTriggered(verifyItem_, [](bool on) { SaveVerifySetting(on); });
-    onTriggered(compareRadioItem_, [this] { radioCommands_->compareWithRadio(); });
-    onTriggered(aboutItem_, [this] { showAbout(); });
-
-    EditCommands* edit = editCommands_;
-    onTriggered(editControls_.undoItem, [edit] { edit->undo(); });
-    onTriggered(editControls_.redoItem, [edit] { edit->redo(); });
-    for (QAction* cut : {editControls_.cutItem, popupCutItem_})
-        onTriggered(cut, [edit] { edit->cut(); });
-    for (QAction* copy : {editControls_.copyItem, popupCopyItem_})
-        onTriggered(copy, [edit] { edit->copy(); });
-    for (QAction* paste : {editControls_.pasteItem, editControls_.popupPasteItem})
-        onTriggered(paste, [edit] { edit->paste(); });
-    for (QAction* remove : {editControls_.deleteItem, popupDeleteItem_})
-        onTriggered(remove, [edit] { edit->remove(); });
-    onTriggered(editControls_.sortItem, [edit] { edit->sort(); });
-}
-
-void MainWindow::connectToolButtons()
-{
-    const auto onClicked = [this](QToolButton* button, auto handler) {
-        connect(button, &QToolButton::clicked, this, handler);
-    };
-    onClicked(newButton_, [this] { newDocument(); });
-    onClicked(openButton_, [this] { open(); });
-    onClicked(saveButton_, [this] { fileCommands_->save(); });
-    onClicked(printButton_, [this] { print(); });
-    // The Read and Write buttons are Read All and Write All.
-    onClicked(readButton_, [this] { readFromRadio(TransferMode::All); });
-    onClicked(writeButton_, [this] { writeToRadio(TransferMode::All); });
-    EditCommands* edit = editCommands_;
-    onClicked(editControls_.cutButton, [edit] { edit->cut(); });
-    onClicked(editControls_.copyButton, [edit] { edit->copy(); });
-    onClicked(editControls_.pasteButton, [edit] { edit->paste(); });
+        });
 }
 
 void MainWindow::buildPages(QWidget* client)
@@ -375,7 +194,7 @@ void MainWindow::buildPages(QWidget* client)
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
     connect(channelGrid_, &ChannelGrid::channelStatusChanged, this, &MainWindow::showChannelStatus);
     connect(channelGrid_, &ChannelGrid::gridEntered, this, [this] {
-        editCommands_->updatePasteAvailability();
+        checkPasteAvailability();
         showChannelStatus();
     });
     connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
@@ -397,9 +216,7 @@ void MainWindow::buildCommentLine(QWidget* client)
     label->setBuddy(commentEdit_);
     // A typed change of the comment is an edit; typing on merges into it.
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {
-        const QScopedValueRollback<bool> own(editingComment_, true);
-        session_.Apply(CommentStep(), DocumentChange::Comment,
-                       [&bytes](Document& doc) { doc.SetComment(bytes); });
+        session_.Apply(CommentStep(), [&bytes](Document& doc) { doc.SetComment(bytes); });
     });
 }
 
@@ -439,15 +256,40 @@ void MainWindow::showCaption()
     setWindowTitle(QFile::decodeName(QByteArray::fromStdString(document().Caption())));
 }
 
-void MainWindow::showChangedDocument(DocumentChange what)
+void MainWindow::showChangedDocument(const ChangeNotice& notice)
 {
     showCaption();
-    if (!editingComment_ && Touches(what, DocumentChange::Comment | DocumentChange::RadioType)) {
+    // The comment's face and encoding follow the market of the radio type.
+    if (notice.Touches(DocumentChange::RadioType)) {
         commentEdit_->applyCommentFont(document().Market());
-        commentEdit_->showComment(document().Comment());
+        storeRadioSettings();
     }
+    // The box keeps its text (and cursor) when it already shows the comment it typed.
+    if (notice.Touches(DocumentChange::Comment | DocumentChange::RadioType))
+        commentEdit_->showComment(document().Comment());
     showChannelStatus();
-    editCommands_->showHistoryItems();
+    updateCommandStates();
+}
+
+void MainWindow::storeRadioSettings()
+{
+    QAction* unit = commands_->action("N1200MHzUnit1");
+    if (unit->isChecked() != document().Unit1200())
+        unit->setChecked(document().Unit1200());
+    if (document().RadioType() != storedRadioType_) {
+        storedRadioType_ = document().RadioType();
+        SaveTypeSetting(storedRadioType_);
+    }
+    if (document().Unit1200() != storedUnit1200_) {
+        storedUnit1200_ = document().Unit1200();
+        SaveUnitSetting(storedUnit1200_);
+    }
+}
+
+void MainWindow::checkPasteAvailability()
+{
+    pasteAvailable_ = editCommands_->pasteAvailable();
+    updateCommandStates();
 }
 
 void MainWindow::showAtStart(const QStringList& arguments)
@@ -455,15 +297,14 @@ void MainWindow::showAtStart(const QStringList& arguments)
     RunModal(*splash_);
     show();
     // A file from the command line starts the page afresh, as a read from the radio does.
-    if (!arguments.isEmpty() && fileCommands_->openCommandLine(arguments.join(QLatin1Char(' '))))
-        menuPage_->showAfterRead();
-    editCommands_->updatePasteAvailability();
+    if (!arguments.isEmpty())
+        fileCommands_->openCommandLine(arguments.join(QLatin1Char(' ')));
+    checkPasteAvailability();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (fileCommands_->mayClose()) {
-        showCaption();
         RememberMainWindowPlace(*this);
         event->accept();
     } else {
@@ -474,23 +315,20 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::newDocument()
 {
     pages_->setFocus();
-    if (fileCommands_->newDocument())
-        menuPage_->showAfterNew();
+    fileCommands_->newDocument();
 }
 
 void MainWindow::open()
 {
     pages_->setFocus();
-    if (fileCommands_->open())
-        menuPage_->showMenuRow();
+    fileCommands_->open();
 }
 
 void MainWindow::openFile(const QString& fileName)
 {
     showTransferResult(QString());
     pages_->setFocus();
-    if (fileCommands_->openFile(fileName))
-        menuPage_->showMenuRow();
+    fileCommands_->openFile(fileName);
 }
 
 void MainWindow::readFromRadio(TransferMode mode)
@@ -513,7 +351,10 @@ bool MainWindow::memoryPageShown() const { return pages_->currentWidget() == mem
 
 void MainWindow::pageChanged()
 {
-    editCommands_->pageChanged();
+    if (memoryPageShown())
+        checkPasteAvailability();
+    else
+        updateCommandStates();
     if (memoryPageShown()) {
         showChannelStatus();
     } else {

@@ -1,12 +1,15 @@
 #pragma once
 // The main window: the hub of the program. It owns the document session and shows the document on
 // the pages "Memory" (the channel grid) and "Menu", with the main menu, nine tool buttons, the comment
-// line and the status bar, and makes the windows its commands show. The work itself is done by the
-// file commands, the radio commands, the port menu, the grid and the clipboard commands; every change
-// goes through the session, and the views redraw on its one signal. This window only wires them.
+// line and the status bar, and makes the windows its commands show. Its commands are declared once in
+// its command table; the work itself is done by the file commands, the radio commands, the port menu,
+// the grid and the clipboard commands. Every change goes through the session, and every view (the grid,
+// the menu page, the comment line, the caption, the status bar, the commands' states) follows its one
+// notification. This window only wires them.
 #include "model/radio/TransferMode.h"
 #include "link/document/DocumentSignals.h"
 #include "model/session/DocumentSession.h"
+#include "ui/common/CommandTable.h"
 #include "ui/main/EditCommands.h"
 #include "ui/menu/MenuPage.h"
 
@@ -22,7 +25,6 @@ class SerialPort;
 class QLabel;
 class QMenu;
 class QTabWidget;
-class QToolButton;
 
 namespace larkspur {
 
@@ -84,6 +86,8 @@ public:
     CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
     QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // objectName "PopupMenu1"
+    // The commands of the menus, the pop-up menu and the tool buttons.
+    const CommandTable& commands() const { return *commands_; }
     RecentFilesMenu* recentFiles() const { return recentFiles_; }  // File > Recent Files, "RecentFiles1"
 
     void showChannelStatus();
@@ -101,19 +105,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The commands, each once (MainWindowCommands.cpp), then the menus and buttons that offer them.
+    void declareCommands();
     void buildMenus();
     void buildToolButtons(QWidget* client);
     void buildPages(QWidget* client);
     void buildCommentLine(QWidget* client);
     void buildStatusBar();
     void buildWindows();
-    // The commands behind the items and buttons, made once every control they use is there.
-    void buildCommands();
-    void connectItems();
-    void connectToolButtons();
-    // An item whose triggering first clears the last transfer's result; a transfer then shows its own.
-    QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                     const QKeySequence& shortcut = QKeySequence());
+    // The helpers of the commands, made once every control they use is there.
+    void buildCommandHelpers();
 
     void newDocument();
     void open();
@@ -125,15 +126,21 @@ private:
     void showAbout();
     void pageChanged();
     void showCaption();
-    // The document changed: the caption, the comment line (unless it is its own typing), the status
-    // panels and the Undo and Redo items show it again. The grid and the menu page listen themselves.
-    void showChangedDocument(DocumentChange what);
+    // The document changed: the caption, the comment line, the status panels, the commands' states and
+    // the check of the 1200MHz Unit item show it again; a new radio type or unit is stored in the
+    // settings. The grid and the menu page listen themselves.
+    void showChangedDocument(const ChangeNotice& notice);
+    void storeRadioSettings();
+    // Every command's enabled state, and the steps the Undo and Redo items name.
+    void updateCommandStates();
+    // Asks the clipboard whether the current channel can take what it holds, then updates the states.
+    void checkPasteAvailability();
     bool memoryPageShown() const;
 
     DocumentSession session_;
     // A member, not a child: it stops listening before the session goes.
     DocumentSignals documentSignals_{session_};
-    bool editingComment_ = false;
+    CommandTable* commands_ = nullptr;
     std::unique_ptr<FileCommands> fileCommands_;
     std::unique_ptr<RadioCommands> radioCommands_;
     std::unique_ptr<ChannelListCommands> channelLists_;
@@ -150,43 +157,12 @@ private:
     QMenu* editMenu_ = nullptr;
     QMenu* gridPopupMenu_ = nullptr;
     ChannelEditor* channelEditor_ = nullptr;
-
-    // The menu items, by menu.
-    QAction* newItem_ = nullptr;            // New1
-    QAction* openItem_ = nullptr;           // Open1
     RecentFilesMenu* recentFiles_ = nullptr;  // RecentFiles1
-    QAction* saveItem_ = nullptr;           // Save1
-    QAction* saveAsItem_ = nullptr;         // Save2
-    QAction* compareFileItem_ = nullptr;    // CompareFile1
-    QAction* importCsvItem_ = nullptr;      // ImportCsv1
-    QAction* exportCsvItem_ = nullptr;      // ExportCsv1
-    QAction* exportPdfItem_ = nullptr;      // ExportPdf1
-    QAction* printItem_ = nullptr;          // Print1
-    QAction* exitItem_ = nullptr;           // Exit1
-    QAction* readAllItem_ = nullptr;        // ReadAll1
-    QAction* readMemoryItem_ = nullptr;     // ReadMemory1
-    QAction* readMenuItem_ = nullptr;       // ReadMenu1
-    QAction* writeAllItem_ = nullptr;       // WriteAll1
-    QAction* writeMemoryItem_ = nullptr;    // WriteMemory1
-    QAction* writeMenuItem_ = nullptr;      // WriteMenu1
-    QAction* verifyItem_ = nullptr;         // VerifyAfterWriting1
-    QAction* compareRadioItem_ = nullptr;   // CompareRadio1
-    QAction* unitItem_ = nullptr;           // N1200MHzUnit1
-    QAction* aboutItem_ = nullptr;          // About1
-    // Those of the Edit menu (Undo1, Redo1, Cut1, Copy1, Paste1, Delete1, MemorySort1) and the Paste
-    // of the grid's pop-up menu, with the edit tool buttons.
-    EditControls editControls_;
-    QAction* popupCutItem_ = nullptr;       // Cut2
-    QAction* popupCopyItem_ = nullptr;      // Copy2
-    QAction* popupDeleteItem_ = nullptr;    // Delete2
+    bool pasteAvailable_ = false;
+    // The radio type and unit last stored in the settings, which follow the document's.
+    std::string storedRadioType_;
+    bool storedUnit1200_ = false;
 
-    // The tool buttons, left to right.
-    QToolButton* newButton_ = nullptr;      // SpeedButton7
-    QToolButton* openButton_ = nullptr;     // SpeedButton6
-    QToolButton* saveButton_ = nullptr;     // SpeedButton8
-    QToolButton* printButton_ = nullptr;    // SpeedButton9
-    QToolButton* readButton_ = nullptr;     // SpeedButton4
-    QToolButton* writeButton_ = nullptr;    // SpeedButton5
     std::array<QLabel*, 4> panels_{};
     SplashScreen* splash_ = nullptr;
     AboutBox* aboutBox_ = nullptr;

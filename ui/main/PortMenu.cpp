@@ -1,6 +1,5 @@
 #include "ui/main/PortMenu.h"
 
-#include "model/session/DocumentSession.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
@@ -26,9 +25,9 @@ QString PortCaption(int port)
 
 }  // namespace
 
-PortMenu::PortMenu(DocumentSession& session, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
-                   PortCheck check, DeviceDescription describe, QObject* parent)
-    : QObject(parent), session_(session), unitItem_(unitItem), check_(std::move(check)),
+PortMenu::PortMenu(QMenu& portSelect, QMenu& portSpeed, PortCheck check, DeviceDescription describe,
+                   QObject* parent)
+    : QObject(parent), check_(std::move(check)),
       describe_(std::move(describe))
 {
     for (int port = 1; port <= kComPortCount; ++port) {
@@ -54,8 +53,6 @@ PortMenu::PortMenu(DocumentSession& session, QMenu& portSelect, QMenu& portSpeed
     // The device map can change between runs and by the environment: look it up when shown.
     connect(&portSelect, &QMenu::aboutToShow, this, &PortMenu::showDevicePaths);
     showDevicePaths();
-    unitItem_.setCheckable(true);
-    connect(&unitItem_, &QAction::triggered, this, &PortMenu::toggleUnit1200);
 }
 
 void PortMenu::checkOnly(const std::array<QAction*, 20>& items, int count, int chosen)
@@ -70,7 +67,6 @@ void PortMenu::load(const UserSettings& settings)
     speedName_ = settings.speedName;
     checkOnly(ports_, kComPortCount, CommPortNumber(portName_));
     checkOnly(speeds_, kSpeedCount, CommSpeedNumber(speedName_));
-    unitItem_.setChecked(session_.document().Unit1200());
 }
 
 void PortMenu::showDevicePaths()
@@ -107,14 +103,6 @@ void PortMenu::chooseSpeed(int speed)
     checkOnly(speeds_, kSpeedCount, speed);
     speedName_ = larkspur::SpeedName(speed);
     SaveSpeedSetting(speedName_);
-}
-
-void PortMenu::toggleUnit1200()
-{
-    const bool fitted = !session_.document().Unit1200();
-    session_.SetUnit1200(fitted);
-    unitItem_.setChecked(fitted);
-    SaveUnitSetting(fitted);
 }
 
 }  // namespace larkspur

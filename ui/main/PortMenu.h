@@ -1,6 +1,6 @@
 #pragma once
 // The port items of the Radio menu: Port Select (Com1 ... Com20, then Assign Device... to choose the
-// device a port stands for), Port Speed (9600 ... 57600 bit/s) and the 1200MHz Unit switch. Each choice
+// device a port stands for) and Port Speed (9600 ... 57600 bit/s). Each choice
 // is written to the settings at once.
 #include <QObject>
 #include <QString>
@@ -12,7 +12,6 @@ class QMenu;
 
 namespace larkspur {
 
-class DocumentSession;
 struct UserSettings;
 
 class PortMenu : public QObject {
@@ -23,10 +22,10 @@ public:
     // A port's device path as the status tip of its item shows it.
     using DeviceDescription = std::function<QString(const QString& deviceName)>;
 
-    PortMenu(DocumentSession& session, QMenu& portSelect, QMenu& portSpeed, QAction& unitItem,
-             PortCheck check, DeviceDescription describe, QObject* parent = nullptr);
+    PortMenu(QMenu& portSelect, QMenu& portSpeed, PortCheck check, DeviceDescription describe,
+             QObject* parent = nullptr);
 
-    // Takes the loaded port, speed and unit flag and checks their items.
+    // Takes the loaded port and speed and checks their items.
     void load(const UserSettings& settings);
 
     const QString& portName() const { return portName_; }
@@ -40,15 +39,12 @@ public:
 
     void choosePort(int port);    // Com11Click ... Com201Click
     void chooseSpeed(int speed);  // N9600bps1Click ... N57600bps1Click
-    void toggleUnit1200();
     // Assign Device...: the device of the chosen port (or another) in the Assign Device dialog.
     void assignDevice();
 
 private:
     void checkOnly(const std::array<QAction*, 20>& items, int count, int chosen);
 
-    DocumentSession& session_;
-    QAction& unitItem_;
     PortCheck check_;
     DeviceDescription describe_;
     std::array<QAction*, 20> ports_{};

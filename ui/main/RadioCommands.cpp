@@ -15,9 +15,9 @@
 namespace larkspur {
 
 RadioCommands::RadioCommands(DocumentSession& session, FileCommands& files, ReadWindow& readWindow,
-                             WriteWindow& writeWindow, PortCheck portProblem, std::function<void()> afterRead)
+                             WriteWindow& writeWindow, PortCheck portProblem)
     : session_(session), files_(files), readWindow_(readWindow), writeWindow_(writeWindow),
-      portProblem_(std::move(portProblem)), afterRead_(std::move(afterRead))
+      portProblem_(std::move(portProblem))
 {}
 
 bool RadioCommands::portUsable(const QString& message)
@@ -37,16 +37,12 @@ void RadioCommands::read(TransferMode mode)
         return;
     const std::string typeBefore = session_.document().RadioType();
     session_.BeginRead();  // the caption names the radio while the read runs
-    afterRead_();
     // Only a whole read (the window accepted) stands for the radio's contents; any other end leaves the
     // document as it was, and the read's message has said so.
-    if (readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted) {
+    if (readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted)
         session_.ApplyRead(readWindow_.document(), typeBefore);
-        SaveTypeSetting(session_.document().RadioType());
-    } else {
+    else
         session_.AbandonRead();
-    }
-    afterRead_();
 }
 
 void RadioCommands::write(TransferMode mode)

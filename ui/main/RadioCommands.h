@@ -23,9 +23,8 @@ public:
     // Checks the selected port: nothing when it can be opened, else why not.
     using PortCheck = std::function<std::optional<PortDiagnosis>()>;
 
-    // `afterRead` puts the menu page back to its start once a read begins and once it is applied.
     RadioCommands(DocumentSession& session, FileCommands& files, ReadWindow& readWindow, WriteWindow& writeWindow,
-                  PortCheck portProblem, std::function<void()> afterRead);
+                  PortCheck portProblem);
 
     void read(TransferMode mode);
     // After a write that completed, and when "Verify After Writing" is on, the written part is read
@@ -50,7 +49,6 @@ private:
     ReadWindow& readWindow_;
     WriteWindow& writeWindow_;
     PortCheck portProblem_;
-    std::function<void()> afterRead_;
     QString lastVerification_;
 };
 

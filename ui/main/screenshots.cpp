@@ -122,8 +122,8 @@ int main(int argc, char** argv)
     });
     larkspur::MainWindow mainWindow(std::make_unique<larkspur::RegionDialog>());
     larkspur::InstallModalRunner({});
-    if (args.size() > 2 && mainWindow.fileCommands().openCommandLine(args[2]))
-        mainWindow.menuPage()->showAfterRead();
+    if (args.size() > 2)
+        mainWindow.fileCommands().openCommandLine(args[2]);
 
     ok = Save(mainWindow, folder, "main-memory") && ok;
     // Enlarged to 1000 x 800: the grid shows more channels, the comment line and the status bar stretch.

@@ -45,9 +45,14 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
     : QTableView(parent), doc_(document.document()), model_(new ChannelGridModel(doc_, this))
 {
     // Rows are refreshed in place, so the current row and the view stay where they were.
-    connect(&document, &DocumentSignals::documentChanged, this, [this](DocumentChange what) {
-        if (what != DocumentChange::File)
+    connect(&document, &DocumentSignals::documentChanged, this, [this](const ChangeNotice& notice) {
+        // The names follow the market's encoding: a new radio type redraws every row.
+        if (notice.Touches(DocumentChange::RadioType)) {
             refresh();
+        } else if (notice.channels.any()) {
+            model_->refresh(notice.channels);
+            emit channelStatusChanged();
+        }
     });
     setObjectName(QStringLiteral("StringGrid1"));
     setAccessibleName(QStringLiteral("Memory channels"));

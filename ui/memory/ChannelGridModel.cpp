@@ -3,6 +3,8 @@
 #include "model/document/Document.h"
 #include "link/text/DocumentText.h"
 
+#include <algorithm>
+
 namespace larkspur {
 
 QString ChannelGridHeading(int column)
@@ -22,8 +24,21 @@ ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)
 
 void ChannelGridModel::refresh()
 {
+    std::bitset<kChannelCount> all;
+    refresh(all.set());
+}
+
+void ChannelGridModel::refresh(const std::bitset<kChannelCount>& channels)
+{
+    if (channels.none())
+        return;
     DocumentTextDecoder decoder(doc_.Market());
+    int first = kChannelCount, last = -1;
     for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!channels.test(static_cast<std::size_t>(channel)))
+            continue;
+        first = std::min(first, channel);
+        last = channel;
         const ChannelGridRow texts = FormatChannelGridRow(doc_.channels, channel);
         // The sentence is ASCII but for the name, so it decodes as the name does.
         descriptions_[static_cast<std::size_t>(channel)] =
@@ -37,7 +52,7 @@ void ChannelGridModel::refresh()
                                       : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
         }
     }
-    emit dataChanged(index(0, 0), index(kChannelCount - 1, kChannelGridColumns - 1),
+    emit dataChanged(index(first, 0), index(last, kChannelGridColumns - 1),
                      {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <array>
+#include <bitset>
 #include <vector>
 
 namespace larkspur {
@@ -17,8 +18,9 @@ class ChannelGridModel : public QAbstractTableModel {
 public:
     explicit ChannelGridModel(const Document& doc, QObject* parent = nullptr);
 
-    // Rebuilds every row from the store.
+    // Rebuilds every row from the store, or the rows of `channels`.
     void refresh();
+    void refresh(const std::bitset<kChannelCount>& channels);
     QString text(int channel, int column) const;
     // The row read as one sentence; a screen reader hears it on the channel number's cell, where the
     // grid keeps its current cell.

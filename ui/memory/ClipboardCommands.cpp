@@ -45,22 +45,19 @@ void ClipboardCommands::copy(int channel)
 
 void ClipboardCommands::cut(int channel)
 {
-    const std::string text = session_.Apply(CutStep(), DocumentChange::Channels,
-                                            [channel](Document& doc) { return CutChannel(doc, channel); });
+    const std::string text = session_.Apply(CutStep(), [channel](Document& doc) { return CutChannel(doc, channel); });
     PutChannelTextOnClipboard(text);
     emit clipboardWritten();
 }
 
 void ClipboardCommands::paste(int channel)
 {
-    session_.Apply(PasteStep(), DocumentChange::Channels,
-                   [&](Document& doc) { return PasteChannel(doc, channel, buffer_); });
+    session_.Apply(PasteStep(), [&](Document& doc) { return PasteChannel(doc, channel, buffer_); });
 }
 
 void ClipboardCommands::remove(int channel)
 {
-    session_.Apply(DeleteStep(), DocumentChange::Channels,
-                   [channel](Document& doc) { DeleteChannels(doc, channel, channel); });
+    session_.Apply(DeleteStep(), [channel](Document& doc) { DeleteChannels(doc, channel, channel); });
 }
 
 bool ClipboardCommands::pasteAvailable(int channel)

@@ -44,7 +44,7 @@ SortDialog::SortDialog(DocumentSession& session, QWidget* parent)
 void SortDialog::sort()
 {
     const SortKey key = memoryNameButton_->isChecked() ? SortKey::MemoryName : SortKey::RxFrequency;
-    session_.Apply(SortStep(), DocumentChange::Channels, [key](Document& doc) { SortChannels(doc, key); });
+    session_.Apply(SortStep(), [key](Document& doc) { SortChannels(doc, key); });
     accept();
 }
 

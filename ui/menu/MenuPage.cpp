@@ -61,7 +61,7 @@ MenuPage::MenuPage(DocumentSignals& document, QWidget* parent)
     setFont(SerifFont(12));
     buildControls();
     setTabOrder();
-    hideValueControls();
+    showValueControls({});
 }
 
 void MenuPage::buildControls()
@@ -73,7 +73,7 @@ void MenuPage::buildControls()
     area->add(rowList_, QRect(7, 62, 488, 229), Anchor::GrowBoth);
     rowList_->setUniformItemSizes(true);
     rowList_->setAccessibleName(QStringLiteral("Menu settings"));
-    connect(rowList_, &QListWidget::currentRowChanged, this, [this] { showMenuRow(); });
+    connect(rowList_, &QListWidget::currentRowChanged, this, [this] { presentRow(); });
 
     bankGroup_ = new QGroupBox(QStringLiteral("Menu A/B"), this);
     bankGroup_->setObjectName(QStringLiteral("RadioGroup1"));
@@ -93,7 +93,7 @@ void MenuPage::buildControls()
             bank_ = bank;
             emit selectedBankChanged(bank_);
         }
-        showMenuRow();
+        presentRow();
     });
 
     const char* captions[] = {"OFF", "ON", "OTHER"};
@@ -122,7 +122,7 @@ void MenuPage::buildControls()
         dtmfChannelList_->addItem(QStringLiteral("%1ch").arg(channel));
     connect(dtmfChannelList_, &QComboBox::activated, this, [this](int channel) {
         dtmfChannel_ = channel;
-        showDtmfMemory();
+        showMenuRow();
     });
 
     dtmfNameEdit_ =
@@ -210,26 +210,32 @@ void MenuPage::fillMenuList()
     }
 }
 
-void MenuPage::resetMenuPage()
+void MenuPage::showChangedDocument(const ChangeNotice& notice)
 {
-    const std::string radioType = doc_.RadioType();
-    session_.Begin(radioType, doc_.Unit1200());
-    showAfterRead();
-}
-
-void MenuPage::showChangedDocument(DocumentChange what)
-{
-    if (storing_)
+    switch (notice.replacement) {
+    case Replacement::Start:
+    case Replacement::StartFile:
+    case Replacement::Read:
+    case Replacement::Backup: startAfresh(); return;
+    case Replacement::New: selectBank(0); break;
+    default: break;
+    }
+    // A read that begins starts the page afresh, whatever becomes of it.
+    if (notice.cause == ChangeCause::ReadStarted) {
+        startAfresh();
         return;
-    if (Touches(what, DocumentChange::RadioType)) {
+    }
+    if (notice.Touches(DocumentChange::RadioType)) {
         const int row = selectedRow();
         fillMenuList();
+        const QSignalBlocker quiet(rowList_);
         selectRow(row >= 0 && row < rowList_->count() ? row : 0);
     }
-    showMenuRow();
+    if (notice.parts != DocumentChange::File)
+        presentRow();
 }
 
-void MenuPage::showAfterRead()
+void MenuPage::startAfresh()
 {
     fillMenuList();
     {
@@ -238,51 +244,72 @@ void MenuPage::showAfterRead()
     }
     selectBank(0);
     dtmfChannel_ = 0;
-    showMenuRow();
+    presentRow();
 }
 
-void MenuPage::showAfterNew()
+void MenuPage::showValueControls(std::initializer_list<QWidget*> shown)
 {
-    selectBank(0);
-    showMenuRow();
-}
-
-void MenuPage::hideValueControls()
-{
-    for (QRadioButton* button : choiceButtons_) {
-        button->setEnabled(true);
-        button->hide();
+    QWidget* all[] = {choiceButtons_[0], choiceButtons_[1], choiceButtons_[2], choiceList_,    dtmfChannelList_,
+                      dtmfNameEdit_,     dtmfCodeEdit_,     callSignEdit_,     idCodeEdit_,    dtmfNameLabel_,
+                      dtmfCodeLabel_,    idCodeLabel_,      callSignLabel_};
+    // Set only where it differs: a control being typed into keeps its focus through the change it made.
+    for (QWidget* control : all) {
+        const bool visible = std::find(shown.begin(), shown.end(), control) != shown.end();
+        if (control->isVisibleTo(this) != visible)
+            control->setVisible(visible);
     }
-    choiceList_->setEnabled(true);
-    QWidget* others[] = {choiceList_, dtmfChannelList_, dtmfNameEdit_,  dtmfCodeEdit_, callSignEdit_,
-                         idCodeEdit_, dtmfNameLabel_,   dtmfCodeLabel_, idCodeLabel_,  callSignLabel_};
-    for (QWidget* control : others)
-        control->hide();
 }
 
-void MenuPage::showMenuRow()
+void MenuPage::presentRow()
 {
-    hideValueControls();
+    correctShownRow();
+    showMenuRow();
+}
+
+void MenuPage::correctShownRow()
+{
     const int row = selectedRow();
     if (row < 0)
         return;
     const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
+    if (rowInfo.kind == MenuRowKind::DtmfMemory || rowInfo.kind == MenuRowKind::IdCode ||
+        rowInfo.kind == MenuRowKind::CallSign)
+        return;
+    const MenuAddress at{.menu = rowInfo.menu, .sub = rowInfo.sub};
+    const ShownMenuValue shown = ShowMenuValue(row, storedValue(at), doc_.RadioType());
+    // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
+    if (shown.replacement)
+        session_.Correct([&](Document& doc) { doc.menus.SetMenuValue(bank_, at, *shown.replacement); });
+}
+
+void MenuPage::showMenuRow()
+{
+    const int row = selectedRow();
+    if (row < 0) {
+        showValueControls({});
+        return;
+    }
+    const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     const std::string value = storedValue({.menu = rowInfo.menu, .sub = rowInfo.sub});
+    const QString label = Latin1(MenuRowLabel(row));
     switch (rowInfo.kind) {
     case MenuRowKind::DtmfMemory: showDtmfMemory(); break;
     case MenuRowKind::IdCode:
-        idCodeEdit_->setText(Latin1(value));
-        idCodeEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
-        idCodeEdit_->show();
-        idCodeLabel_->show();
+        // The box shows the value when what it would store is the value.
+        if (IdCodeToStore(idCodeEdit_->displayText().toStdString()) != value)
+            idCodeEdit_->setText(Latin1(value));
+        idCodeEdit_->setAccessibleDescription(label);
+        showValueControls({idCodeEdit_, idCodeLabel_});
         break;
     case MenuRowKind::CallSign:
         callSignEdit_->setMarket(doc_.Market());
-        callSignEdit_->showBytes(value);
-        callSignEdit_->setAccessibleDescription(Latin1(MenuRowLabel(row)));
-        lastValidCallSign_ = value;
-        callSignEdit_->show();
-        callSignLabel_->show();
+        // A box whose text stores as the value keeps it (a trailing "-" or an empty box for "NOCALL").
+        if (!callSignEdit_->isVisibleTo(this) || CheckCallSign(callSignEdit_->bytes(), lastValidCallSign_).stored != value) {
+            callSignEdit_->showBytes(value);
+            lastValidCallSign_ = value;
+        }
+        callSignEdit_->setAccessibleDescription(label);
+        showValueControls({callSignEdit_, callSignLabel_});
         break;
     default: showChoiceRow(row, value); break;
     }
@@ -294,50 +321,54 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     const std::string& type = doc_.RadioType();
     const std::vector<std::string> choices = MenuRowChoices(row, type);
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
-    // A PF key naming a menu this radio lacks gets the row's default; no edit of the user's.
-    if (shown.replacement)
-        session_.Correct([&](Document& doc) {
-            doc.menus.SetMenuValue(bank_, {.menu = rowInfo.menu, .sub = rowInfo.sub}, *shown.replacement);
-        });
     const QString label = Latin1(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
     if (rowInfo.kind == MenuRowKind::TwoChoices || rowInfo.kind == MenuRowKind::ThreeChoices) {
+        std::vector<QWidget*> buttons;
         for (std::size_t i = 0; i < choices.size() && i < choiceButtons_.size(); ++i) {
             QRadioButton* button = choiceButtons_[i];
-            button->setText(Latin1(choices[i]));
+            if (button->text() != Latin1(choices[i]))
+                button->setText(Latin1(choices[i]));
             button->setAccessibleDescription(label);
             button->setEnabled(!readOnly);
-            button->show();
+            buttons.push_back(button);
         }
-        if (QRadioButton* button = choiceButton(shown.choice))
+        if (QRadioButton* button = choiceButton(shown.choice); button && !button->isChecked())
             button->setChecked(true);
+        showValueControls({buttons.size() > 0 ? buttons[0] : nullptr, buttons.size() > 1 ? buttons[1] : nullptr,
+                           buttons.size() > 2 ? buttons[2] : nullptr});
         return;
     }
+    QStringList items;
+    for (const std::string& choice : choices)
+        items << Latin1(choice);
+    QStringList listed;
+    for (int i = 0; i < choiceList_->count(); ++i)
+        listed << choiceList_->itemText(i);
     {
         const QSignalBlocker quiet(choiceList_);
-        choiceList_->clear();
-        for (const std::string& choice : choices)
-            choiceList_->addItem(Latin1(choice));
-        choiceList_->setCurrentIndex(shown.choice);
+        if (listed != items) {
+            choiceList_->clear();
+            choiceList_->addItems(items);
+        }
+        if (choiceList_->currentIndex() != shown.choice)
+            choiceList_->setCurrentIndex(shown.choice);
     }
     choiceList_->setAccessibleName(label);
     choiceList_->setEnabled(!readOnly);
-    choiceList_->show();
+    showValueControls({choiceList_});
 }
 
 void MenuPage::showDtmfMemory()
 {
     const std::string market = doc_.Market();
-    dtmfChannelList_->setCurrentIndex(dtmfChannel_);
+    if (dtmfChannelList_->currentIndex() != dtmfChannel_)
+        dtmfChannelList_->setCurrentIndex(dtmfChannel_);
     dtmfNameEdit_->setMarket(market);
     dtmfCodeEdit_->setMarket(market);
-    const std::string name = storedValue({.menu = kDtmfMenu, .entry = dtmfChannel_});
-    const std::string code = storedValue({.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_});
-    dtmfNameEdit_->showBytes(name);
-    dtmfCodeEdit_->showBytes(code);
-    QWidget* controls[] = {dtmfChannelList_, dtmfNameEdit_, dtmfNameLabel_, dtmfCodeEdit_, dtmfCodeLabel_};
-    for (QWidget* control : controls)
-        control->show();
+    dtmfNameEdit_->showBytes(storedValue({.menu = kDtmfMenu, .entry = dtmfChannel_}));
+    dtmfCodeEdit_->showBytes(storedValue({.menu = kDtmfMenu, .entry = kDtmfChannels + dtmfChannel_}));
+    showValueControls({dtmfChannelList_, dtmfNameEdit_, dtmfNameLabel_, dtmfCodeEdit_, dtmfCodeLabel_});
 }
 
 void MenuPage::storeMenuEdit()
@@ -393,10 +424,7 @@ std::string MenuPage::storedValue(const MenuAddress& at) const { return doc_.men
 
 void MenuPage::storeValue(int row, const MenuAddress& at, const std::string& text)
 {
-    // The controls already show the value: the page does not redraw its own edit.
-    const QScopedValueRollback<bool> own(storing_, true);
-    session_.Apply(MenuValueStep(bank_, row, at), DocumentChange::Menus,
-                   [&](Document& doc) { doc.menus.SetMenuValue(bank_, at, text); });
+    session_.Apply(MenuValueStep(bank_, row, at), [&](Document& doc) { doc.menus.SetMenuValue(bank_, at, text); });
 }
 
 void MenuPage::refuseCharacter() { CurrentPrompts().inform(QString::fromLatin1(kInvalidCharacterNotice)); }

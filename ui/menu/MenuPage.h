@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <string>
 
 class QButtonGroup;
@@ -30,17 +31,6 @@ class MenuPage : public QWidget {
 public:
     explicit MenuPage(DocumentSignals& document, QWidget* parent = nullptr);
 
-    // The page operations of the main window and the read window.
-    // Start-up: both banks to their defaults (the document begins afresh, unchanged), list filled,
-    // row 0, bank A, DTMF channel 0, row shown.
-    void resetMenuPage();
-    // After a read from the radio (or a file opened from the command line, whose menus start from
-    // the defaults already): list refilled for the radio type, row 0, bank A, DTMF channel 0, shown.
-    void showAfterRead();
-    // After New: bank A, the same row shown again.
-    void showAfterNew();
-    // After Open, or whenever the document changed: the selected row shown again.
-    void showMenuRow();
     // Fills the list with the labels of the rows the document's radio type has.
     void fillMenuList();
 
@@ -68,9 +58,22 @@ signals:
     void selectedBankChanged(int bank);
 
 private:
+    // The page follows the document: a read (or start-up, or the command line's file) starts it
+    // afresh at row 0 of Menu A, New goes back to Menu A on the same row, a new radio type brings its
+    // own list on the same line where it has one, and any change shows the selected row again.
+    void showChangedDocument(const ChangeNotice& notice);
+    // List refilled for the radio type, row 0, bank A, DTMF channel 0, shown.
+    void startAfresh();
+    // The row chosen (or shown again after a change): a PF key naming a menu the radio type lacks
+    // takes the row's default in the document, as the radio does, before the row is drawn.
+    void presentRow();
+    void correctShownRow();
+    // Draws the selected row of the selected bank; each control is set only where it differs.
+    void showMenuRow();
     void buildControls();
     void setTabOrder();
-    void hideValueControls();
+    // Shows exactly `shown` of the value controls and their labels, leaving the others hidden.
+    void showValueControls(std::initializer_list<QWidget*> shown);
     void showChoiceRow(int row, const std::string& value);
     void showDtmfMemory();
     // The user picked a choice or changed the ID code: the value goes into the store.
@@ -78,9 +81,6 @@ private:
     void storeDtmfText(int entry, const std::string& bytes);
     void checkCallSign(const std::string& text);
     void refuseCharacter();
-    // The document changed: a changed radio type brings its own list (on the same line where it has
-    // one), and the row is shown again, unless the change is the page's own typing.
-    void showChangedDocument(DocumentChange what);
     // A value of the selected bank.
     std::string storedValue(const MenuAddress& at) const;
     // The user's value at `at` of the selected bank, shown on list row `row`, as an edit.
@@ -88,7 +88,6 @@ private:
 
     DocumentSession& session_;
     const Document& doc_;
-    bool storing_ = false;
     QListWidget* rowList_ = nullptr;
     QGroupBox* bankGroup_ = nullptr;
     QButtonGroup* bankButtons_ = nullptr;

@@ -1,0 +1,149 @@
+// The main window's commands, each declared once, and the menus, pop-up menu and tool buttons that
+// offer them.
+#include "ui/main/MainWindow.h"
+
+#include "link/serial/SerialDevices.h"
+#include "link/serial/SerialPort.h"
+#include "link/settings/PortResolution.h"
+#include "link/settings/Settings.h"
+#include "ui/main/Artwork.h"
+#include "ui/main/ChannelListCommands.h"
+#include "ui/main/CompareCommands.h"
+#include "ui/main/FileCommands.h"
+#include "ui/main/PortMenu.h"
+#include "ui/main/RadioCommands.h"
+#include "ui/main/RecentFilesMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace larkspur {
+namespace {
+
+QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+}  // namespace
+
+void MainWindow::declareCommands()
+{
+    // Each command first clears the last transfer's result in the status bar; a transfer then shows
+    // its own.
+    commands_ = new CommandTable(*this, [this] { showTransferResult(QString()); });
+    CommandTable& table = *commands_;
+    using A = Availability;
+    const auto button = [](const char* name, int x, const char* tip, ToolGlyph glyph, const char* description) {
+        return ToolButtonPlace{name, x, tip, description, ToolIcon(glyph)};
+    };
+
+    table.add({"New1", tr("&New"), {Ctrl(Qt::Key_N)}, [this] { newDocument(); }, A::Always, nullptr,
+               button("SpeedButton7", 4, "New", ToolGlyph::New, "Start a new channel file")});
+    table.add({"Open1", tr("&Open..."), {Ctrl(Qt::Key_O)}, [this] { open(); }, A::Always, nullptr,
+               button("SpeedButton6", 29, "Open", ToolGlyph::Open, "Open a channel file")});
+    table.add({"Save1", tr("&Save"), {Ctrl(Qt::Key_S)}, [this] { fileCommands_->save(); }, A::Always, nullptr,
+               button("SpeedButton8", 54, "Save", ToolGlyph::Save, "Save the channel file")});
+    table.add({"Save2", tr("Save &As..."), {}, [this] { fileCommands_->saveAs(); }});
+    table.add({"CompareFile1", tr("Compare &With File\u2026"), {}, [this] { compareCommands_->compareWithFile(); }});
+    table.add({"ImportCsv1", tr("&Import CSV..."), {}, [this] { channelLists_->importList(); }});
+    table.add({"ExportCsv1", tr("&Export CSV..."), {}, [this] { channelLists_->exportList(); }});
+    table.add({"ExportPdf1", tr("Export P&DF..."), {}, [this] { channelLists_->exportPdf(); }});
+    table.add({"Print1", tr("&Print..."), {}, [this] { print(); }, A::Always, nullptr,
+               button("SpeedButton9", 92, "Print", ToolGlyph::Print, "Print the channels and menus")});
+    table.add({"Exit1", tr("E&xit"), {}, [this] { close(); }});
+
+    // The Read and Write buttons are Read All and Write All.
+    table.add({"ReadAll1", tr("&All"), {}, [this] { readFromRadio(TransferMode::All); }, A::Always, nullptr,
+               button("SpeedButton4", 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio")});
+    table.add({"ReadMemory1", tr("&Memory"), {}, [this] { readFromRadio(TransferMode::Memory); }});
+    table.add({"ReadMenu1", tr("M&enu"), {}, [this] { readFromRadio(TransferMode::Menu); }});
+    table.add({"WriteAll1", tr("&All"), {}, [this] { writeToRadio(TransferMode::All); }, A::Always, nullptr,
+               button("SpeedButton5", 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio")});
+    table.add({"WriteMemory1", tr("&Memory"), {}, [this] { writeToRadio(TransferMode::Memory); }});
+    table.add({"WriteMenu1", tr("M&enu"), {}, [this] { writeToRadio(TransferMode::Menu); }});
+    table.add({"VerifyAfterWriting1", tr("&Verify After Writing"), {},
+               [this] { SaveVerifySetting(commands_->action("VerifyAfterWriting1")->isChecked()); }, A::Always,
+               nullptr, std::nullopt, true});
+    table.add({"CompareRadio1", tr("&Compare With Radio\u2026"), {}, [this] { radioCommands_->compareWithRadio(); }});
+    // A setting of the radio, not an edit: the settings and the check mark follow the document.
+    table.add({"N1200MHzUnit1", tr("&1200MHz Unit"), {},
+               [this] { session_.SetUnit1200(!document().Unit1200()); }, A::Always, nullptr, std::nullopt, true});
+
+    table.add({"Undo1", tr("&Undo"), {Ctrl(Qt::Key_Z)}, [this] { editCommands_->undo(); }, A::Undo});
+    table.add({"Redo1", tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Ctrl(Qt::Key_Y)},
+               [this] { editCommands_->redo(); }, A::Redo});
+    table.add({"Cut1", tr("Cu&t"), {Ctrl(Qt::Key_X)}, [this] { editCommands_->cut(); }, A::MemoryPage, "Cut2",
+               button("SpeedButton2", 196, "Cut", ToolGlyph::Cut, "Cut the current channel")});
+    table.add({"Copy1", tr("&Copy"), {Ctrl(Qt::Key_C)}, [this] { editCommands_->copy(); }, A::MemoryPage, "Copy2",
+               button("SpeedButton1", 221, "Copy", ToolGlyph::Copy, "Copy the current channel")});
+    table.add({"Paste1", tr("&Paste"), {Ctrl(Qt::Key_V)}, [this] { editCommands_->paste(); }, A::Paste, "Paste2",
+               button("SpeedButton3", 246, "Paste", ToolGlyph::Paste, "Paste into the current channel")});
+    table.add({"Delete1", tr("&Delete"), {Ctrl(Qt::Key_Delete)}, [this] { editCommands_->remove(); }, A::MemoryPage,
+               "Delete2"});
+    table.add({"MemorySort1", tr("Memory channel &Sort..."), {}, [this] { editCommands_->sort(); }, A::MemoryPage});
+
+    table.add({"About1", tr("&About..."), {}, [this] { showAbout(); }});
+}
+
+void MainWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const CommandTable& table = *commands_;
+    const auto addMenu = [](QMenu& parent, const QString& caption, const char* name) {
+        QMenu* menu = parent.addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    table.fill(*file, {"New1", "Open1"});
+    recentFiles_ = new RecentFilesMenu(*file, [this](const QString& path) { openFile(path); }, this);
+    table.fill(*file, {"Save1", "Save2", "CompareFile1", "-", "ImportCsv1", "ExportCsv1", "ExportPdf1", "-",
+                       "Print1", "-", "Exit1"});
+
+    QMenu* radio = bar->addMenu(tr("&Radio"));
+    radio->setObjectName(QStringLiteral("Radio1"));
+    table.fill(*addMenu(*radio, tr("&Read"), "Read1"), {"ReadAll1", "ReadMemory1", "ReadMenu1"});
+    table.fill(*addMenu(*radio, tr("&Write"), "Write1"), {"WriteAll1", "WriteMemory1", "WriteMenu1"});
+    table.fill(*radio, {"VerifyAfterWriting1", "CompareRadio1", "-"});
+    table.action("VerifyAfterWriting1")->setChecked(LoadVerifySetting());
+    QMenu* portSelect = addMenu(*radio, tr("&Port Select"), "PortSelect1");
+    QMenu* portSpeed = addMenu(*radio, tr("Port &Speed"), "PortSpeed1");
+    table.fill(*radio, {"-", "N1200MHzUnit1"});
+    portMenu_ = new PortMenu(
+        *portSelect, *portSpeed,
+        [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
+        [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
+
+    editMenu_ = bar->addMenu(tr("&Edit"));
+    editMenu_->setObjectName(QStringLiteral("Edit1"));
+    table.fill(*editMenu_, {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "Delete1", "-", "MemorySort1"});
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    table.fill(*help, {"About1"});
+
+    // The grid's pop-up menu: the channel commands, without their shortcuts.
+    gridPopupMenu_ = new QMenu(this);
+    gridPopupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    table.fillPopup(*gridPopupMenu_);
+}
+
+void MainWindow::updateCommandStates()
+{
+    commands_->updateEnabled({.memoryPage = memoryPageShown(),
+                              .pasteAvailable = pasteAvailable_,
+                              .canUndo = history().CanUndo(),
+                              .canRedo = history().CanRedo()});
+    // The Undo and Redo items name the steps they would take back or repeat.
+    const auto name = [](QAction* item, const QString& verb, bool available, const std::string& step) {
+        const QString text = available ? verb + QLatin1Char(' ') + QString::fromStdString(step) : verb;
+        if (item->text() != text)
+            item->setText(text);
+    };
+    name(commands_->action("Undo1"), tr("&Undo"), history().CanUndo(), history().UndoName());
+    name(commands_->action("Redo1"), tr("&Redo"), history().CanRedo(), history().RedoName());
+}
+
+}  // namespace larkspur
