@@ -55,7 +55,7 @@ struct Command {
     Availability availability = Availability::Always;
     // The same command on a pop-up menu, by its layout name ("Cut2"); the pop-up shows no shortcut.
     const char* popupName = nullptr;
-    std::optional<ToolButtonPlace> button;
+    std::optional<ToolButtonPlace> button = std::nullopt;
     // A check item: `run` is called after the check mark moved.
     bool checkable = false;
 };
