@@ -22,6 +22,9 @@
 #include "model/radio/ReadStop.h"
 #include "link/transfer/TransferRunner.h"
 #include "model/radio/WriteEngine.h"
+#include "model/radio/WriteStop.h"
+#include "model/memory/ChannelStore.h"
+#include "model/memory/GridRows.h"
 
 namespace larkspur::cli {
 
@@ -168,6 +171,17 @@ int ExitCodeOf(TransferResult result)
 
 }  // namespace
 
+std::optional<int> FromOption(const CliArgs& parsed)
+{
+    const std::string text = parsed.Option("--from", "");
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int channel = std::stoi(text);
+    if (channel >= kChannelCount)
+        return std::nullopt;
+    return channel;
+}
+
 TransferMode ModeOption(const CliArgs& parsed)
 {
     return ModeOf(parsed.Option("--mode", "all")).value_or(TransferMode::All);
@@ -241,10 +255,15 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
 
     InterruptAsCancel interrupt(runner);
     std::unique_ptr<TransferEngine> engine;
-    if (kind == TransferKind::Write)
-        engine = std::make_unique<WriteEngine>(doc, runner);
-    else
+    WriteEngine* writer = nullptr;
+    if (kind == TransferKind::Write) {
+        auto owned = std::make_unique<WriteEngine>(doc, runner);
+        writer = owned.get();
+        writer->setFirstChannel(FromOption(parsed).value_or(0));
+        engine = std::move(owned);
+    } else {
         engine = std::make_unique<ReadEngine>(doc, runner);
+    }
     runner.start(*engine, ModeOption(parsed));
     if (!result)
         QCoreApplication::exec();
@@ -254,6 +273,12 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     // A read that did not finish saves nothing: say so, and how far it got.
     if (kind == TransferKind::Read && ended != TransferResult::Completed)
         std::cerr << "Nothing was saved. " << ReadStopText(engine->state(), ModeOption(parsed)) << '\n';
+    // A write that did not finish says what the radio holds now, and where to go on from.
+    if (writer && ended != TransferResult::Completed) {
+        std::cerr << RadioStandText(writer->reach()) << '\n';
+        if (const auto resume = ResumeChannel(writer->reach()))
+            std::cerr << "Write the rest with --from " << ChannelNumberText(*resume) << ".\n";
+    }
     return ExitCodeOf(ended);
 }
 

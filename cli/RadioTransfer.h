@@ -1,6 +1,7 @@
 #pragma once
 // What `read` and `write` share: the port and speed options, and running one transfer on the
 // serial line with a progress bar, Ctrl-C as Cancel and the program's messages on standard error.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ enum class TransferKind { Read, Write, Verify };
 
 // The part --mode names (all when it is not given).
 TransferMode ModeOption(const CliArgs& parsed);
+
+// The channel --from names (000 to 299, leading zeros or not); nothing when it is not given or names
+// no channel.
+std::optional<int> FromOption(const CliArgs& parsed);
 
 // Runs the transfer of --mode on `doc` (a read or verification fills it) on the port and speed of `parsed`; returns 0 when it completed, kCancelledExit
 // after Ctrl-C, kFailureExit after a failure (whose message has been printed).

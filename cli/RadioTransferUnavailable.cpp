@@ -25,6 +25,7 @@ std::string SpeedChoices() { return "BPS"; }
 
 // Never reached: CheckLinkOptions refuses every radio subcommand first.
 TransferMode ModeOption(const CliArgs&) { return TransferMode::All; }
+std::optional<int> FromOption(const CliArgs&) { return std::nullopt; }
 
 int RunRadioTransfer(TransferKind, const CliArgs&, Document&) { return kFailureExit; }
 

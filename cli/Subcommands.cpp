@@ -31,7 +31,7 @@ const std::vector<Subcommand>& Table()
             {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
              RunCsvImport},
             {"read", "read " + link + " [--type CODE] [--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
-            {"write", "write " + link + " [--type CODE] [--unit1200 0|1] [--yes] [--verify] IN.lkp", RunWrite},
+            {"write", "write " + link + " [--type CODE] [--unit1200 0|1] [--from CHANNEL] [--yes] [--verify] IN.lkp", RunWrite},
             {"ports", "ports", RunPorts},
         };
     }();

@@ -57,10 +57,16 @@ int RunWrite(const std::vector<std::string>& given)
     CliArgs parsed;
     DocumentSession session;
     if (const int usage =
-            ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, session, {"--port", "--speed", "--mode"}))
+            ParseDocumentArgs("write", args, 1, "IN.lkp", parsed, session, {"--port", "--speed", "--mode", "--from"}))
         return usage;
     if (const int usage = CheckLinkOptions("write", parsed))
         return usage;
+    if (parsed.options.contains("--from")) {
+        if (!FromOption(parsed))
+            return UsageError("write", "--from takes a channel, 000 to 299");
+        if (ModeOption(parsed) == TransferMode::Menu)
+            return UsageError("write", "--from names a channel; a menu write has none");
+    }
     const bool terminal = ::isatty(STDIN_FILENO) == 1;
     if (!yes && !terminal)
         return UsageError("write", "without a terminal to ask on, --yes is needed");

@@ -99,4 +99,20 @@ std::string MenuValueAddress(const MenuAddress& at)
     return text.data();
 }
 
+std::string MenuRowName(const MenuAddress& at)
+{
+    std::string name;
+    if (at.menu < 10)
+        name += '0';
+    name += std::to_string(at.menu);
+    if (MenuShapeOf(at.menu) != MenuShape::Single)
+        name += static_cast<char>('A' + at.sub);
+    return name;
+}
+
+std::string MenuValueName(int bank, const MenuAddress& at)
+{
+    return (bank == 0 ? "Menu A " : "Menu B ") + MenuRowName(at);
+}
+
 }  // namespace larkspur

@@ -43,4 +43,9 @@ bool NextMenuAddress(MenuAddress& at, MenuWalkKind kind);
 // ("00" for a value without an entry). E.g. 0070000, 0280300, 0450131. "" for an address outside.
 std::string MenuValueAddress(const MenuAddress& at);
 
+// How the menu page and the messages name the row of a value: "07", "28C", "45A" (the entry of the
+// DTMF memory is not part of the row's name), and with its bank: "Menu A 07", "Menu B 28C".
+std::string MenuRowName(const MenuAddress& at);
+std::string MenuValueName(int bank, const MenuAddress& at);
+
 }  // namespace larkspur

@@ -44,6 +44,7 @@ void TransferEngine::start(TransferMode mode)
     stalled_ = false;
     result_ = TransferResult::Running;
     mode_ = mode;
+    onStart();
     io_.setProgressPosition(0);
     if (const auto reason = refusalReason()) {
         io_.showError(*reason);
@@ -194,6 +195,7 @@ TransferEngine::Sent TransferEngine::sendCommand(Step step)
         stall(TransferResult::CommError);
         return Sent::Failed;
     }
+    onCommandWritten(step);
     if (facts.wait == Wait::Pause)
         io_.startPauseTimer();
     else

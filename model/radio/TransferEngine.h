@@ -154,6 +154,10 @@ protected:
     // Why the transfer may not start at all; the message to show.
     virtual std::optional<std::string> refusalReason() const { return std::nullopt; }
     virtual void onCancelTimer() {}
+    // A transfer starts in mode_, before anything is checked or sent.
+    virtual void onStart() {}
+    // The command of `step` has gone out whole (its pause or answer is still to come).
+    virtual void onCommandWritten(Step /*step*/) {}
     // The first step of the memory phase, channel 0.
     virtual void startChannels() = 0;
 

@@ -1,5 +1,6 @@
 #include "model/radio/WriteEngine.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -34,16 +35,9 @@ std::string ChannelRefusal(int channel)
     return text.data();
 }
 
-// "Menu A 07", "Menu B 28C", "Menu A 45A": how the menu page names a value.
 std::string MenuRefusal(int bank, const MenuAddress& at)
 {
-    std::string name = bank == 0 ? "Menu A " : "Menu B ";
-    std::array<char, 8> number{};
-    std::snprintf(number.data(), number.size(), "%02d", at.menu);
-    name += number.data();
-    if (MenuShapeOf(at.menu) != MenuShape::Single)
-        name += static_cast<char>('A' + at.sub);
-    return name + " holds a character the radio cannot take.";
+    return MenuValueName(bank, at) + " holds a character the radio cannot take.";
 }
 
 }  // namespace
@@ -182,7 +176,45 @@ void WriteEngine::channelCleared(std::string_view)
         sendCommand(Step::kLastBandGroupHf);
 }
 
-void WriteEngine::startChannels() { checkBandGroup(); }
+void WriteEngine::onStart()
+{
+    const int first = mode_ == TransferMode::Menu ? 0 : std::clamp(pendingFirstChannel_, 0, kChannelCount - 1);
+    pendingFirstChannel_ = 0;
+    reach_ = WriteReach{.mode = mode_, .firstChannel = first, .nextChannel = first};
+}
+
+void WriteEngine::onCommandWritten(Step step)
+{
+    switch (step) {
+    case Step::kReceiveSide:
+        reach_.anythingSent = true;
+        // A channel without a transmit side is whole with its receive side.
+        if (doc_.channels.GetField(state_.counter, ChannelField::TxRecord).empty())
+            reach_.nextChannel = state_.counter + 1;
+        else
+            reach_.receiveSideOnly = true;
+        break;
+    case Step::kTransmitSide:
+    case Step::kChannelCleared:
+        reach_.anythingSent = true;
+        reach_.nextChannel = state_.counter + 1;
+        reach_.receiveSideOnly = false;
+        break;
+    case Step::kMenuValue:
+        reach_.anythingSent = true;
+        ++reach_.menuValuesSent;
+        break;
+    default: break;
+    }
+}
+
+void WriteEngine::startChannels()
+{
+    // The channels before the first one count as written on the progress bar.
+    state_.counter = reach_.firstChannel;
+    io_.advanceProgress(2 * reach_.firstChannel);
+    checkBandGroup();
+}
 
 void WriteEngine::checkBandGroup()
 {

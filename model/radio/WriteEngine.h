@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/radio/TransferEngine.h"
+#include "model/radio/WriteStop.h"
 
 namespace larkspur {
 
@@ -19,10 +20,19 @@ class WriteEngine : public TransferEngine {
 public:
     WriteEngine(Document& document, TransferIo& io) : TransferEngine(document, io) {}
 
+    // The next write of the channels begins with `channel` instead of 000 (after the opening and the
+    // preparation, which every write sends); the channels before it are left as the radio holds them.
+    // A menu write ignores it. It holds for one start only.
+    void setFirstChannel(int channel) { pendingFirstChannel_ = channel; }
+    // What the last write, or the one that runs, has sent whole.
+    const WriteReach& reach() const { return reach_; }
+
 protected:
     std::span<const StepFacts> ownSteps() const override;
     std::optional<std::string> refusalReason() const override;
     void startChannels() override;
+    void onStart() override;
+    void onCommandWritten(Step step) override;
 
 private:
     std::string receiveSideCommand() const;
@@ -43,6 +53,8 @@ private:
     void nextChannel();
 
     static const StepFacts kSteps[];
+    int pendingFirstChannel_ = 0;
+    WriteReach reach_;
 };
 
 }  // namespace larkspur

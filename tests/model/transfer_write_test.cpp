@@ -7,6 +7,7 @@
 
 #include "model/document/Document.h"
 #include "model/radio/WriteEngine.h"
+#include "model/radio/WriteStop.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 
@@ -433,6 +434,109 @@ TEST(WriteTransfer, RadioHangingUpMidTransferLeavesWhatWasWritten)
     ASSERT_EQ(rig.Transfer(TransferMode::All), TransferResult::TimedOut);
     EXPECT_EQ(rig.line.Commands().back(), "MF;");
     EXPECT_EQ(rig.line.messages, std::vector<std::string>{"Communication timeout error."});
+}
+
+// The number of the write that sends the first command starting with `prefix` in a whole write of
+// the rig's document in `mode`.
+std::size_t WriteNumberOf(const std::string& prefix, TransferMode mode)
+{
+    WriteRig whole;
+    EXPECT_EQ(whole.Transfer(mode), TransferResult::Completed);
+    const auto commands = whole.line.Commands();
+    const auto it = std::find_if(commands.begin(), commands.end(),
+                                 [&](const std::string& c) { return c.starts_with(prefix); });
+    EXPECT_NE(it, commands.end()) << prefix;
+    return static_cast<std::size_t>(it - commands.begin());
+}
+
+// Plays a write whose serial line fails on the command starting with `prefix`, to its end by Cancel.
+void FailOn(WriteRig& rig, const std::string& prefix, TransferMode mode)
+{
+    rig.line.writeError = "Communication Write Error  ErrorMask=5";
+    rig.line.writeErrorAt = WriteNumberOf(prefix, mode);
+    rig.engine.start(mode);
+    rig.line.Run();
+    rig.engine.cancel();
+    rig.line.Run();
+    ASSERT_EQ(rig.line.closedWith, TransferResult::CommError);
+}
+
+TEST(WriteTransfer, AStoppedWriteSaysWhereTheRadioStandsFromWhatItHadSent)
+{
+    const struct {
+        TransferMode mode;
+        std::string failsOn;  // the command whose write fails
+        int nextChannel;      // the first channel the radio does not hold from the document
+        std::string want;
+    } cases[] = {
+        {TransferMode::All, "TC 1;", 0, "The radio was not changed."},
+        {TransferMode::All, "SB1;", 0, "The radio was not changed."},
+        {TransferMode::Memory, "MW0000", 0, "The radio was not changed."},
+        {TransferMode::All, "MW0150", 150,
+         "The radio holds the document's channels 000 to 149; from channel 150 on it keeps what it held before."},
+        {TransferMode::Memory, "MW1002", 2,
+         "The radio holds the document's channels 000 to 001; from channel 002 on it keeps what it held before. "
+         "Of channel 002 only the receive side was written."},
+        {TransferMode::All, "MF;", 300,
+         "The radio holds the document's channels 000 to 299; from Menu A row 00 on it keeps what it held before."},
+        {TransferMode::Menu, "EX0260000", 0,
+         "The radio holds the document's Menu A up to row 25; from Menu A row 26 on it keeps what it held before."},
+        {TransferMode::Menu, "MF1;", 0,
+         "The radio holds the document's Menu A; from Menu B row 00 on it keeps what it held before."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failsOn);
+        WriteRig rig;
+        const RadioModel before = rig.radio;
+        FailOn(rig, c.failsOn, c.mode);
+        EXPECT_EQ(RadioStandText(rig.engine.reach()), c.want);
+        // What the paragraph says is what the radio holds (the half-written channel aside).
+        for (int channel = 0; channel < 300; ++channel) {
+            if (channel < c.nextChannel) {
+                EXPECT_EQ(rig.radio.channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive))
+                    << channel;
+            } else if (channel > c.nextChannel || !rig.engine.reach().receiveSideOnly) {
+                EXPECT_EQ(rig.radio.channel(channel, 0), before.channel(channel, 0)) << channel;
+            }
+        }
+    }
+}
+
+TEST(WriteTransfer, AWriteFromTheChannelWhereOneStoppedCompletesTheRadio)
+{
+    for (const TransferMode mode : {TransferMode::All, TransferMode::Memory}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        WriteRig rig;
+        FailOn(rig, "MW1290", mode);
+        const auto from = ResumeChannel(rig.engine.reach());
+        ASSERT_EQ(from, 290);
+        EXPECT_EQ(rig.radio.channel(290, 0), rig.doc.channels.Record(290, ChannelSide::Receive))
+            << "the receive side went out";
+        EXPECT_NE(rig.radio.channel(296, 0), "") << "a channel of the radio's own, not reached";
+
+        rig.line.writeError.reset();
+        rig.line.transcript.clear();
+        rig.engine.setFirstChannel(*from);
+        ASSERT_EQ(rig.Transfer(mode), TransferResult::Completed);
+        // The opening and the preparation again, then channel 290 on; nothing before it.
+        const auto commands = rig.line.Commands();
+        ASSERT_GT(commands.size(), kPreparation.size());
+        EXPECT_TRUE(std::equal(kPreparation.begin(), kPreparation.end(), commands.begin()));
+        EXPECT_EQ(commands[kPreparation.size()], "MW" + ChannelRecord('0', 290, 7'000'000) + ";");
+        EXPECT_EQ(rig.line.progress, rig.line.progressMax);
+        for (int channel = 0; channel < 300; ++channel) {
+            EXPECT_EQ(rig.radio.channel(channel, 0), rig.doc.channels.Record(channel, ChannelSide::Receive))
+                << channel;
+            EXPECT_EQ(rig.radio.channel(channel, 1), rig.doc.channels.Record(channel, ChannelSide::Transmit))
+                << channel;
+        }
+        EXPECT_EQ(rig.engine.reach().firstChannel, 290);
+        // The first channel holds for one write only.
+        rig.line.transcript.clear();
+        ASSERT_EQ(rig.Transfer(mode), TransferResult::Completed);
+        EXPECT_EQ(rig.engine.reach().firstChannel, 0);
+        EXPECT_EQ(rig.line.Commands()[kPreparation.size()], "MW" + ChannelRecord('0', 0, 14'000'000) + ";");
+    }
 }
 
 }  // namespace
