@@ -18,6 +18,7 @@
 #include "model/document/Document.h"
 #include "cli/Subcommands.h"
 #include "link/settings/PortResolution.h"
+#include "link/settings/Settings.h"
 #include "model/radio/ReadEngine.h"
 #include "model/radio/ReadStop.h"
 #include "link/transfer/TransferRunner.h"
@@ -199,6 +200,8 @@ bool TakeFlag(std::vector<std::string>& args, std::string_view flag)
 
 std::string SpeedChoices() { return BitRateChoices(); }
 
+bool ReadBackupsWanted() { return LoadReadBackupSetting(); }
+
 int CheckLinkOptions(std::string_view command, const CliArgs& parsed)
 {
     const std::string port = parsed.Option("--port", "");
@@ -233,7 +236,10 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     }
     runner.setTarget(target);
 
-    const char* title = kind == TransferKind::Write ? "Write" : kind == TransferKind::Read ? "Read" : "Verify";
+    const char* title = kind == TransferKind::Write    ? "Write"
+                        : kind == TransferKind::Read   ? "Read"
+                        : kind == TransferKind::Backup ? "Backup"
+                                                       : "Verify";
     ProgressReport progress(title, ::isatty(STDERR_FILENO) == 1);
     bool messageShown = false;
     runner.onError = [&progress, &messageShown](const std::string& text) {

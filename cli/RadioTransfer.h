@@ -29,8 +29,12 @@ int CheckLinkOptions(std::string_view command, const CliArgs& parsed);
 // in a build without the serial link.
 std::string SpeedChoices();
 
-// A verification is a read of what a write put into the radio, shown as a check of its own.
-enum class TransferKind { Read, Write, Verify };
+// A verification is a read of what a write put into the radio, shown as a check of its own; a backup
+// is the read of what a write is about to replace.
+enum class TransferKind { Read, Write, Verify, Backup };
+
+// Whether a completed read is kept as a backup (the user's setting; on unless turned off).
+bool ReadBackupsWanted();
 
 // The part --mode names (all when it is not given).
 TransferMode ModeOption(const CliArgs& parsed);

@@ -23,6 +23,9 @@ int CheckLinkOptions(std::string_view command, const CliArgs&)
 
 std::string SpeedChoices() { return "BPS"; }
 
+// Never reached: no read runs without the serial link.
+bool ReadBackupsWanted() { return false; }
+
 // Never reached: CheckLinkOptions refuses every radio subcommand first.
 TransferMode ModeOption(const CliArgs&) { return TransferMode::All; }
 std::optional<int> FromOption(const CliArgs&) { return std::nullopt; }

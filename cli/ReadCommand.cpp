@@ -4,6 +4,7 @@
 
 #include "model/document/ChannelFile.h"
 #include "model/session/DocumentSession.h"
+#include "cli/BackupsCommand.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
 
@@ -36,6 +37,9 @@ int RunRead(const std::vector<std::string>& args)
     Document read = session.ReadCopy();
     if (const int failed = RunRadioTransfer(TransferKind::Read, parsed, read))
         return failed;
+    // The radio as it was read is kept first; a backup that cannot be written says why and no more.
+    if (ReadBackupsWanted())
+        ReportBackup(KeepBackup(read, ModeOption(parsed), false, BackupFolder(), LocalNow()));
     session.BeginRead();
     session.ApplyRead(read, typeBefore);
     std::cout << "Radio type: " << session.document().RadioType() << std::endl;

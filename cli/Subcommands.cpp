@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "cli/BackupsCommand.h"
 #include "cli/CliArgs.h"
 #include "cli/CsvCommands.h"
 #include "cli/DiffCommand.h"
@@ -31,7 +32,10 @@ const std::vector<Subcommand>& Table()
             {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
              RunCsvImport},
             {"read", "read " + link + " [--type CODE] [--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
-            {"write", "write " + link + " [--type CODE] [--unit1200 0|1] [--from CHANNEL] [--yes] [--verify] IN.lkp", RunWrite},
+            {"write",
+             "write " + link + " [--type CODE] [--unit1200 0|1] [--from CHANNEL] [--backup] [--yes] [--verify] IN.lkp",
+             RunWrite},
+            {"backups", "backups", RunBackups},
             {"ports", "ports", RunPorts},
         };
     }();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/session/DocumentSession.h"
+#include "cli/BackupsCommand.h"
 #include "cli/DifferenceOutput.h"
 #include "cli/DocumentLoad.h"
 #include "cli/RadioTransfer.h"
@@ -47,6 +48,23 @@ int VerifyWrite(const CliArgs& parsed, const Document& written)
     return kFailureExit;
 }
 
+// Reads the part about to be written into a backup; the write starts only once that backup is kept.
+int BackUpBeforeWriting(const CliArgs& parsed, const Document& doc)
+{
+    Document radio = doc;
+    if (const int failed = RunRadioTransfer(TransferKind::Backup, parsed, radio)) {
+        std::cerr << kBackupReadFailed << '\n';
+        return failed;
+    }
+    const BackupResult kept = KeepBackup(radio, ModeOption(parsed), true, BackupFolder(), LocalNow());
+    ReportBackup(kept);
+    if (!kept.Done()) {
+        std::cerr << kWriteNotStartedWithoutBackup << '\n';
+        return kFailureExit;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunWrite(const std::vector<std::string>& given)
@@ -54,6 +72,7 @@ int RunWrite(const std::vector<std::string>& given)
     std::vector<std::string> args = given;
     const bool yes = TakeFlag(args, "--yes");
     const bool verify = TakeFlag(args, "--verify");
+    const bool backup = TakeFlag(args, "--backup");
     CliArgs parsed;
     DocumentSession session;
     if (const int usage =
@@ -77,6 +96,10 @@ int RunWrite(const std::vector<std::string>& given)
     }
     if (!yes && !UserAgrees())
         return kFailureExit;
+    if (backup) {
+        if (const int failed = BackUpBeforeWriting(parsed, session.document()))
+            return failed;
+    }
     Document written = session.document();
     if (const int failed = RunRadioTransfer(TransferKind::Write, parsed, written))
         return failed;

@@ -14,6 +14,10 @@ const QString kCommSpeed = QStringLiteral("CommSpeed");
 const QString kType = QStringLiteral("Type");
 const QString kUnit = QStringLiteral("1200M");
 const QString kVerify = QStringLiteral("VerifyAfterWriting");
+const QString kReadBackups = QStringLiteral("KeepReadBackups");
+const QString kBackupBeforeWriting = QStringLiteral("BackUpBeforeWriting");
+
+QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 // The radio type code keeps what the document keeps.
 constexpr qsizetype kTypeCapacity = static_cast<qsizetype>(kRadioTypeCapacity);
@@ -72,6 +76,11 @@ void SaveVerifySetting(bool verify)
 {
     WriteSetting(kVerify, verify ? QStringLiteral("1") : QStringLiteral("0"));
 }
+
+bool LoadReadBackupSetting() { return ReadSetting(kReadBackups) != QStringLiteral("0"); }
+void SaveReadBackupSetting(bool keep) { WriteSetting(kReadBackups, Flag(keep)); }
+bool LoadBackupBeforeWritingSetting() { return ReadSetting(kBackupBeforeWriting) == QStringLiteral("1"); }
+void SaveBackupBeforeWritingSetting(bool backUp) { WriteSetting(kBackupBeforeWriting, Flag(backUp)); }
 
 QString FolderOf(const QString& fileName)
 {

@@ -47,6 +47,15 @@ void SaveUnitSetting(bool unit1200);
 bool LoadVerifySetting();
 void SaveVerifySetting(bool verify);
 
+// Whether every completed read is kept as a backup (the Radio Backups window's check box); on unless
+// the user turned it off.
+bool LoadReadBackupSetting();
+void SaveReadBackupSetting(bool keep);
+// Whether a write first reads the part it writes into a backup ("Back Up Before Writing"); off unless
+// the user turned it on.
+bool LoadBackupBeforeWritingSetting();
+void SaveBackupBeforeWritingSetting(bool backUp);
+
 // The folder part of a file name, with its closing separator ("/home/ann/radio/" for
 // "/home/ann/radio/club.lkp"); empty when the name has no folder.
 QString FolderOf(const QString& fileName);

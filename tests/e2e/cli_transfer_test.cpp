@@ -23,6 +23,7 @@
 #include "model/document/Document.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/ScratchDataHome.h"
 #include "tests/support/SimProcess.h"
 
 namespace larkspur {
@@ -34,6 +35,8 @@ using test::RunProgram;
 using test::SimProcess;
 
 const std::string kFixture = std::string(LARKSPUR_FIXTURES) + "/field_day.lkp";
+// Every read keeps a backup: in a data folder of this run's own.
+const auto* const kDataHome = test::UseScratchDataHome();
 const char kInvalidRadio[] = "The radio is invalid.\nPlease check and try again.\n";
 
 struct Scratch {

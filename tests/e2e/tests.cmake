@@ -110,3 +110,11 @@ larkspur_add_tests(NAME cli_diff_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/c
                    LIBS GTest::gtest_main LABELS e2e)
 target_compile_definitions(cli_diff_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>")
 add_dependencies(cli_diff_tests larkspur-cli)
+
+# larkspur-cli's backups of the radio against larkspur-sim: the backup of each read and their list,
+# the backup before a write, and a write the radio hangs up on, finished with --from.
+larkspur_add_tests(NAME cli_backups_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/cli_backups_test.cpp
+                   LIBS larkspur_model GTest::gtest_main LABELS e2e)
+target_compile_definitions(cli_backups_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                     LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
+add_dependencies(cli_backups_tests larkspur-cli larkspur-sim)
