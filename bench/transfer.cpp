@@ -5,13 +5,18 @@
 //
 // Then both again with the simulator pacing the line at 9600 and 57600 bit/s, against the line's own
 // bound: the bytes on the line (commands and answers) at 10 bits a byte, plus the fixed pauses.
-// Goal: within 1.02 times that bound. A write does not wait for its bytes to be through the line
-// (its pause runs while they are), so its time may stay below the bound.
+// Goals: a Read All within 1.01 times that bound at 57600 bit/s and 1.005 times at 9600 bit/s, the
+// time beyond it (the program's own work, with the operating system's hand-over of the bytes) at most
+// 0.05 ms a command. A write does not wait for its bytes to be through the line (its pause runs while
+// they are), so its time may stay below the bound. The Read All figures are printed again at the
+// end, each with the machine's load average when it was taken: the machine may be shared.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -173,6 +178,36 @@ double LineBoundSeconds(const Outcome& outcome, int bps)
     return static_cast<double>(outcome.bytes) * 10.0 / bps + static_cast<double>(outcome.pausesMs) / 1000.0;
 }
 
+// The load average of the last 1, 5 and 15 minutes, as /proc/loadavg gives it.
+std::string LoadAverage()
+{
+    std::ifstream file("/proc/loadavg");
+    std::string one, five, fifteen;
+    file >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+// A Read All on a paced line, for the summary at the end.
+struct LineFigures {
+    double ratioToBound = 0;
+    double ownMsPerCommand = 0;  // the time beyond the line's bound, a command's share
+    std::string load;
+};
+std::map<int, LineFigures>& ReadAllFigures()
+{
+    static std::map<int, LineFigures> figures;
+    return figures;
+}
+
+void PrintReadAllFigures()
+{
+    for (const auto& [bps, figures] : ReadAllFigures()) {
+        std::printf("Read All at %d bit/s: %.4f x the line's bound, the program's own work %.3f ms a command "
+                    "(load average %s)\n",
+                    bps, figures.ratioToBound, figures.ownMsPerCommand, figures.load.c_str());
+    }
+}
+
 template <typename Engine>
 void LinePacedTransfer(benchmark::State& state, bool loadedRadio)
 {
@@ -191,6 +226,10 @@ void LinePacedTransfer(benchmark::State& state, bool loadedRadio)
     state.counters["pauses_s"] = static_cast<double>(last.pausesMs) / 1000.0;
     state.counters["line_bound_s"] = bound;
     state.counters["ratio_to_bound"] = last.seconds / bound;
+    const double ownMsPerCommand = (last.seconds - bound) * 1000.0 / static_cast<double>(last.commands);
+    state.counters["own_ms_per_command"] = ownMsPerCommand;
+    if (loadedRadio)
+        ReadAllFigures()[bps] = {last.seconds / bound, ownMsPerCommand, LoadAverage()};
 }
 
 void BM_ReadAllOnLine(benchmark::State& state) { LinePacedTransfer<ReadEngine>(state, true); }
@@ -217,6 +256,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintReadAllFigures();
     std::filesystem::remove(LoadedFile());
     return 0;
 }

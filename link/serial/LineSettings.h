@@ -1,9 +1,11 @@
 #pragma once
-// The settings of a serial line as the port's properties hold them: bit rate, parity, byte size, stop
-// bits, flow control and which received bytes raise a line event. Plain enumerations, so that the
+// The settings of the serial line a read or a write of the radio runs on. Plain values, so that the
 // names of ports and speeds can speak of them without the port itself.
+#include <cstdint>
 
-// The line settings of a serial port; a member's ordinal is its position in the list.
+namespace larkspur {
+
+// The line's bit rate; a member's ordinal is its position in the list.
 enum class BaudRate {
     Bps600,
     Bps1200,
@@ -18,9 +20,15 @@ enum class BaudRate {
     Bps115200,
     Bps128000
 };
-enum class Parity { None, Odd, Even, Mark, Space };
-enum class ByteSize { Bits5, Bits6, Bits7, Bits8 };
-enum class StopBits { One, OneAndHalf, Two };
-enum class FlowControl { None, DtrDsr, XonXoff, RtsCts };
-// Which received bytes raise a line event: any byte, or the event character.
-enum class EventType { RxEvent, CharEvent };
+
+// Besides its bit rate the line is always the same: 8 data bits, no parity, one stop bit, the RTS/CTS
+// handshake with DTR held on. Each ';' ends an answer of the radio and raises a line event.
+inline constexpr char kEventChar = ';';
+// The port keeps at most this many received bytes; beyond, the driver holds them back (and the
+// handshake stops the radio).
+inline constexpr std::uint32_t kInputQueueSize = 1024;
+// A write must be smaller than what this much output buffer leaves beside the bytes the driver
+// still holds for the line.
+inline constexpr std::uint32_t kOutputBufferSize = 1024;
+
+}  // namespace larkspur

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace larkspur {
@@ -34,16 +35,23 @@ void CloseDevice(int fd)
     ::close(fd);
 }
 
-void MakeRaw(int fd)
+void SetUpLine(int fd, BaudRate rate)
 {
     termios t{};
-    if (tcgetattr(fd, &t) != 0)
-        return;
-    cfmakeraw(&t);
-    t.c_cflag |= CLOCAL | CREAD;
-    t.c_cc[VMIN] = 0;
-    t.c_cc[VTIME] = 0;
-    tcsetattr(fd, TCSANOW, &t);
+    if (tcgetattr(fd, &t) == 0) {
+        cfmakeraw(&t);  // 8 data bits, no parity
+        t.c_cflag |= CLOCAL | CREAD | CRTSCTS;
+        t.c_cflag &= ~CSTOPB;
+        t.c_iflag &= ~(IXON | IXOFF | IXANY);
+        t.c_cc[VMIN] = 0;
+        t.c_cc[VTIME] = 0;
+        ApplyBaudRate(t, rate);
+        tcsetattr(fd, TCSANOW, &t);
+    }
+    // The driver runs RTS for the handshake; DTR is held on. A device without modem lines refuses:
+    // nothing to hold then.
+    int lines = TIOCM_DTR;
+    ioctl(fd, TIOCMBIS, &lines);
 }
 
 void ApplyBaudRate(termios& t, BaudRate rate)
@@ -67,63 +75,10 @@ void ApplyBaudRate(termios& t, BaudRate rate)
     cfsetospeed(&t, speed);
 }
 
-void ApplyParity(termios& t, Parity parity)
-{
-    t.c_cflag &= ~(PARENB | PARODD | CMSPAR);
-    switch (parity) {
-    case Parity::None: break;
-    case Parity::Odd: t.c_cflag |= PARENB | PARODD; break;
-    case Parity::Even: t.c_cflag |= PARENB; break;
-    case Parity::Mark: t.c_cflag |= PARENB | CMSPAR | PARODD; break;
-    case Parity::Space: t.c_cflag |= PARENB | CMSPAR; break;
-    }
-}
-
-void ApplyByteSize(termios& t, ByteSize size)
-{
-    t.c_cflag &= ~CSIZE;
-    switch (size) {
-    case ByteSize::Bits5: t.c_cflag |= CS5; break;
-    case ByteSize::Bits6: t.c_cflag |= CS6; break;
-    case ByteSize::Bits7: t.c_cflag |= CS7; break;
-    case ByteSize::Bits8: t.c_cflag |= CS8; break;
-    }
-}
-
-void ApplyStopBits(termios& t, StopBits bits)
-{
-    if (bits == StopBits::One)
-        t.c_cflag &= ~CSTOPB;
-    else
-        t.c_cflag |= CSTOPB;
-}
-
-void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff)
-{
-    t.c_cflag &= ~CRTSCTS;
-    t.c_iflag &= ~(IXON | IXOFF | IXANY);
-    if (flow == FlowControl::RtsCts)
-        t.c_cflag |= CRTSCTS;
-    if (flow == FlowControl::XonXoff)
-        t.c_iflag |= IXON | IXOFF;
-    t.c_cc[VSTART] = static_cast<cc_t>(xon);
-    t.c_cc[VSTOP] = static_cast<cc_t>(xoff);
-}
-
-void HoldModemLines(int fd, FlowControl flow)
-{
-    int lines = TIOCM_DTR;
-    if (flow != FlowControl::RtsCts)
-        lines |= TIOCM_RTS;
-    ioctl(fd, TIOCMBIS, &lines);  // a device without modem lines refuses; nothing to hold then
-}
-
 int OutputQueued(int fd)
 {
     int queued = 0;
-    if (ioctl(fd, TIOCOUTQ, &queued) != 0)
-        return -1;
-    return queued;
+    return ioctl(fd, TIOCOUTQ, &queued) == 0 ? queued : -1;
 }
 
 }  // namespace larkspur

@@ -1,12 +1,12 @@
 #pragma once
-// The termios side of the serial port: exclusive open of a terminal device and the mapping of
-// the port's line settings onto a termios record. Failures of the line calls are ignored by the
-// callers; only the open reports its result.
-#include "link/serial/SerialPort.h"
+// The termios side of the serial port: exclusive open of a terminal device and the set-up of its
+// line. Failures of the line calls are ignored (a line that refuses a setting is used as it is); only
+// the open reports its result.
+#include "link/serial/LineSettings.h"
 
 #include <QString>
-#include <cstdint>
-#include <termios.h>
+
+struct termios;
 
 namespace larkspur {
 
@@ -16,22 +16,11 @@ int OpenDeviceExclusive(const QString& path);
 // Gives the device up again (exclusive mode off, descriptor closed).
 void CloseDevice(int fd);
 
-// Raw 8-bit line: no echo, no line editing, no character translation, modem lines ignored.
-void MakeRaw(int fd);
-
-void ApplyBaudRate(termios& t, BaudRate rate);  // rates the platform lacks leave the speed as it is
-void ApplyParity(termios& t, Parity parity);
-void ApplyByteSize(termios& t, ByteSize size);
-void ApplyStopBits(termios& t, StopBits bits);  // 1.5 and 2 both select two stop bits
-void ApplyFlowControl(termios& t, FlowControl flow, char xon, char xoff);
-// DTR is held on; RTS is held on unless the driver runs it for the RTS/CTS handshake.
-void HoldModemLines(int fd, FlowControl flow);
-
-// The XOFF limit: InBuffSize - RxStopSize in 16 bits (1024 - 768 = 256).
-inline std::uint16_t XoffLimit(std::uint32_t inBuffSize, std::uint16_t rxStopSize)
-{
-    return static_cast<std::uint16_t>(inBuffSize - rxStopSize);
-}
+// Sets the line up as every transfer runs it: raw 8-bit bytes without parity at `rate`, one stop bit,
+// no echo or line editing, reads that never wait, the RTS/CTS handshake and DTR held on.
+void SetUpLine(int fd, BaudRate rate);
+// Rates the platform lacks leave the speed as it is.
+void ApplyBaudRate(termios& t, BaudRate rate);
 
 // Bytes waiting in the driver's output queue; -1 when it cannot be asked.
 int OutputQueued(int fd);

@@ -1,13 +1,12 @@
 #pragma once
-// SerialPort owns one serial port: it opens the device file it is given (/dev/ttyUSB0; which device a
-// port name stands for is the device map's business, decided before) exclusively, applies the line
-// settings held in its properties, reads and writes raw bytes with time-outs, and runs a receive thread
-// (SerialReaderThread) that moves received bytes into the port's own input queue and raises onLineEvent
-// on the thread that owns the port. Failures are thrown as SerialError with fixed texts.
+// SerialPort owns the serial line of a read or a write of the radio: it opens a target's device
+// exclusively and sets the line up at the target's bit rate, writes commands and reads what has
+// arrived, both with the line's time-outs, and raises onLineEvent when a ';' has arrived. A socket
+// notifier on the device's own descriptor tells it that bytes wait, so everything happens on the
+// thread that owns the port, inside its event loop. Failures are thrown as SerialError with fixed texts.
 #include "link/serial/LineSettings.h"
+#include "link/serial/SerialTarget.h"
 
-#include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 
 #include <cstddef>
@@ -17,7 +16,11 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <string_view>
+
+class QSocketNotifier;
+
+namespace larkspur {
 
 // A failure of the serial layer, carrying its fixed message.
 class SerialError : public std::runtime_error {
@@ -39,139 +42,65 @@ private:
     }
 };
 
-class SerialPort;
-struct SerialPortLine;
+// Whether the device file could be opened now, exclusively: false for a missing device, one that is
+// no serial line, and one that another holder has open. Leaves the device as it was.
+[[nodiscard]] bool CanOpenSerialDevice(const QString& devicePath);
 
-// Waits for bytes on the line, keeps them in the owner's input queue and hands each line event to
-// the owner's thread; it does not look for the next event until the handler has returned (while it
-// waits, bytes still go into the queue). It runs from construction until the owner closes the port
-// and waits for it (a plain thread, so that its end is visible to every checker).
-class SerialReaderThread {
+class SerialPort {
 public:
-    SerialReaderThread(std::shared_ptr<SerialPortLine> line, EventType eventType);
-    ~SerialReaderThread();
-    SerialReaderThread(const SerialReaderThread&) = delete;
-    SerialReaderThread& operator=(const SerialReaderThread&) = delete;
+    SerialPort();
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
 
-    // Waits until the thread has ended (the owner has told it to end first).
-    void wait();
+    // Raised on the owner's thread once a ';' has arrived, with the number of bytes waiting then. It
+    // is not raised again for the bytes the handler takes, nor while the handler runs: a ';' that
+    // arrives meanwhile raises it once the handler has returned, if bytes still wait. The handler may
+    // close the port, and open it again.
+    std::function<void(std::uint32_t waiting)> onLineEvent;
 
-private:
-    void run();
-
-    std::shared_ptr<SerialPortLine> line_;
-    unsigned eventMask_;
-    std::thread thread_;
-};
-
-class SerialPort : public QObject {
-public:
-    explicit SerialPort(QObject* owner = nullptr);
-    ~SerialPort() override;
-
-    // Properties; each setter stores the value and, for the line settings, applies it to an open port.
-    BaudRate baudRate() const { return baudRate_; }
-    Parity parity() const { return parity_; }
-    ByteSize byteSize() const { return byteSize_; }
-    StopBits stopBits() const { return stopBits_; }
-    FlowControl flowControl() const { return flowControl_; }
-    EventType eventType() const { return eventType_; }
-    std::uint32_t inBuffSize() const { return inBuffSize_; }
-    std::uint32_t outBuffSize() const { return outBuffSize_; }
-    std::uint32_t rxThreshold() const { return rxThreshold_; }
-    std::uint16_t rxStartSize() const { return rxStartSize_; }
-    std::uint16_t rxStopSize() const { return rxStopSize_; }
-    std::uint16_t eventChar() const { return eventChar_; }
-
-    virtual void setBaudRate(BaudRate value);
-    virtual void setParity(Parity value);
-    virtual void setByteSize(ByteSize value);
-    virtual void setStopBits(StopBits value);
-    virtual void setFlowControl(FlowControl value);
-    virtual void setEventType(EventType value);
-    virtual void setInBuffSize(std::uint32_t value);
-    virtual void setOutBuffSize(std::uint32_t value);
-    virtual void setRxThreshold(std::uint32_t value);
-    virtual void setXonSendSize(std::uint16_t value);
-    virtual void setXoffSendSize(std::uint16_t value);
-    virtual void setEventChar(std::uint16_t value);
-
-    // Raised on the owner's thread; `size` is the number of bytes waiting in the input queue.
-    std::function<void(SerialPort* sender, std::uint32_t& size)> onLineEvent;
-
-    // The device file open() opens: "/dev/ttyUSB0", "/dev/pts/7"; empty until one is set. A change
-    // takes effect at the next open().
-    const QString& devicePath() const { return devicePath_; }
-    void setDevicePath(const QString& path) { devicePath_ = path; }
-    // The flow-control limits last applied to the line: XON at rxStartSize, XOFF at inBuffSize -
-    // rxStopSize, both in 16 bits.
-    std::uint16_t xonLimit() const { return xonLimit_; }
-    std::uint16_t xoffLimit() const { return xoffLimit_; }
-
-    // Whether the device file could be opened now (true for this port's own open device). Leaves this
-    // port exactly as it was.
-    bool canOpen(const QString& devicePath) const;
-    void open();
+    // Opens the target's device for this port alone and sets its line up. Throws "CommOpen
+    // Error,invalid HANDLE:0xFFFFFFFF" when that cannot be done; does nothing when already open.
+    void open(const SerialTarget& target);
     void close();
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // The device file open() opened last.
+    const QString& devicePath() const { return devicePath_; }
 
-    // Reads up to `count` bytes from the input queue, waiting as the line's time-outs allow; returns
-    // how many arrived.
-    std::size_t readData(void* buffer, std::uint32_t count);
-    std::string readString(std::uint32_t count);
-    // Writes all of `count` bytes, or throws. A write that would not fit beside what the driver
-    // still holds for the line (outBuffSize in all) is refused with "Too much write data".
-    void writeData(const void* buffer, std::uint32_t count);
-    void writeString(const std::string& text);
-    // Holds the line in the break state, and ends it.
-    void startBreak();
-    void endBreak();
-    void clearInput();
-    void clearOutput();
-    // Bytes waiting in the input queue, or in the driver's output queue; -1 when the port is closed.
+    // Bytes the port has taken from the line and not yet given out; -1 when the port is closed.
     std::int32_t inputWaiting() const;
-    std::int32_t outputWaiting() const;
-
-    // Decides whether a line event raises onLineEvent (the receive thread's events arrive here).
-    void raiseLineEvent();
+    // Reads up to `count` bytes, oldest first: what waits, and beyond that what arrives within the
+    // line's time-outs (1000 ms between two bytes, 1000 ms + 5 ms per byte in all). Returns how many
+    // it read; a line that fails throws after the bytes it had are in the buffer.
+    std::size_t read(char* buffer, std::uint32_t count);
+    // Writes all the bytes, waiting at most 1000 ms + 5 ms per byte for room on the line, or throws.
+    // A write that would not fit beside what the driver still holds for the line is refused with
+    // "Too much write data".
+    void write(std::string_view bytes);
+    // Throws away every byte received and not yet read, the driver's included.
+    void clearInput();
 
     // Where an exception escaping onLineEvent is reported; by default a warning on the log.
     static void setExceptionReport(std::function<void(const std::exception&)> report);
 
-    static constexpr std::size_t kReadStringLimit = 4096;
-
 private:
-    // Runs on the owner's thread when the receive thread has handed over an event.
-    void deliverLineEvent();
-    bool hasHandle() const { return fd_ >= 0; }
-    void applyLine(const std::function<void(struct termios&)>& change) const;
+    // Runs when the descriptor has bytes (or has failed): takes them into the queue, then raises the
+    // event when a ';' came.
+    void lineReadable();
+    // Takes what the driver holds into the queue, up to its size, without waiting; whether a ';'
+    // came with it. Remembers a line that has failed.
+    bool takeFromDriver();
+    void raiseLineEvents();
+    // The notifier listens while the queue has room and the line has not failed.
+    void updateListening();
 
-    BaudRate baudRate_ = BaudRate::Bps9600;
-    Parity parity_ = Parity::None;
-    ByteSize byteSize_ = ByteSize::Bits8;
-    StopBits stopBits_ = StopBits::One;
-    FlowControl flowControl_ = FlowControl::None;
-    EventType eventType_ = EventType::RxEvent;
-    std::uint32_t inBuffSize_ = 4096;
-    std::uint32_t outBuffSize_ = 4096;
-    std::uint32_t rxThreshold_ = 256;
-    std::uint16_t rxStartSize_ = 1024;
-    std::uint16_t rxStopSize_ = 2048;
-    std::uint16_t eventChar_ = 65;
-
-    static constexpr char kXonChar = 17;
-    static constexpr char kXoffChar = 19;
-
-    QString devicePath_;
     int fd_ = -1;
-    bool open_ = false;
-    std::uint64_t generation_ = 0;
-    std::uint16_t xonLimit_ = 0;
-    std::uint16_t xoffLimit_ = 0;
-    std::shared_ptr<SerialPortLine> line_;
-    std::unique_ptr<SerialReaderThread> thread_;
-    // The receive thread's events reach this thread through an eventfd watched by the event loop;
-    // what the event carries is exchanged under the line's mutex.
-    int eventFd_ = -1;
-    std::unique_ptr<QSocketNotifier> eventNotifier_;
+    QString devicePath_;
+    std::string queue_;   // received bytes the owner has not read
+    int failure_ = 0;     // errno of the line's failure; 0 while it works
+    bool eventPending_ = false;  // a ';' has come since the event was last raised
+    bool inHandler_ = false;
+    std::unique_ptr<QSocketNotifier> notifier_;
 };
+
+}  // namespace larkspur

@@ -1,19 +1,16 @@
 #include "link/transfer/TransferRunner.h"
 
-#include "link/serial/TransferLine.h"
+#include "link/serial/PortDiagnosis.h"
 
 #include <QtGlobal>
 
-#include "link/serial/PortDiagnosis.h"
-
-#include <vector>
+#include <array>
 
 namespace larkspur {
 
 TransferRunner::TransferRunner(QObject* parent) : QObject(parent)
 {
-    SetUpTransferLine(port_);
-    port_.onLineEvent = [this](SerialPort*, std::uint32_t&) { forward(&TransferEngine::answerArrived); };
+    port_.onLineEvent = [this](std::uint32_t) { forward(&TransferEngine::answerArrived); };
 
     // Precise timers: a write is a long chain of short pauses, and each one adds up.
     const auto setUp = [this](QTimer& timer, int interval, void (TransferEngine::*handler)()) {
@@ -68,16 +65,17 @@ void TransferRunner::forward(const std::function<void(TransferEngine&)>& event)
 void TransferRunner::setTarget(const SerialTarget& target)
 {
     target_ = target;
-    port_.setDevicePath(target.devicePath);
-    port_.setBaudRate(target.baudRate);
 }
 
-bool TransferRunner::portAvailable() { return port_.canOpen(port_.devicePath()); }
+bool TransferRunner::portAvailable()
+{
+    return (port_.isOpen() && port_.devicePath() == target_.devicePath) || CanOpenSerialDevice(target_.devicePath);
+}
 
 std::optional<std::string> TransferRunner::openPort()
 {
     try {
-        port_.open();
+        port_.open(target_);
     } catch (const SerialError& error) {
         return std::string(error.what());
     }
@@ -94,7 +92,7 @@ void TransferRunner::closePort()
 std::optional<std::string> TransferRunner::writeData(std::string_view bytes)
 {
     try {
-        port_.writeData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+        port_.write(bytes);
     } catch (const SerialError& error) {
         return std::string(error.what());
     }
@@ -104,13 +102,12 @@ std::optional<std::string> TransferRunner::writeData(std::string_view bytes)
 std::string TransferRunner::inputQueue()
 {
     // Takes what the port holds, up to its own queue size, without waiting for more.
-    const std::size_t limit = port_.inBuffSize();
     try {
-        for (std::int32_t waiting = port_.inputWaiting(); waiting > 0 && received_.size() < limit;
+        std::array<char, kInputQueueSize> bytes;
+        for (std::int32_t waiting = port_.inputWaiting(); waiting > 0 && received_.size() < bytes.size();
              waiting = port_.inputWaiting()) {
-            std::vector<char> bytes(
-                std::min<std::size_t>(static_cast<std::size_t>(waiting), limit - received_.size()));
-            const std::size_t got = port_.readData(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+            const auto count = std::min<std::size_t>(static_cast<std::size_t>(waiting), bytes.size() - received_.size());
+            const std::size_t got = port_.read(bytes.data(), static_cast<std::uint32_t>(count));
             if (got == 0)
                 break;
             received_.append(bytes.data(), got);

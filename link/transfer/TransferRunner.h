@@ -1,6 +1,6 @@
 #pragma once
-// Runs a read or a write on the Qt event loop: the engine's serial line is a SerialPort set up for the
-// radio (RTS/CTS, an event on each ';'), its timers are three QTimers (answer 2000 ms, pause 50/500 ms,
+// Runs a read or a write on the Qt event loop: the engine's serial line is a SerialPort (RTS/CTS, an
+// event on each ';'), its timers are three QTimers (answer 2000 ms, pause 50/500 ms,
 // cancel 300 ms). The read and write windows and larkspur-cli drive their transfers through this one
 // class.
 #include <QObject>

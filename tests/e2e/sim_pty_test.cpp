@@ -2,7 +2,6 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "link/serial/SerialPort.h"
-#include "link/serial/TransferLine.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tests/support/SimProcess.h"
 
@@ -32,18 +31,19 @@ const std::string kRx12 = "0012000145000001000000000001000600000020CLUB";
 struct Line {
     explicit Line(const std::string& path)
     {
-        larkspur::SetUpTransferLine(comm);
-        comm.setDevicePath(QString::fromStdString(path));
-        comm.onLineEvent = [this](SerialPort* sender, std::uint32_t& size) {
-            received += sender->readString(size);
+        comm.onLineEvent = [this](std::uint32_t waiting) {
+            std::string bytes(waiting, '\0');
+            received.append(bytes.data(), comm.read(bytes.data(), waiting));
         };
-        comm.open();
+        larkspur::SerialTarget target;
+        target.devicePath = QString::fromStdString(path);
+        comm.open(target);
     }
     // Sends the commands and waits for `answers` semicolons, or `waitMs`.
     std::string Ask(const std::string& commands, std::size_t answers, int waitMs = 2000)
     {
         received.clear();
-        comm.writeString(commands);
+        comm.write(commands);
         PumpUntil(
             [&] {
                 return static_cast<std::size_t>(std::count(received.begin(), received.end(), ';')) >= answers;
@@ -51,7 +51,7 @@ struct Line {
             waitMs);
         return received;
     }
-    SerialPort comm;
+    larkspur::SerialPort comm;
     std::string received;
 };
 
@@ -205,7 +205,7 @@ TEST(SimPtyTest, DelayAndHangUpArePlayedOnTheLine)
         Line line(sim.Path());
         EXPECT_EQ(line.Ask("ID;", 1), "ID019;");
         PumpFor(100);
-        EXPECT_THROW(line.comm.writeString("TY;"), SerialError) << "the line is gone";
+        EXPECT_THROW(line.comm.write("TY;"), larkspur::SerialError) << "the line is gone";
         EXPECT_EQ(sim.Stop(), 0);
     }
     SimProcess refused(LARKSPUR_SIM, {"--delay", "soon"});

@@ -1,42 +1,43 @@
 // The serial port over real pseudo-terminals: the test plays the radio on the master side.
-#include "link/serial/SerialPort.h"
 #include "link/serial/SerialLine.h"
-#include "link/serial/TransferLine.h"
+#include "link/serial/SerialPort.h"
 #include "tests/support/PseudoTerminal.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <termios.h>
+
+namespace larkspur {
 namespace {
 
-using larkspur::test::PseudoTerminal;
-using larkspur::test::PumpFor;
-using larkspur::test::PumpUntil;
+using test::PseudoTerminal;
+using test::PumpFor;
+using test::PumpUntil;
 
-QString PathOf(const PseudoTerminal& pty) { return QString::fromStdString(pty.Path()); }
+SerialTarget TargetOf(const PseudoTerminal& pty, BaudRate rate = BaudRate::Bps9600)
+{
+    SerialTarget target;
+    target.devicePath = QString::fromStdString(pty.Path());
+    target.subject = target.devicePath;
+    target.baudRate = rate;
+    return target;
+}
 
-// A port set up as the transfer runner sets its own, on the pty.
-struct RadioPort {
-    explicit RadioPort(const PseudoTerminal& pty)
-    {
-        larkspur::SetUpTransferLine(comm);
-        comm.setDevicePath(PathOf(pty));
-    }
-    SerialPort comm;
-};
-
-std::string ReadAll(SerialPort& comm)
+std::string ReadAll(SerialPort& port)
 {
     std::string text;
-    while (comm.inputWaiting() > 0) {
+    while (port.inputWaiting() > 0) {
         char byte = 0;
-        comm.readData(&byte, 1);
+        port.read(&byte, 1);
         text += byte;
     }
     return text;
@@ -44,15 +45,13 @@ std::string ReadAll(SerialPort& comm)
 
 TEST(SerialPortTest, ClosedPortReportsMinusOneAndRefusesTransfers)
 {
-    SerialPort comm;
-    EXPECT_FALSE(comm.isOpen());
-    EXPECT_EQ(comm.inputWaiting(), -1);
-    EXPECT_EQ(comm.outputWaiting(), -1);
+    SerialPort port;
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.inputWaiting(), -1);
     char byte = 0;
     const std::vector<std::function<void()>> transfers = {
-        [&] { comm.readData(&byte, 1); },
-        [&] { comm.writeData("ID;", 3); },
-        [&] { comm.writeString("ID;"); },
+        [&] { port.read(&byte, 1); },
+        [&] { port.write("ID;"); },
     };
     for (const auto& transfer : transfers) {
         try {
@@ -62,63 +61,65 @@ TEST(SerialPortTest, ClosedPortReportsMinusOneAndRefusesTransfers)
             EXPECT_STREQ(e.what(), "Have not started communications");
         }
     }
-    comm.close();  // nothing to close: nothing happens
-    comm.clearInput();
-    EXPECT_FALSE(comm.isOpen());
+    port.close();  // nothing to close: nothing happens
+    port.clearInput();
+    EXPECT_FALSE(port.isOpen());
 }
 
-TEST(SerialPortTest, OpenIsExclusiveAndCheckLeavesTheComponentAlone)
+TEST(SerialPortTest, OpenIsExclusiveAndTheCheckLeavesTheDeviceAlone)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort holder(pty);
+    const SerialTarget target = TargetOf(pty);
+    SerialPort holder;
     SerialPort other;
 
-    EXPECT_TRUE(other.canOpen(PathOf(pty)));
-    EXPECT_FALSE(other.isOpen());
+    EXPECT_TRUE(CanOpenSerialDevice(target.devicePath));
+    holder.open(target);
+    ASSERT_TRUE(holder.isOpen());
+    EXPECT_EQ(holder.devicePath(), target.devicePath);
+    holder.open(target);  // already open: nothing happens
+    EXPECT_TRUE(holder.isOpen());
 
-    holder.comm.open();
-    ASSERT_TRUE(holder.comm.isOpen());
-    holder.comm.open();  // already open: nothing happens
-    EXPECT_TRUE(holder.comm.isOpen());
-
-    EXPECT_FALSE(other.canOpen(PathOf(pty)));
-    EXPECT_FALSE(other.canOpen(QStringLiteral("/dev/null")));  // not a serial line
-    EXPECT_FALSE(other.canOpen(QStringLiteral("/nonexistent/tty")));
-    // Its own open port: yes, and the open line goes on working.
-    EXPECT_TRUE(holder.comm.canOpen(PathOf(pty)));
-    holder.comm.writeString("ID;");
+    EXPECT_FALSE(CanOpenSerialDevice(target.devicePath));
+    EXPECT_FALSE(CanOpenSerialDevice(QStringLiteral("/dev/null")));  // not a serial line
+    EXPECT_FALSE(CanOpenSerialDevice(QStringLiteral("/nonexistent/tty")));
+    EXPECT_FALSE(CanOpenSerialDevice(QString()));
+    // The checks left the holder's line working.
+    holder.write("ID;");
     EXPECT_EQ(pty.Receive(3), "ID;");
 
-    other.setDevicePath(PathOf(pty));
-    try {
-        other.open();
-        ADD_FAILURE() << "a second holder opened the port";
-    } catch (const SerialError& e) {
-        EXPECT_STREQ(e.what(), "CommOpen Error,invalid HANDLE:0xFFFFFFFF");
+    for (const SerialTarget& refused : {target, SerialTarget{}}) {
+        try {
+            other.open(refused);
+            ADD_FAILURE() << "opened " << refused.devicePath.toStdString();
+        } catch (const SerialError& e) {
+            EXPECT_STREQ(e.what(), "CommOpen Error,invalid HANDLE:0xFFFFFFFF");
+        }
+        EXPECT_FALSE(other.isOpen());
     }
-    EXPECT_FALSE(other.isOpen());
 
-    holder.comm.close();
-    EXPECT_TRUE(other.canOpen(PathOf(pty)));
+    holder.close();
+    EXPECT_TRUE(CanOpenSerialDevice(target.devicePath));
+    other.open(target);
+    EXPECT_TRUE(other.isOpen());
 }
 
 TEST(SerialPortTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
+    SerialPort port;
     std::vector<std::uint32_t> sizes;
     std::vector<std::string> answers;
-    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
-        EXPECT_EQ(sender, &port.comm);
-        sizes.push_back(size);
-        answers.push_back(ReadAll(*sender));
+    port.onLineEvent = [&](std::uint32_t waiting) {
+        sizes.push_back(waiting);
+        answers.push_back(ReadAll(port));
     };
-    port.comm.open();
+    port.open(TargetOf(pty));
 
     pty.Send("ID019");
-    ASSERT_TRUE(PumpUntil([&] { return port.comm.inputWaiting() == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return port.inputWaiting() == 5; }));
     PumpFor(50);
     EXPECT_TRUE(sizes.empty()) << "no event before the semicolon";
 
@@ -135,49 +136,107 @@ TEST(SerialPortTest, EventCharacterRaisesTheEventWithAllWaitingBytes)
     EXPECT_EQ(answers.back(), "TY600;");
 }
 
-TEST(SerialPortTest, RxEventWaitsForTheThreshold)
+TEST(SerialPortTest, SemicolonDuringTheHandlerRaisesTheEventOnceItHasReturned)
+{
+    // A handler that shows a message runs the event loop; an answer that comes meanwhile must not
+    // start a second handler inside the first, and must not be lost either.
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    SerialPort port;
+    int depth = 0;
+    int deepest = 0;
+    std::vector<std::string> answers;
+    port.onLineEvent = [&](std::uint32_t) {
+        deepest = std::max(deepest, ++depth);
+        const std::string answer = ReadAll(port);
+        answers.push_back(answer);
+        if (answers.size() == 1) {
+            pty.Send("TY600;");
+            PumpUntil([&] { return port.inputWaiting() == 6; });
+            PumpFor(50);
+        }
+        --depth;
+    };
+    port.open(TargetOf(pty));
+    pty.Send("ID019;");
+    ASSERT_TRUE(PumpUntil([&] { return answers.size() == 2; }));
+    PumpFor(50);
+    EXPECT_EQ(deepest, 1) << "one handler at a time";
+    EXPECT_EQ(answers, (std::vector<std::string>{"ID019;", "TY600;"}));
+}
+
+TEST(SerialPortTest, TheQueueHoldsItsSizeAndTheDriverTheRest)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    SerialPort comm;
-    comm.setEventType(EventType::RxEvent);
-    comm.setRxThreshold(4);
-    comm.setDevicePath(PathOf(pty));
-    std::vector<std::uint32_t> sizes;
-    comm.onLineEvent = [&](SerialPort*, std::uint32_t& size) { sizes.push_back(size); };
-    comm.open();
-
-    pty.Send("ab");
-    ASSERT_TRUE(PumpUntil([&] { return comm.inputWaiting() == 2; }));
+    SerialPort port;
+    port.open(TargetOf(pty));
+    const std::string bytes(kInputQueueSize + 476, 'x');
+    pty.Send(bytes);
+    ASSERT_TRUE(PumpUntil([&] { return port.inputWaiting() == static_cast<int>(kInputQueueSize); }));
     PumpFor(50);
-    EXPECT_TRUE(sizes.empty()) << "2 bytes stay below the threshold of 4";
+    EXPECT_EQ(port.inputWaiting(), static_cast<int>(kInputQueueSize)) << "a full queue takes no more";
 
-    pty.Send("cd");
-    ASSERT_TRUE(PumpUntil([&] { return !sizes.empty(); }));
-    EXPECT_EQ(sizes.front(), 4u);
+    std::string first(kInputQueueSize, '\0');
+    EXPECT_EQ(port.read(first.data(), kInputQueueSize), kInputQueueSize);
+    ASSERT_TRUE(PumpUntil([&] { return port.inputWaiting() == 476; })) << port.inputWaiting();
+    EXPECT_EQ(first + ReadAll(port), bytes);
+}
+
+TEST(SerialPortTest, ReadWaitsForBytesWithinTheLineTimeouts)
+{
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    SerialPort port;
+    port.open(TargetOf(pty));
+    char buffer[8] = {};
+
+    // Bytes that come while the read waits complete it.
+    std::thread radio([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        pty.Send("ID019;");
+    });
+    EXPECT_EQ(port.read(buffer, 6), 6u);
+    radio.join();
+    EXPECT_EQ(std::string(buffer, 6), "ID019;");
+
+    // Nothing comes: the total time-out (1000 ms + 5 ms a byte) ends the read with nothing.
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.read(buffer, 2), 0u);
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1010));
+    EXPECT_LT(took, std::chrono::milliseconds(1500));
+
+    // Some bytes come and then none: the read ends with them.
+    pty.Send("TY");
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.read(buffer, 8), 2u);
+    took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1000));
+    EXPECT_LT(took, std::chrono::milliseconds(1500));
+    EXPECT_EQ(std::string(buffer, 2), "TY");
+    EXPECT_TRUE(port.isOpen());
 }
 
 TEST(SerialPortTest, WriteMustBeSmallerThanTheFreeOutputSpace)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
-    port.comm.setOutBuffSize(64);
-    port.comm.open();
-    ASSERT_EQ(port.comm.outputWaiting(), 0);
+    SerialPort port;
+    port.open(TargetOf(pty));
 
-    const std::string exactlyFree(64, 'x');
+    const std::string exactlyFree(kOutputBufferSize, 'x');
     try {
-        port.comm.writeString(exactlyFree);
+        port.write(exactlyFree);
         ADD_FAILURE() << "a write of exactly the free space passed";
     } catch (const SerialError& e) {
         EXPECT_STREQ(e.what(), "Too much write data");
     }
-    EXPECT_TRUE(port.comm.isOpen()) << "the port stays open after a refused write";
+    EXPECT_TRUE(port.isOpen()) << "the port stays open after a refused write";
 
-    const std::string oneLess(63, 'y');
-    port.comm.writeString(oneLess);
-    EXPECT_EQ(pty.Receive(63), oneLess);
+    const std::string oneLess(kOutputBufferSize - 1, 'y');
+    port.write(oneLess);
+    EXPECT_EQ(pty.Receive(oneLess.size()), oneLess);
 }
 
 TEST(SerialPortTest, WriteFitsOnlyIntoTheFreeOutputSpace)
@@ -192,7 +251,7 @@ TEST(SerialPortTest, WriteFitsOnlyIntoTheFreeOutputSpace)
          {Case{64, 0, 63, true}, Case{64, 0, 64, false}, Case{64, 10, 53, true}, Case{64, 10, 54, false},
           Case{64, 64, 0, false}, Case{64, 65, 1, false}, Case{64, 4000, 10, false},
           Case{1024, 0xFFFFFFFFu, 0, false}, Case{0, 0, 0, false}}) {
-        EXPECT_EQ(larkspur::WriteFits(c.outBuffSize, c.waiting, c.count), c.fits)
+        EXPECT_EQ(WriteFits(c.outBuffSize, c.waiting, c.count), c.fits)
             << c.outBuffSize << " " << c.waiting << " " << c.count;
     }
 }
@@ -201,46 +260,43 @@ TEST(SerialPortTest, StalledWriteEndsWithATimeout)
 {
     PseudoTerminal pty;  // never read: the line fills up
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
-    port.comm.setOutBuffSize(1u << 30);
-    port.comm.open();
+    SerialPort port;
+    port.open(TargetOf(pty));
     const std::string chunk(100, 'z');
     std::string message;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 100000 && message.empty(); ++i) {
         try {
-            port.comm.writeString(chunk);
+            port.write(chunk);
         } catch (const SerialError& e) {
             message = e.what();
         }
     }
     EXPECT_EQ(message, "Write data Timeout");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_TRUE(port.comm.isOpen());
+    EXPECT_TRUE(port.isOpen());
 }
 
 TEST(SerialPortTest, CloseInsideTheHandlerFreesTheDeviceAtOnce)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
+    SerialPort port;
     SerialPort next;
     int events = 0;
     bool nextOpened = false;
-    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) {
+    port.onLineEvent = [&](std::uint32_t) {
         ++events;
-        sender->close();
-        nextOpened = next.canOpen(PathOf(pty));
-        if (nextOpened) {
-            next.setDevicePath(PathOf(pty));
-            next.open();
-        }
+        port.close();
+        nextOpened = CanOpenSerialDevice(TargetOf(pty).devicePath);
+        if (nextOpened)
+            next.open(TargetOf(pty));
     };
-    port.comm.open();
+    port.open(TargetOf(pty));
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return events == 1; }));
     EXPECT_TRUE(nextOpened);
-    EXPECT_FALSE(port.comm.isOpen());
+    EXPECT_FALSE(port.isOpen());
     EXPECT_TRUE(next.isOpen());
 
     // The closed port raises nothing more; the new holder has the line.
@@ -254,16 +310,16 @@ TEST(SerialPortTest, HandlerMayReopenItsOwnPort)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
+    SerialPort port;
     std::vector<std::string> answers;
-    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) {
-        answers.push_back(ReadAll(*sender));
+    port.onLineEvent = [&](std::uint32_t) {
+        answers.push_back(ReadAll(port));
         if (answers.size() == 1) {
-            sender->close();
-            sender->open();
+            port.close();
+            port.open(TargetOf(pty));
         }
     };
-    port.comm.open();
+    port.open(TargetOf(pty));
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return answers.size() == 1; }));
     pty.Send("TY600;");
@@ -275,119 +331,86 @@ TEST(SerialPortTest, ReadFailsInsteadOfWaitingOnAHungUpLine)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
-    port.comm.open();
+    SerialPort port;
+    port.open(TargetOf(pty));
     pty.Send("I");
-    ASSERT_TRUE(PumpUntil([&] { return port.comm.inputWaiting() == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return port.inputWaiting() == 1; }));
     pty.Close();
     char buffer[4] = {};
-    EXPECT_THROW(port.comm.readData(buffer, 4), SerialError);
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        port.read(buffer, 4);
+        ADD_FAILURE() << "a read on a hung-up line passed";
+    } catch (const SerialError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Communication Read Error  ErrorMask=", 0), 0u) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "no waiting";
     EXPECT_EQ(buffer[0], 'I') << "what had arrived is still delivered";
-    EXPECT_TRUE(port.comm.isOpen());
-    EXPECT_THROW(port.comm.readString(SerialPort::kReadStringLimit + 1), SerialError);
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_THROW(port.read(buffer, 1), SerialError) << "the line stays failed";
 }
 
 TEST(SerialPortTest, PurgingInputWhileBytesArriveKeepsTheLineAlive)
 {
-    // A purge can empty the driver between the receive thread's wait and its read; the read then
-    // finds nothing, which must not count as a hang-up.
+    // A purge can empty the driver between the wake-up that says bytes wait and the read; the read
+    // then finds nothing, which must not count as a hang-up. A timer purges on every turn of the
+    // event loop while bytes arrive, so both orders of the two occur.
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
+    SerialPort port;
     std::vector<std::string> answers;
-    port.comm.onLineEvent = [&](SerialPort* sender, std::uint32_t&) { answers.push_back(ReadAll(*sender)); };
-    port.comm.open();
+    port.onLineEvent = [&](std::uint32_t) { answers.push_back(ReadAll(port)); };
+    port.open(TargetOf(pty));
+    QTimer purge;
+    QObject::connect(&purge, &QTimer::timeout, [&] { port.clearInput(); });
+    purge.start(0);
     for (int i = 0; i < 3000; ++i) {
         pty.Send("XX");
         std::this_thread::sleep_for(std::chrono::microseconds(i % 40));
-        port.comm.clearInput();
+        QCoreApplication::processEvents();
     }
-    port.comm.clearInput();
+    purge.stop();
+    port.clearInput();
     answers.clear();
     pty.Send("ID019;");
     ASSERT_TRUE(PumpUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers.back().substr(answers.back().size() - 6), "ID019;");
-    EXPECT_TRUE(port.comm.isOpen());
+    EXPECT_TRUE(port.isOpen());
 }
 
-TEST(SerialPortTest, LineSettingsReachTheDeviceAtOpenAndAtOnceWhileOpen)
+TEST(SerialPortTest, TheLineIsSetUpAtOpen)
 {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
-    RadioPort port(pty);
-    port.comm.setBaudRate(BaudRate::Bps19200);
-    port.comm.open();
-    termios t = pty.Settings();
+    SerialPort port;
+    port.open(TargetOf(pty, BaudRate::Bps19200));
+    const termios t = pty.Settings();
     EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
     EXPECT_EQ(t.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
-    EXPECT_FALSE(t.c_cflag & (PARENB | CSTOPB));
+    EXPECT_FALSE(t.c_cflag & (PARENB | CSTOPB)) << "no parity, one stop bit";
     EXPECT_TRUE(t.c_cflag & CRTSCTS);
+    EXPECT_FALSE(t.c_iflag & (IXON | IXOFF));
     EXPECT_FALSE(t.c_lflag & (ECHO | ICANON)) << "raw bytes, no echo";
-
-    // (A pseudo-terminal keeps 8 bits without parity whatever it is told; those two are below.)
-    port.comm.setStopBits(StopBits::Two);
-    port.comm.setFlowControl(FlowControl::XonXoff);
-    port.comm.setBaudRate(BaudRate::Bps14400);  // no such rate here: the speed stays
-    t = pty.Settings();
-    EXPECT_TRUE(t.c_cflag & CSTOPB);
-    EXPECT_FALSE(t.c_cflag & CRTSCTS);
-    EXPECT_TRUE((t.c_iflag & IXON) && (t.c_iflag & IXOFF));
-    EXPECT_EQ(t.c_cc[VSTART], 17);
-    EXPECT_EQ(t.c_cc[VSTOP], 19);
-    EXPECT_EQ(cfgetospeed(&t), static_cast<speed_t>(B19200));
 }
 
-TEST(SerialPortTest, ParityAndByteSizeMapOntoTheLineRecord)
+TEST(SerialPortTest, BitRatesMapOntoTheLineRecord)
 {
-    const std::vector<std::pair<Parity, tcflag_t>> parities = {
-        {Parity::None, 0},
-        {Parity::Odd, PARENB | PARODD},
-        {Parity::Even, PARENB},
-        {Parity::Mark, PARENB | PARODD | CMSPAR},
-        {Parity::Space, PARENB | CMSPAR},
+    // The rates the platform lacks leave the speed as it was.
+    const std::vector<std::pair<BaudRate, speed_t>> rates = {
+        {BaudRate::Bps600, B600},       {BaudRate::Bps1200, B1200},     {BaudRate::Bps2400, B2400},
+        {BaudRate::Bps4800, B4800},     {BaudRate::Bps9600, B9600},     {BaudRate::Bps14400, B300},
+        {BaudRate::Bps19200, B19200},   {BaudRate::Bps38400, B38400},   {BaudRate::Bps56000, B300},
+        {BaudRate::Bps57600, B57600},   {BaudRate::Bps115200, B115200}, {BaudRate::Bps128000, B300},
     };
-    for (const auto& [parity, flags] : parities) {
+    for (const auto& [rate, speed] : rates) {
         termios t{};
-        t.c_cflag = PARENB | PARODD | CMSPAR | CS8;
-        t.c_iflag = INPCK;
-        larkspur::ApplyParity(t, parity);
-        EXPECT_EQ(t.c_cflag & (PARENB | PARODD | CMSPAR), flags) << static_cast<int>(parity);
-        EXPECT_EQ(t.c_iflag, static_cast<tcflag_t>(INPCK)) << "parity checking is left alone";
-    }
-    const std::vector<std::pair<ByteSize, tcflag_t>> sizes = {
-        {ByteSize::Bits5, CS5}, {ByteSize::Bits6, CS6}, {ByteSize::Bits7, CS7}, {ByteSize::Bits8, CS8}};
-    for (const auto& [size, flags] : sizes) {
-        termios t{};
-        t.c_cflag = CS8 | PARENB;
-        larkspur::ApplyByteSize(t, size);
-        EXPECT_EQ(t.c_cflag, flags | PARENB);
-    }
-}
-
-TEST(SerialPortTest, FlowControlLimitsUseSixteenBitArithmetic)
-{
-    PseudoTerminal pty;
-    ASSERT_TRUE(pty.Ok());
-    struct Case {
-        std::uint32_t inBuffSize;
-        std::uint16_t rxStartSize, rxStopSize;
-        std::uint16_t xon, xoff;
-    };
-    const Case cases[] = {
-        {1024, 256, 768, 256, 256},         // the transfer windows' values
-        {512, 256, 768, 256, 65280},        // below zero wraps round
-        {100000, 1024, 2048, 1024, 32416},  // above 16 bits keeps the low 16
-    };
-    for (const Case& c : cases) {
-        RadioPort port(pty);
-        port.comm.setInBuffSize(c.inBuffSize);
-        port.comm.setXonSendSize(c.rxStartSize);
-        port.comm.setXoffSendSize(c.rxStopSize);
-        port.comm.open();
-        EXPECT_EQ(port.comm.xonLimit(), c.xon);
-        EXPECT_EQ(port.comm.xoffLimit(), c.xoff) << c.inBuffSize << " - " << c.rxStopSize;
-        port.comm.close();
+        cfsetispeed(&t, B300);
+        cfsetospeed(&t, B300);
+        ApplyBaudRate(t, rate);
+        EXPECT_EQ(cfgetospeed(&t), speed) << static_cast<int>(rate);
+        EXPECT_EQ(cfgetispeed(&t), speed) << static_cast<int>(rate);
     }
 }
 
 }  // namespace
+}  // namespace larkspur

@@ -134,7 +134,7 @@ TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
     EXPECT_EQ(*rig.result, TransferResult::Cancelled);
     EXPECT_FALSE(rig.runner.port().isOpen());
     // The device is free again at once.
-    EXPECT_TRUE(rig.runner.port().canOpen(rig.runner.port().devicePath()));
+    EXPECT_TRUE(CanOpenSerialDevice(rig.runner.port().devicePath()));
     EXPECT_EQ(rig.radio.channel(0, 0), "");
     EXPECT_EQ(rig.radio.transcript().front(), "TC 1;");
 }

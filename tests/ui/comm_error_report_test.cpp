@@ -44,22 +44,22 @@ TEST(CommErrorReport, EachEscapingExceptionIsShownAsAnErrorAndTheLineListensOn)
         [] { throw std::length_error("answer too long"); },
     };
     std::size_t events = 0;
-    SerialPort comm;
-    comm.setEventType(EventType::CharEvent);
-    comm.setEventChar(';');
-    comm.setDevicePath(QString::fromStdString(pty.Path()));
-    comm.onLineEvent = [&](SerialPort* sender, std::uint32_t& size) {
-        sender->readString(size);
+    SerialPort port;
+    port.onLineEvent = [&](std::uint32_t waiting) {
+        std::string answer(waiting, '\0');
+        port.read(answer.data(), waiting);
         failures.at(events++)();
     };
-    comm.open();
-    ASSERT_TRUE(comm.isOpen());
+    SerialTarget target;
+    target.devicePath = QString::fromStdString(pty.Path());
+    port.open(target);
+    ASSERT_TRUE(port.isOpen());
 
     pty.Send("ID;");
     ASSERT_TRUE(PumpUntil([&] { return prompts.Shown().size() == 1; }));
     pty.Send("TY;");
     ASSERT_TRUE(PumpUntil([&] { return prompts.Shown().size() == 2; }));
-    comm.close();
+    port.close();
 
     EXPECT_EQ(prompts.Texts(), (QStringList{"Communication Write Error  ErrorMask=8", "answer too long"}));
 }

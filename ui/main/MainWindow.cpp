@@ -77,7 +77,6 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     channelLists_ = std::make_unique<ChannelListCommands>(session_, *fileCommands_,
                                                           [this] { return selectedMenuBank(); });
     compareCommands_ = std::make_unique<CompareCommands>(session_.document(), *fileCommands_);
-    portChecker_ = std::make_unique<::SerialPort>();
 
     auto* client = new QWidget(this);
     // Designed size and smallest size; the grid, the menu list, the comment line and the status bar
@@ -164,7 +163,7 @@ void MainWindow::buildCommandHelpers()
     radioCommands_ = std::make_unique<RadioCommands>(
         session_, *fileCommands_, *readWindow_, *writeWindow_, [this]() -> std::optional<PortDiagnosis> {
             const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
-            if (portChecker_->canOpen(target.devicePath))
+            if (CanOpenSerialDevice(target.devicePath))
                 return std::nullopt;
             return DiagnoseTarget(target);
         });

@@ -21,7 +21,6 @@
 
 class QAction;
 class QDialog;
-class SerialPort;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -146,8 +145,6 @@ private:
     std::unique_ptr<ChannelListCommands> channelLists_;
     std::unique_ptr<CompareCommands> compareCommands_;
     EditCommands* editCommands_ = nullptr;
-    // Stands for the transfer windows' serial component when a port is checked.
-    std::unique_ptr<::SerialPort> portChecker_;
     PortMenu* portMenu_ = nullptr;
     QTabWidget* pages_ = nullptr;
     QWidget* memoryPage_ = nullptr;

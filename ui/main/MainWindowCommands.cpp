@@ -113,7 +113,7 @@ void MainWindow::buildMenus()
     table.fill(*radio, {"-", "N1200MHzUnit1"});
     portMenu_ = new PortMenu(
         *portSelect, *portSpeed,
-        [this](const QString& device) { return portChecker_->canOpen(ResolvePort(device).devicePath); },
+        [](const QString& device) { return CanOpenSerialDevice(ResolvePort(device).devicePath); },
         [](const QString& device) { return DescribeDevicePath(ResolvePort(device).devicePath); }, this);
 
     editMenu_ = bar->addMenu(tr("&Edit"));
