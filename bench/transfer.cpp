@@ -5,11 +5,13 @@
 //
 // Then both again with the simulator pacing the line at 9600 and 57600 bit/s, against the line's own
 // bound: the bytes on the line (commands and answers) at 10 bits a byte, plus the fixed pauses.
-// Goals: a Read All within 1.01 times that bound at 57600 bit/s and 1.005 times at 9600 bit/s, the
-// time beyond it (the program's own work, with the operating system's hand-over of the bytes) at most
-// 0.05 ms a command. A write does not wait for its bytes to be through the line (its pause runs while
-// they are), so its time may stay below the bound. The Read All figures are printed again at the
-// end, each with the machine's load average when it was taken: the machine may be shared.
+// Goals: a Read All within 1.01 times that bound at 57600 bit/s and 1.005 times at 9600 bit/s, and
+// the program's own work at most 0.05 ms a command: from taking an answer to having written the next
+// command. The time beyond the bound holds that work and the system's hand-over of the bytes to and
+// from the simulator, which on a busy machine waits for the processor. A write does not wait for its
+// bytes to be through the line (its pause runs while they are), so its time may stay below the bound.
+// The Read All figures are printed again at the end, each with the machine's load average when it was
+// taken: the machine may be shared.
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
@@ -57,17 +59,28 @@ Document FullDocument()
     return doc;
 }
 
-// The runner as the program uses it, counting what it writes and the pauses that follow.
+// The runner as the program uses it, counting what it writes and the pauses that follow, and timing
+// its own work on each answer: from taking the answer to having written the next command.
 class MeasuredRunner : public TransferRunner {
 public:
+    using Clock = std::chrono::steady_clock;
+
     std::optional<std::string> writeData(std::string_view bytes) override
     {
         ++commands;
         bytesSent += static_cast<long>(bytes.size());
-        return TransferRunner::writeData(bytes);
+        auto result = TransferRunner::writeData(bytes);
+        if (answerTaken_) {
+            ownWork += Clock::now() - *answerTaken_;
+            ++answersFollowed;
+            answerTaken_.reset();
+        }
+        return result;
     }
     std::string inputQueue() override
     {
+        if (!answerTaken_)
+            answerTaken_ = Clock::now();
         std::string queue = TransferRunner::inputQueue();
         if (queue.size() > seen_)
             bytesReceived += static_cast<long>(queue.size() - seen_);
@@ -88,9 +101,12 @@ public:
     long pausesMs = 0;
     long bytesSent = 0;
     long bytesReceived = 0;
+    Clock::duration ownWork{};
+    long answersFollowed = 0;  // answers the next command was written on
 
 private:
     std::size_t seen_ = 0;
+    std::optional<Clock::time_point> answerTaken_;
 };
 
 struct Outcome {
@@ -99,6 +115,7 @@ struct Outcome {
     long commands = 0;
     long pausesMs = 0;
     long bytes = 0;  // on the line, both directions
+    double ownMsPerAnswer = 0;
 };
 
 template <typename Engine>
@@ -121,6 +138,9 @@ Outcome Transfer(Document& doc, const std::string& port)
     outcome.commands = runner.commands;
     outcome.pausesMs = runner.pausesMs;
     outcome.bytes = runner.bytesSent + runner.bytesReceived;
+    if (runner.answersFollowed > 0)
+        outcome.ownMsPerAnswer = std::chrono::duration<double, std::milli>(runner.ownWork).count() /
+                                 static_cast<double>(runner.answersFollowed);
     return outcome;
 }
 
@@ -190,7 +210,8 @@ std::string LoadAverage()
 // A Read All on a paced line, for the summary at the end.
 struct LineFigures {
     double ratioToBound = 0;
-    double ownMsPerCommand = 0;  // the time beyond the line's bound, a command's share
+    double beyondMsPerCommand = 0;  // the time beyond the line's bound, a command's share
+    double ownMsPerAnswer = 0;      // the program's own work on an answer
     std::string load;
 };
 std::map<int, LineFigures>& ReadAllFigures()
@@ -202,9 +223,10 @@ std::map<int, LineFigures>& ReadAllFigures()
 void PrintReadAllFigures()
 {
     for (const auto& [bps, figures] : ReadAllFigures()) {
-        std::printf("Read All at %d bit/s: %.4f x the line's bound, the program's own work %.3f ms a command "
-                    "(load average %s)\n",
-                    bps, figures.ratioToBound, figures.ownMsPerCommand, figures.load.c_str());
+        std::printf("Read All at %d bit/s: %.4f x the line's bound, %.3f ms a command beyond it, the program's "
+                    "own work %.3f ms a command (load average %s)\n",
+                    bps, figures.ratioToBound, figures.beyondMsPerCommand, figures.ownMsPerAnswer,
+                    figures.load.c_str());
     }
 }
 
@@ -226,10 +248,11 @@ void LinePacedTransfer(benchmark::State& state, bool loadedRadio)
     state.counters["pauses_s"] = static_cast<double>(last.pausesMs) / 1000.0;
     state.counters["line_bound_s"] = bound;
     state.counters["ratio_to_bound"] = last.seconds / bound;
-    const double ownMsPerCommand = (last.seconds - bound) * 1000.0 / static_cast<double>(last.commands);
-    state.counters["own_ms_per_command"] = ownMsPerCommand;
+    const double beyondMsPerCommand = (last.seconds - bound) * 1000.0 / static_cast<double>(last.commands);
+    state.counters["beyond_bound_ms_per_command"] = beyondMsPerCommand;
+    state.counters["own_ms_per_answer"] = last.ownMsPerAnswer;
     if (loadedRadio)
-        ReadAllFigures()[bps] = {last.seconds / bound, ownMsPerCommand, LoadAverage()};
+        ReadAllFigures()[bps] = {last.seconds / bound, beyondMsPerCommand, last.ownMsPerAnswer, LoadAverage()};
 }
 
 void BM_ReadAllOnLine(benchmark::State& state) { LinePacedTransfer<ReadEngine>(state, true); }

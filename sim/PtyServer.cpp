@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -100,6 +101,10 @@ void PtyServer::serve(int lineSpeedBps)
 {
     // 10 bits a byte on the line: start bit, eight data bits, stop bit.
     const Nanos byteTime = lineSpeedBps > 0 ? Nanos(10'000'000'000LL / lineSpeedBps) : Nanos(0);
+    // A paced byte goes out when its time comes, not up to the 50 us the system may otherwise add to
+    // each timed wait: that lateness would count against the program on every answer's last byte.
+    if (lineSpeedBps > 0)
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::deque<Timed> queued;  // the radio's transmissions, each from its due time on
     std::deque<Timed> heard;   // the program's bytes, heard by the radio once they are through the line
     std::string sending;       // the transmission on the line now

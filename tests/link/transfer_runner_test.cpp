@@ -123,6 +123,26 @@ TEST(TransferRunner, PortThatCannotBeOpenedWaitsForCancel)
     EXPECT_EQ(*rig.result, TransferResult::PortInvalid);
 }
 
+TEST(TransferRunner, PortIsAvailableToItsOwnHolderOnly)
+{
+    RunnerRig rig;
+    ASSERT_TRUE(rig.pty.Ok());
+    const SerialTarget target = ResolvePort(QStringLiteral("COM4"));
+    rig.runner.setTarget(target);
+    TransferRunner other;
+    other.setTarget(target);
+    EXPECT_TRUE(rig.runner.portAvailable());
+    EXPECT_TRUE(other.portAvailable());
+
+    ASSERT_EQ(rig.runner.openPort(), std::nullopt);
+    EXPECT_TRUE(rig.runner.portAvailable()) << "its own open port";
+    EXPECT_FALSE(other.portAvailable());
+    EXPECT_EQ(other.openPort(), std::optional<std::string>("CommOpen Error,invalid HANDLE:0xFFFFFFFF"));
+
+    rig.runner.closePort();
+    EXPECT_TRUE(other.portAvailable());
+}
+
 TEST(TransferRunner, CancelInTheMiddleOfAWriteClosesThePortAtTheNextPause)
 {
     RunnerRig rig;
