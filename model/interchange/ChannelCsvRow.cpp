@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "model/channeleditor/EditorArrangement.h"
+#include "model/channeleditor/EditorSave.h"
 #include "model/interchange/ChannelCsvValues.h"
 #include "model/interchange/NameText.h"
 #include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorArrangement.h"
-#include "model/memory/EditorSave.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

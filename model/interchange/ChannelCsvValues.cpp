@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "model/channeleditor/EditorArrangement.h"
 #include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorArrangement.h"
 #include "model/memory/FrequencyRules.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 
 namespace larkspur {
 

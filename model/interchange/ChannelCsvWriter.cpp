@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "model/channeleditor/EditorLoad.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/interchange/ChannelCsvValues.h"
 #include "model/interchange/CsvTable.h"
 #include "model/interchange/NameText.h"
 #include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorLoad.h"
 
 namespace larkspur {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/memory/EditorKeyFilters.h"
+#include "model/text/NameCharacters.h"
 
 namespace larkspur {
 

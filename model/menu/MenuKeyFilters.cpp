@@ -1,6 +1,6 @@
 #include "model/menu/MenuKeyFilters.h"
 
-#include "model/memory/EditorKeyFilters.h"
+#include "model/text/NameCharacters.h"
 
 namespace larkspur {
 

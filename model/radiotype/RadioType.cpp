@@ -54,4 +54,10 @@ std::string_view RegionTypeCode(Region region)
 bool TypeBit3Clear(std::string_view typeCode) { return (FirstHexDigit(typeCode) & 8) == 0; }
 bool TypeBit1Clear(std::string_view typeCode) { return (FirstHexDigit(typeCode) & 2) == 0; }
 
+bool IsEMarket(std::string_view marketCode)
+{
+    return marketCode == "E" || marketCode == "E2" || marketCode == "E3" || marketCode == "E4" ||
+           marketCode == "E5";
+}
+
 }  // namespace larkspur

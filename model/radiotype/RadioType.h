@@ -17,6 +17,10 @@ std::string MarketCode(std::string_view typeCode);
 // Shift_JIS and shown in a Japanese face. Only the Japanese market version ("J") writes them so.
 bool JapaneseTexts(std::string_view marketCode);
 
+// The European market versions ("E", "E2" ... "E5"): they have a special minus shift and take the
+// Windows-1252 letters in names.
+bool IsEMarket(std::string_view marketCode);
+
 // The market versions the region window offers on a first run, in its order.
 enum class Region { Americas, Europe, Spain, Japan };
 // The radio type code each stands for: "600", "E20", "E10", "F82".

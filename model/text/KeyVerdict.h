@@ -13,6 +13,9 @@ inline constexpr int kTabCode = 9;
 inline constexpr int kEnterCode = 13;
 inline constexpr int kEscapeCode = 27;
 
+// What a refusal says, in every box.
+inline constexpr char kInvalidCharacterNotice[] = "Invalid character.\nPlease check and try again.";
+
 enum class KeyAction {
     Accept,   // the box takes the character, as `character`
     Enter,    // the box's Enter action (re-check, offset normalisation)

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/document/Document.h"
-#include "model/edit/ChannelEditorModel.h"
+#include "model/channeleditor/ChannelEditorModel.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/session/DocumentSession.h"
 #include "model/interchange/CsvTable.h"

@@ -1,6 +1,6 @@
 // The channel editor's behaviour without its window: loading with defaults, the records a save
 // builds, the re-check, mode changes, stepping through the channels and the questions on the way.
-#include "model/edit/ChannelEditorModel.h"
+#include "model/channeleditor/ChannelEditorModel.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "model/document/Document.h"
 #include "model/session/DocumentSession.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorArrangement.h"
+#include "model/channeleditor/EditorArrangement.h"
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/PreparedDocument.h"
 

@@ -1,6 +1,6 @@
 // Which controls the channel editor shows for a channel number, receive frequency, mode, shift
 // choice and market, and which choices the arrangement changes on the way.
-#include "model/memory/EditorArrangement.h"
+#include "model/channeleditor/EditorArrangement.h"
 
 #include <gtest/gtest.h>
 

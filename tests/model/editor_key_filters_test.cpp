@@ -1,5 +1,5 @@
 // What the channel editor's boxes and the comment take from the keyboard and from inserted text.
-#include "model/memory/EditorKeyFilters.h"
+#include "model/channeleditor/EditorKeyFilters.h"
 
 #include <gtest/gtest.h>
 

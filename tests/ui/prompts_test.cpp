@@ -2,7 +2,7 @@
 // filter, default extension, folder and name, their columns and the size the user gave them. A timer
 // plays the user on the shown window.
 #include "ui/common/Prompts.h"
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 #include "model/radio/TransferIo.h"
 #include "tests/support/WhenShown.h"
 #include "tests/support/QtPrinters.h"

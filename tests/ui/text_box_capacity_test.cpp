@@ -4,7 +4,7 @@
 // accented letters widen the choice.
 #include "link/text/DocumentText.h"
 #include "model/document/Document.h"
-#include "model/memory/EditorKeyFilters.h"
+#include "model/channeleditor/EditorKeyFilters.h"
 #include "model/menu/MenuKeyFilters.h"
 #include "tests/support/MainWindowFixture.h"
 #include "ui/memory/ChannelEditor.h"

@@ -2,8 +2,8 @@
 
 #include "model/document/Document.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorArrangement.h"
-#include "model/memory/EditorKeyFilters.h"
+#include "model/channeleditor/EditorArrangement.h"
+#include "model/channeleditor/EditorKeyFilters.h"
 #include "ui/common/DocumentTextBox.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "model/edit/ChannelEditorModel.h"
+#include "model/channeleditor/ChannelEditorModel.h"
 
 class QCheckBox;
 class QComboBox;

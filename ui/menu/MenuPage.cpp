@@ -4,7 +4,7 @@
 
 #include "link/document/DocumentSignals.h"
 #include "link/text/DocumentText.h"
-#include "model/memory/EditorState.h"
+#include "model/text/KeyVerdict.h"
 #include "model/menu/CallSignCheck.h"
 #include "model/menu/MenuKeyFilters.h"
 #include "model/menu/MenuPageRules.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 
 namespace larkspur {
 

@@ -1,7 +1,8 @@
-#include "model/memory/EditorArrangement.h"
+#include "model/channeleditor/EditorArrangement.h"
 
 #include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 
@@ -49,12 +50,6 @@ void ShowFmShifts(EditorState& state, std::string_view rxHz, const FrequencyRule
 }
 
 }  // namespace
-
-bool IsEMarket(std::string_view marketCode)
-{
-    return marketCode == "E" || marketCode == "E2" || marketCode == "E3" || marketCode == "E4" ||
-           marketCode == "E5";
-}
 
 StepListKind StepListKindFor(int modeIndex)
 {

@@ -1,12 +1,12 @@
-#include "model/memory/EditorLoad.h"
+#include "model/channeleditor/EditorLoad.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "model/channeleditor/EditorArrangement.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/DecimalField.h"
-#include "model/memory/EditorArrangement.h"
 
 namespace larkspur {
 

@@ -1,4 +1,4 @@
-#include "model/memory/EditorRecord.h"
+#include "model/channeleditor/EditorRecord.h"
 
 #include <algorithm>
 

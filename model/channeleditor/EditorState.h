@@ -94,7 +94,6 @@ inline constexpr char kFrequencyRoundedNotice[] = "Frequency is rounded.";
 inline constexpr char kInvalidFrequencyNotice[] = "Invalid Frequency.\nPlease check and try again.";
 inline constexpr char kInvalidReverseNotice[] = "Invalid Reverse Function.\nPlease check and try again.";
 inline constexpr char kInvalidChannelNotice[] = "Invalid channel Number.\nPlease check and try again.";
-inline constexpr char kInvalidCharacterNotice[] = "Invalid character.\nPlease check and try again.";
 inline constexpr char kChangeChannelQuestion[] = "The contents has been changed.\nDo you want to change?";
 // The close question ends with a blank.
 inline constexpr char kCloseQuestion[] = "The contents has been changed.\nDo you want to change? ";

@@ -8,13 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 
 namespace larkspur {
-
-// The markets with a special minus shift and the Windows-1252 letters in names.
-bool IsEMarket(std::string_view marketCode);
 
 // The step list a mode takes, and its labels.
 StepListKind StepListKindFor(int modeIndex);

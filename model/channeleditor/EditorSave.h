@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 
 namespace larkspur {

@@ -1,8 +1,8 @@
-#include "model/memory/EditorSave.h"
+#include "model/channeleditor/EditorSave.h"
 
+#include "model/channeleditor/EditorRecord.h"
 #include "model/memory/ChannelStore.h"
 #include "model/memory/ChannelTables.h"
-#include "model/memory/EditorRecord.h"
 
 namespace larkspur {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/memory/EditorState.h"
+#include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 #include "model/session/DocumentSession.h"
 

@@ -1,12 +1,10 @@
-#include "model/memory/EditorKeyFilters.h"
+#include "model/text/NameCharacters.h"
 
-#include "model/memory/EditorArrangement.h"
+#include "model/radiotype/RadioType.h"
 
 namespace larkspur {
 
 namespace {
-
-bool IsDigit(int code) { return code >= '0' && code <= '9'; }
 
 // The single-byte letters of the E markets' names: the accented Latin letters of Windows-1252 and
 // its Š, Œ, š, œ and Ÿ.
@@ -17,21 +15,7 @@ bool IsWindows1252Letter(int code)
            code == 156 || code == 159;
 }
 
-// Digits and backspace, and the dot where the box takes one; Enter as the box's action where it has one.
-KeyVerdict NumberKey(int code, bool takesDot, bool enterActs)
-{
-    if (IsDigit(code) || code == kBackspaceCode || (takesDot && code == '.'))
-        return KeyVerdict::Accept(code);
-    return enterActs && code == kEnterCode ? KeyVerdict::Enter(code) : KeyVerdict::Discard(code);
-}
-
 }  // namespace
-
-KeyVerdict FrequencyBoxKey(int code) { return NumberKey(code, true, true); }
-
-KeyVerdict OffsetBoxKey(int code) { return NumberKey(code, false, true); }
-
-KeyVerdict NumberBoxKey(int code) { return NumberKey(code, false, false); }
 
 KeyVerdict NameBoxKey(int code, std::string_view marketCode)
 {

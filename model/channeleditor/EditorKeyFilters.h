@@ -3,9 +3,10 @@
 // dropped) text. A character is given as its code (model/text/KeyVerdict.h): ASCII and control codes
 // as they are, any other character as its byte in the market's encoding, or kNoSingleByte when it
 // has none.
-#include <string_view>
-
+//
+// The name box takes what every name stored in the radio takes (model/text/NameCharacters.h).
 #include "model/text/KeyVerdict.h"
+#include "model/text/NameCharacters.h"
 
 namespace larkspur {
 
@@ -15,8 +16,5 @@ KeyVerdict FrequencyBoxKey(int code);
 KeyVerdict OffsetBoxKey(int code);
 // Channel number box: digits and backspace.
 KeyVerdict NumberBoxKey(int code);
-// Name box: printable ASCII except ';' (the radio's command end), backspace and Enter; for the E
-// markets also the Windows-1252 letters. Esc is dropped quietly (it closes the dialog).
-KeyVerdict NameBoxKey(int code, std::string_view marketCode);
 
 }  // namespace larkspur

@@ -1,15 +1,15 @@
-#include "model/edit/ChannelEditorModel.h"
+#include "model/channeleditor/ChannelEditorModel.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "model/channeleditor/EditorArrangement.h"
+#include "model/channeleditor/EditorLoad.h"
+#include "model/channeleditor/EditorSave.h"
 #include "model/document/Document.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "model/memory/ChannelTables.h"
 #include "model/memory/DecimalField.h"
-#include "model/edit/DocumentRuleInputs.h"
-#include "model/memory/EditorArrangement.h"
-#include "model/memory/EditorLoad.h"
-#include "model/memory/EditorSave.h"
 
 namespace larkspur {
 
