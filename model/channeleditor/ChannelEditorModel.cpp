@@ -68,28 +68,88 @@ void ChannelEditorModel::Load(int channel)
     contentsChanged_ = false;
 }
 
-void ChannelEditorModel::EditRxFrequency(std::string_view text)
+bool ChannelEditorModel::EditText(EditorField field, std::string_view text)
 {
-    state_.rxFrequency = text;
+    const EditorFieldSpec& spec = FieldSpec(field);
+    if (spec.kind != FieldKind::Text)
+        return false;
+    std::string stored = FieldText(spec, text);
+    if (spec.reaction == FieldReaction::PickChannel) {
+        TakeChannelNumber(stored);
+        return true;
+    }
+    state_.*spec.text = std::move(stored);
     Changed();
+    return true;
 }
 
-void ChannelEditorModel::EditTxFrequency(std::string_view text)
+bool ChannelEditorModel::Choose(EditorField field, int position)
 {
-    state_.txFrequency = text;
-    Changed();
+    const EditorFieldSpec& spec = FieldSpec(field);
+    if (spec.kind != FieldKind::List || !FieldAccepts(spec, state_, position))
+        return false;
+    Store(spec, position);
+    return true;
 }
 
-void ChannelEditorModel::EditOffset(std::string_view text)
+bool ChannelEditorModel::SetChecked(EditorField field, bool on)
 {
-    state_.offset = text;
-    Changed();
+    const EditorFieldSpec& spec = FieldSpec(field);
+    if (spec.kind != FieldKind::Check)
+        return false;
+    Store(spec, on ? 1 : 0);
+    return true;
 }
 
-void ChannelEditorModel::EditName(std::string_view bytes)
+bool ChannelEditorModel::SetOption(EditorField field, int option, bool checked)
 {
-    state_.name = bytes;
-    Changed();
+    const EditorFieldSpec& spec = FieldSpec(field);
+    if (spec.kind != FieldKind::Options || !FieldAccepts(spec, state_, option))
+        return false;
+    const int current = spec.number(state_);
+    Store(spec, checked ? option : (current == option ? 0 : current));
+    return true;
+}
+
+void ChannelEditorModel::PressEnter(EditorField field)
+{
+    switch (FieldSpec(field).enter) {
+    case EnterAction::Recheck: Recheck(); break;
+    case EnterAction::NormalizeOffset: NormalizeOffsetBox(); break;
+    case EnterAction::None: break;
+    }
+}
+
+void ChannelEditorModel::Store(const EditorFieldSpec& spec, int value)
+{
+    switch (spec.reaction) {
+    case FieldReaction::RoundForRxMode: ChooseRxMode(value); return;
+    case FieldReaction::ArrangeForShift:
+        if (value == spec.number(state_))
+            return;
+        spec.setNumber(state_, value);
+        ArrangeControls(state_, ArrangementFrequency(state_.rxFrequency), RuleInputs());
+        Changed();
+        if (state_.reverse)
+            Recheck();
+        return;
+    case FieldReaction::RebuildTxSteps:
+        spec.setNumber(state_, value);
+        RebuildStepList(state_.txSteps, state_.txStep, value);
+        Changed();
+        return;
+    case FieldReaction::RecheckWhenOn:
+        spec.setNumber(state_, value);
+        Changed();
+        if (value != 0)
+            Recheck();
+        return;
+    case FieldReaction::None:
+    case FieldReaction::PickChannel:
+        spec.setNumber(state_, value);
+        Changed();
+        return;
+    }
 }
 
 void ChannelEditorModel::ChooseRxMode(int modeIndex)
@@ -114,83 +174,6 @@ void ChannelEditorModel::ChooseRxMode(int modeIndex)
     Changed();
     if (rounded)
         Inform(kFrequencyRoundedNotice);
-}
-
-void ChannelEditorModel::ChooseTxMode(int modeIndex)
-{
-    state_.txMode = modeIndex;
-    RebuildStepList(state_.txSteps, state_.txStep, modeIndex);
-    Changed();
-}
-
-void ChannelEditorModel::ChooseRxStep(int position)
-{
-    state_.rxStep = position;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseTxStep(int position)
-{
-    state_.txStep = position;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseToneIndex(int position)
-{
-    state_.toneIndex = position;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseCtcssIndex(int position)
-{
-    state_.ctcssIndex = position;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseDcsIndex(int position)
-{
-    state_.dcsIndex = position;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseGroup(int group)
-{
-    state_.group = group;
-    Changed();
-}
-
-void ChannelEditorModel::SetLockOut(bool on)
-{
-    state_.lockOut = on;
-    Changed();
-}
-
-void ChannelEditorModel::SetTone(ToneKind kind, bool checked)
-{
-    if (checked)
-        state_.tone = kind;
-    else if (state_.tone == kind)
-        state_.tone = ToneKind::None;
-    Changed();
-}
-
-void ChannelEditorModel::ChooseShift(ShiftChoice shift)
-{
-    if (shift == state_.shift)
-        return;
-    state_.shift = shift;
-    ArrangeControls(state_, ArrangementFrequency(state_.rxFrequency), RuleInputs());
-    Changed();
-    if (state_.reverse)
-        Recheck();
-}
-
-void ChannelEditorModel::SetReverse(bool on)
-{
-    state_.reverse = on;
-    Changed();
-    if (on)
-        Recheck();
 }
 
 void ChannelEditorModel::NormalizeOffsetBox() { SetBox(state_.offset, NormalizeOffset(state_.offset)); }
@@ -289,8 +272,6 @@ ChannelEditorModel::Entry ChannelEditorModel::TakeChannelNumber(std::string_view
     Load(*channel);
     return Entry::Loaded;
 }
-
-void ChannelEditorModel::EnterChannelNumber(std::string_view text) { TakeChannelNumber(text); }
 
 bool ChannelEditorModel::StepChannel(int delta)
 {

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "model/channeleditor/EditorFields.h"
 #include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 #include "model/session/DocumentSession.h"
@@ -36,23 +38,22 @@ public:
     // Shows channel `channel` (0..299); the edits so far are dropped.
     void Load(int channel);
 
-    // The user's changes, control by control.
-    void EditRxFrequency(std::string_view text);
-    void EditTxFrequency(std::string_view text);
-    void EditOffset(std::string_view text);
-    void EditName(std::string_view bytes);
-    void ChooseRxMode(int modeIndex);  // re-rounds the receive frequency for the new mode
-    void ChooseTxMode(int modeIndex);
-    void ChooseRxStep(int position);
-    void ChooseTxStep(int position);
-    void ChooseToneIndex(int position);
-    void ChooseCtcssIndex(int position);
-    void ChooseDcsIndex(int position);
-    void ChooseGroup(int group);
-    void SetLockOut(bool on);
-    void SetTone(ToneKind kind, bool checked);  // checking one box unchecks the other two
-    void ChooseShift(ShiftChoice shift);
-    void SetReverse(bool on);
+    // The user's changes, through the field table (EditorFields.h): a text typed, a list position
+    // chosen, a box checked, an option button clicked. False when the field is not of that kind or
+    // does not take the value (a position outside its list); nothing changes then.
+    bool EditText(EditorField field, std::string_view text);
+    bool Choose(EditorField field, int position);
+    bool SetChecked(EditorField field, bool on);
+    // Checking an option chooses it; unchecking the chosen one chooses option 0 (no tone).
+    bool SetOption(EditorField field, int option, bool checked = true);
+    template <typename Option>
+    requires std::is_enum_v<Option>
+    bool SetOption(EditorField field, Option option, bool checked = true)
+    {
+        return SetOption(field, static_cast<int>(option), checked);
+    }
+    // Enter in a text box: its field's Enter action.
+    void PressEnter(EditorField field);
 
     // Enter in a frequency box: the frequencies limited and rounded, the controls arranged again,
     // Reverse checked against the band.
@@ -60,8 +61,6 @@ public:
     // Enter in the offset box.
     void NormalizeOffsetBox();
 
-    // The channel number box changed (typing "1", "2", "5" shows channels 1, 12 and 125).
-    void EnterChannelNumber(std::string_view text);
     // The up-down buttons: one channel up or down, wrapping at 0 and 299; asks first when the
     // contents changed. False when the user wanted the edits saved and the save failed.
     bool StepChannel(int delta);
@@ -75,7 +74,11 @@ public:
 
 private:
     enum class Entry { Nothing, Invalid, Kept, Loaded };
+    // The channel number box changed (typing "1", "2", "5" shows channels 1, 12 and 125).
     Entry TakeChannelNumber(std::string_view text);
+    // Stores a field's new number and runs its reaction.
+    void Store(const EditorFieldSpec& spec, int value);
+    void ChooseRxMode(int modeIndex);
     // Writes a box the way the program does; a different text counts as a change.
     void SetBox(std::string& box, std::string text);
     void Changed() { contentsChanged_ = true; }

@@ -52,6 +52,7 @@ struct ControlArrangement {
     bool specialShiftEnabled = true;
 
     bool Shown(EditorControl control) const { return shown[static_cast<std::size_t>(control)]; }
+    bool operator==(const ControlArrangement&) const = default;
     void Show(EditorControl control, bool visible) { shown[static_cast<std::size_t>(control)] = visible; }
 };
 
@@ -87,6 +88,8 @@ struct EditorState {
     bool lockOut = false;
 
     ControlArrangement arrangement;
+
+    bool operator==(const EditorState&) const = default;
 };
 
 // The editor's messages.

@@ -97,112 +97,112 @@ std::vector<std::map<std::string, std::string>> Rows(const std::string& csv)
 Document EditorChannelsE()
 {
     Document doc = MakeDocument("620", true);  // "E", narrow bands
-    EditChannel(doc, 0, [](ChannelEditorModel& e) { e.EditRxFrequency("7.050"); });
+    EditChannel(doc, 0, [](ChannelEditorModel& e) { e.EditText(EditorField::RxFrequency, "7.050"); });
     EditChannel(doc, 1, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kUsb);
-        e.EditRxFrequency("14.195");
-        e.ChooseRxStep(1);
-        e.SetLockOut(true);
+        e.Choose(EditorField::RxMode, kUsb);
+        e.EditText(EditorField::RxFrequency, "14.195");
+        e.Choose(EditorField::RxStep, 1);
+        e.SetChecked(EditorField::LockOut, true);
     });
     EditChannel(doc, 2, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kCw);
-        e.EditRxFrequency("10.1234");
-        e.ChooseGroup(3);
+        e.Choose(EditorField::RxMode, kCw);
+        e.EditText(EditorField::RxFrequency, "10.1234");
+        e.Choose(EditorField::Group, 3);
     });
     EditChannel(doc, 3, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("145.600");
-        e.ChooseRxStep(3);
-        e.ChooseShift(ShiftChoice::Minus);
-        e.SetTone(ToneKind::Tone, true);
-        e.SetReverse(true);
-        e.EditName("Rpt 3");
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "145.600");
+        e.Choose(EditorField::RxStep, 3);
+        e.SetOption(EditorField::Shift, ShiftChoice::Minus);
+        e.SetOption(EditorField::Tone, ToneKind::Tone, true);
+        e.SetChecked(EditorField::Reverse, true);
+        e.EditText(EditorField::Name, "Rpt 3");
     });
     EditChannel(doc, 4, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("145.6125");
-        e.ChooseRxStep(1);
-        e.ChooseShift(ShiftChoice::Plus);
-        e.EditOffset("1550");
-        e.SetTone(ToneKind::Ctcss, true);
-        e.ChooseCtcssIndex(17);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "145.6125");
+        e.Choose(EditorField::RxStep, 1);
+        e.SetOption(EditorField::Shift, ShiftChoice::Plus);
+        e.EditText(EditorField::Offset, "1550");
+        e.SetOption(EditorField::Tone, ToneKind::Ctcss, true);
+        e.Choose(EditorField::CtcssFrequency, 17);
     });
     EditChannel(doc, 5, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("433.000");
-        e.ChooseRxStep(6);
-        e.ChooseShift(ShiftChoice::SpecialMinus);
-        e.EditOffset("1000");
-        e.SetTone(ToneKind::Dcs, true);
-        e.ChooseDcsIndex(103);
-        e.EditName("K\xF6ln \xE9\x9C");  // Köln éœ in Windows-1252
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "433.000");
+        e.Choose(EditorField::RxStep, 6);
+        e.SetOption(EditorField::Shift, ShiftChoice::SpecialMinus);
+        e.EditText(EditorField::Offset, "1000");
+        e.SetOption(EditorField::Tone, ToneKind::Dcs, true);
+        e.Choose(EditorField::DcsCode, 103);
+        e.EditText(EditorField::Name, "K\xF6ln \xE9\x9C");  // Köln éœ in Windows-1252
     });
     EditChannel(doc, 6, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("1270.000");
-        e.ChooseShift(ShiftChoice::SpecialMinus);
-        e.SetReverse(true);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "1270.000");
+        e.SetOption(EditorField::Shift, ShiftChoice::SpecialMinus);
+        e.SetChecked(EditorField::Reverse, true);
     });
     EditChannel(doc, 7, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kAm);
-        e.EditRxFrequency("7.2055");
-        e.ChooseRxStep(2);
+        e.Choose(EditorField::RxMode, kAm);
+        e.EditText(EditorField::RxFrequency, "7.2055");
+        e.Choose(EditorField::RxStep, 2);
     });
     for (const auto& [channel, mode] : std::vector<std::pair<int, int>>{{8, kFsk}, {9, kCwr}, {10, kFskr}})
         EditChannel(doc, channel, [mode](ChannelEditorModel& e) {
-            e.ChooseRxMode(mode);
-            e.EditRxFrequency("14.0805");
-            e.ChooseRxStep(3);
+            e.Choose(EditorField::RxMode, mode);
+            e.EditText(EditorField::RxFrequency, "14.0805");
+            e.Choose(EditorField::RxStep, 3);
         });
     EditChannel(doc, 11, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kUsb);
-        e.EditRxFrequency("14.200");
-        e.ChooseShift(ShiftChoice::Split);
-        e.EditTxFrequency("7.100");
-        e.ChooseTxMode(kLsb);
-        e.ChooseTxStep(2);
-        e.EditOffset("250");
-        e.SetReverse(true);  // hidden beside a split, and saved as it stands
+        e.Choose(EditorField::RxMode, kUsb);
+        e.EditText(EditorField::RxFrequency, "14.200");
+        e.SetOption(EditorField::Shift, ShiftChoice::Split);
+        e.EditText(EditorField::TxFrequency, "7.100");
+        e.Choose(EditorField::TxMode, kLsb);
+        e.Choose(EditorField::TxStep, 2);
+        e.EditText(EditorField::Offset, "250");
+        e.SetChecked(EditorField::Reverse, true);  // hidden beside a split, and saved as it stands
     });
     EditChannel(doc, 12, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("145.700");
-        e.ChooseShift(ShiftChoice::Split);
-        e.EditTxFrequency("145.1");
-        e.ChooseTxMode(kFm);
-        e.ChooseTxStep(3);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "145.700");
+        e.SetOption(EditorField::Shift, ShiftChoice::Split);
+        e.EditText(EditorField::TxFrequency, "145.1");
+        e.Choose(EditorField::TxMode, kFm);
+        e.Choose(EditorField::TxStep, 3);
     });
     EditChannel(doc, 13, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("145.650");
-        e.ChooseShift(ShiftChoice::Minus);
-        e.SetTone(ToneKind::Tone, true);
-        e.ChooseToneIndex(kBurst);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "145.650");
+        e.SetOption(EditorField::Shift, ShiftChoice::Minus);
+        e.SetOption(EditorField::Tone, ToneKind::Tone, true);
+        e.Choose(EditorField::ToneFrequency, kBurst);
     });
     EditChannel(doc, 14, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("433.500");
-        e.ChooseToneIndex(kBurst);  // kept while the tone is off
-        e.EditName("A,\"B\" ");
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "433.500");
+        e.Choose(EditorField::ToneFrequency, kBurst);  // kept while the tone is off
+        e.EditText(EditorField::Name, "A,\"B\" ");
     });
     EditChannel(doc, 290, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("144.000");
-        e.EditTxFrequency("145.500");
-        e.ChooseRxStep(3);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "144.000");
+        e.EditText(EditorField::TxFrequency, "145.500");
+        e.Choose(EditorField::RxStep, 3);
     });
     EditChannel(doc, 291, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kUsb);
-        e.EditRxFrequency("14.000");
-        e.EditTxFrequency("14.350");
+        e.Choose(EditorField::RxMode, kUsb);
+        e.EditText(EditorField::RxFrequency, "14.000");
+        e.EditText(EditorField::TxFrequency, "14.350");
     });
     EditChannel(doc, 299, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("430.000");
-        e.EditTxFrequency("432.000");
-        e.ChooseShift(ShiftChoice::SpecialMinus);
-        e.SetLockOut(true);
-        e.ChooseGroup(9);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "430.000");
+        e.EditText(EditorField::TxFrequency, "432.000");
+        e.SetOption(EditorField::Shift, ShiftChoice::SpecialMinus);
+        e.SetChecked(EditorField::LockOut, true);
+        e.Choose(EditorField::Group, 9);
     });
     return doc;
 }
@@ -212,27 +212,27 @@ Document EditorChannelsK()
 {
     Document doc = MakeDocument("600", false);
     EditChannel(doc, 0, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("446.00625");
-        e.ChooseRxStep(1);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "446.00625");
+        e.Choose(EditorField::RxStep, 1);
     });
     EditChannel(doc, 1, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kAm);
-        e.EditRxFrequency("120.500");
-        e.ChooseRxStep(8);
+        e.Choose(EditorField::RxMode, kAm);
+        e.EditText(EditorField::RxFrequency, "120.500");
+        e.Choose(EditorField::RxStep, 8);
     });
     EditChannel(doc, 2, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("162.550");
-        e.ChooseRxStep(6);
-        e.ChooseShift(ShiftChoice::Minus);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "162.550");
+        e.Choose(EditorField::RxStep, 6);
+        e.SetOption(EditorField::Shift, ShiftChoice::Minus);
     });
     EditChannel(doc, 3, [](ChannelEditorModel& e) {
-        e.ChooseRxMode(kFm);
-        e.EditRxFrequency("146.000");
-        e.ChooseShift(ShiftChoice::Split);
-        e.EditTxFrequency("146.600");
-        e.ChooseTxMode(kFm);
+        e.Choose(EditorField::RxMode, kFm);
+        e.EditText(EditorField::RxFrequency, "146.000");
+        e.SetOption(EditorField::Shift, ShiftChoice::Split);
+        e.EditText(EditorField::TxFrequency, "146.600");
+        e.Choose(EditorField::TxMode, kFm);
     });
     return doc;
 }

@@ -169,17 +169,17 @@ TEST_F(ChannelEditorModelTest, SimplexClearsTheTransmitRecordAndSplitMakesOne)
     EXPECT_EQ(State().shift, ShiftChoice::Split);
     EXPECT_TRUE(State().arrangement.Shown(EditorControl::TxFrequency));
 
-    editor.ChooseShift(ShiftChoice::Simplex);
+    editor.SetOption(EditorField::Shift, ShiftChoice::Simplex);
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::TxFrequency));
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(30), receive);
     EXPECT_EQ(Tx(30), "");
 
     // Split with a USB transmit side on 146.52 MHz, step "10kHz": only kind, frequency, mode and step differ.
-    editor.ChooseShift(ShiftChoice::Split);
-    editor.EditTxFrequency("146.52");
-    editor.ChooseTxMode(kUsb);
-    editor.ChooseTxStep(3);
+    editor.SetOption(EditorField::Shift, ShiftChoice::Split);
+    editor.EditText(EditorField::TxFrequency, "146.52");
+    editor.Choose(EditorField::TxMode, kUsb);
+    editor.Choose(EditorField::TxStep, 3);
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(30), receive);
     // clang-format off
@@ -195,10 +195,10 @@ TEST_F(ChannelEditorModelTest, ProgramScanEdgesAreStoredInTheOpenEdgesBandModeAn
     EXPECT_EQ(State().arrangement.txLabelCaption, "Close Freq.");
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
 
-    editor.ChooseRxMode(kFm);  // 14 MHz is on every raster
-    editor.EditRxFrequency("144.0");
-    editor.ChooseRxStep(3);  // 12.5 kHz
-    editor.EditTxFrequency("146.01");
+    editor.Choose(EditorField::RxMode, kFm);  // 14 MHz is on every raster
+    editor.EditText(EditorField::RxFrequency, "144.0");
+    editor.Choose(EditorField::RxStep, 3);  // 12.5 kHz
+    editor.EditText(EditorField::TxFrequency, "146.01");
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(295), Plain("0295", "00144000000", "4", "03"));
     // Rounded down on the open edge's 12.5 kHz raster.
@@ -208,7 +208,7 @@ TEST_F(ChannelEditorModelTest, ProgramScanEdgesAreStoredInTheOpenEdgesBandModeAn
 
     // A close edge typed in another band is limited to the open edge's band.
     notices.clear();
-    editor.EditTxFrequency("435");
+    editor.EditText(EditorField::TxFrequency, "435");
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(State().txFrequency, "173.987500");
     EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
@@ -231,9 +231,9 @@ TEST_F(ChannelEditorModelTest, AReceiveOnlyFrequencyTurnsASplitChannelSimplex)
 
     // Typing a receive-only frequency and Enter hides Split the same way.
     editor.Load(41);
-    editor.ChooseRxMode(kFm);
-    editor.ChooseShift(ShiftChoice::Split);
-    editor.EditRxFrequency("125");
+    editor.Choose(EditorField::RxMode, kFm);
+    editor.SetOption(EditorField::Shift, ShiftChoice::Split);
+    editor.EditText(EditorField::RxFrequency, "125");
     editor.Recheck();
     EXPECT_EQ(State().shift, ShiftChoice::Simplex);
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
@@ -242,13 +242,13 @@ TEST_F(ChannelEditorModelTest, AReceiveOnlyFrequencyTurnsASplitChannelSimplex)
 TEST_F(ChannelEditorModelTest, ModeChangeRoundsOnTheNewRasterAtTheOldListPosition)
 {
     editor.Load(50);
-    editor.ChooseRxMode(kUsb);
-    editor.EditRxFrequency("145.01");
-    editor.ChooseRxStep(3);  // "10kHz" in the SSB list
+    editor.Choose(EditorField::RxMode, kUsb);
+    editor.EditText(EditorField::RxFrequency, "145.01");
+    editor.Choose(EditorField::RxStep, 3);  // "10kHz" in the SSB list
     notices.clear();
     refreshes = 0;
 
-    editor.ChooseRxMode(kFm);
+    editor.Choose(EditorField::RxMode, kFm);
     // Position 3 of the FM list is 12.5 kHz: 145.010 MHz goes down to 145.000 MHz.
     EXPECT_EQ(State().rxFrequency, "145.000000");
     EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
@@ -259,14 +259,14 @@ TEST_F(ChannelEditorModelTest, ModeChangeRoundsOnTheNewRasterAtTheOldListPositio
     EXPECT_EQ(refreshes, 0) << "the document changes only when the channel is stored";
 
     // FM to AM keeps the list and its selection.
-    editor.ChooseRxStep(6);
-    editor.ChooseRxMode(kAm);
+    editor.Choose(EditorField::RxStep, 6);
+    editor.Choose(EditorField::RxMode, kAm);
     EXPECT_EQ(State().rxStep, 6);
 
     // A text that does not read as a frequency stays for the save to report.
     notices.clear();
-    editor.EditRxFrequency("14.1.5");
-    editor.ChooseRxMode(kCw);
+    editor.EditText(EditorField::RxFrequency, "14.1.5");
+    editor.Choose(EditorField::RxMode, kCw);
     EXPECT_EQ(State().rxFrequency, "14.1.5");
     EXPECT_TRUE(notices.empty());
     EXPECT_FALSE(editor.Save());
@@ -305,33 +305,33 @@ TEST_F(ChannelEditorModelTest, RecheckLimitsRoundsAndChecksReverse)
 {
     Prepare([&](Document& d) { d.SetRadioType("620"); });  // "E": narrow bands, the special shift
     editor.Load(60);
-    editor.ChooseRxMode(kFm);
-    editor.EditRxFrequency("145.8");
-    editor.EditOffset("623");
-    editor.ChooseShift(ShiftChoice::Plus);
+    editor.Choose(EditorField::RxMode, kFm);
+    editor.EditText(EditorField::RxFrequency, "145.8");
+    editor.EditText(EditorField::Offset, "623");
+    editor.SetOption(EditorField::Shift, ShiftChoice::Plus);
     notices.clear();
     // 145.8 + 0.6 MHz leaves 144-146 MHz: Reverse is refused and unchecked.
-    editor.SetReverse(true);
+    editor.SetChecked(EditorField::Reverse, true);
     EXPECT_EQ(State().offset, "600");
     EXPECT_FALSE(State().reverse);
     EXPECT_EQ(notices, (std::vector<std::string>{"Invalid Reverse Function.\nPlease check and try again."}));
 
     notices.clear();
-    editor.EditRxFrequency("145.0001");
-    editor.SetReverse(true);
+    editor.EditText(EditorField::RxFrequency, "145.0001");
+    editor.SetChecked(EditorField::Reverse, true);
     EXPECT_TRUE(State().reverse);
     EXPECT_EQ(State().rxFrequency, "145.000000");
     EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
 
     notices.clear();
-    editor.EditTxFrequency("1..2");
+    editor.EditText(EditorField::TxFrequency, "1..2");
     editor.Recheck();
     EXPECT_EQ(notices, (std::vector<std::string>{"Invalid Frequency.\nPlease check and try again."}));
 
     // 435 MHz offers the -7.6 MHz shift.
     notices.clear();
-    editor.EditTxFrequency("14");
-    editor.EditRxFrequency("435");
+    editor.EditText(EditorField::TxFrequency, "14");
+    editor.EditText(EditorField::RxFrequency, "435");
     editor.Recheck();
     EXPECT_TRUE(State().arrangement.Shown(EditorControl::SpecialShift));
     EXPECT_TRUE(State().arrangement.specialShiftEnabled);
@@ -341,16 +341,16 @@ TEST_F(ChannelEditorModelTest, RecheckLimitsRoundsAndChecksReverse)
 TEST_F(ChannelEditorModelTest, ReverseStaysCheckedWhileHiddenAndIsSaved)
 {
     editor.Load(70);
-    editor.ChooseRxMode(kFm);
-    editor.EditRxFrequency("145.5");
-    editor.ChooseShift(ShiftChoice::Minus);
-    editor.SetReverse(true);
+    editor.Choose(EditorField::RxMode, kFm);
+    editor.EditText(EditorField::RxFrequency, "145.5");
+    editor.SetOption(EditorField::Shift, ShiftChoice::Minus);
+    editor.SetChecked(EditorField::Reverse, true);
     ASSERT_TRUE(State().reverse);
-    editor.ChooseShift(ShiftChoice::Split);
+    editor.SetOption(EditorField::Shift, ShiftChoice::Split);
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::Reverse));
     EXPECT_TRUE(State().reverse);
-    editor.EditTxFrequency("145.0");
-    editor.ChooseTxMode(kFm);
+    editor.EditText(EditorField::TxFrequency, "145.0");
+    editor.Choose(EditorField::TxMode, kFm);
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Rx(70).substr(25, 2), "10");  // Reverse on, shift '0' for split
     EXPECT_EQ(Tx(70).substr(25, 2), "10");
@@ -359,9 +359,9 @@ TEST_F(ChannelEditorModelTest, ReverseStaysCheckedWhileHiddenAndIsSaved)
 TEST_F(ChannelEditorModelTest, RoundingIsReportedOncePerSave)
 {
     editor.Load(80);
-    editor.ChooseShift(ShiftChoice::Split);
-    editor.EditRxFrequency("0.01");  // below the band: 30 kHz
-    editor.EditTxFrequency("900");   // above 430 MHz transmit
+    editor.SetOption(EditorField::Shift, ShiftChoice::Split);
+    editor.EditText(EditorField::RxFrequency, "0.01");  // below the band: 30 kHz
+    editor.EditText(EditorField::TxFrequency, "900");   // above 430 MHz transmit
     notices.clear();
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(notices, (std::vector<std::string>{"Frequency is rounded."}));
@@ -383,8 +383,8 @@ TEST_F(ChannelEditorModelTest, NineKilohertzAmStepFollowsTheSelectedMenuBank)
     for (const Case& c : cases) {
         bank = c.bank;
         editor.Load(90);
-        editor.ChooseRxMode(kAm);
-        editor.EditRxFrequency("1.0025");
+        editor.Choose(EditorField::RxMode, kAm);
+        editor.EditText(EditorField::RxFrequency, "1.0025");
         ASSERT_TRUE(editor.Save());
         EXPECT_EQ(State().rxFrequency, c.stored) << "bank " << c.bank;
     }
@@ -396,17 +396,17 @@ TEST_F(ChannelEditorModelTest, TypingAChannelNumberLoadsAsItGoes)
         d.channels.SetRecord(12, ChannelSide::Receive, Plain("0012", "00007050000", "1", "00"));
     });
     editor.Load(0);
-    editor.EnterChannelNumber("1");
+    editor.EditText(EditorField::ChannelNumber, "1");
     EXPECT_EQ(State().channel, 1);
-    editor.EnterChannelNumber("12");
+    editor.EditText(EditorField::ChannelNumber, "12");
     EXPECT_EQ(State().channel, 12);
     EXPECT_EQ(State().rxFrequency, "7.050000");
-    editor.EnterChannelNumber("125");
+    editor.EditText(EditorField::ChannelNumber, "125");
     EXPECT_EQ(State().channel, 125);
 
-    editor.EnterChannelNumber("");
+    editor.EditText(EditorField::ChannelNumber, "");
     EXPECT_EQ(State().channel, 125);
-    editor.EnterChannelNumber("300");
+    editor.EditText(EditorField::ChannelNumber, "300");
     EXPECT_EQ(notices, (std::vector<std::string>{"Invalid channel Number.\nPlease check and try again."}));
     EXPECT_EQ(State().numberText, "125");
     EXPECT_EQ(State().channel, 125);
@@ -415,20 +415,20 @@ TEST_F(ChannelEditorModelTest, TypingAChannelNumberLoadsAsItGoes)
 TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsThem)
 {
     editor.Load(5);
-    editor.EditName("EDIT");
+    editor.EditText(EditorField::Name, "EDIT");
     Answer(false);  // No: the edits are dropped
-    editor.EnterChannelNumber("6");
+    editor.EditText(EditorField::ChannelNumber, "6");
     EXPECT_EQ(State().channel, 6);
     EXPECT_EQ(Rx(5), "");
 
-    editor.EditName("KEEP");
+    editor.EditText(EditorField::Name, "KEEP");
     Answer(true);  // Yes: saved, then the next channel
     EXPECT_TRUE(editor.StepChannel(+1));
     EXPECT_EQ(State().channel, 7);
     EXPECT_EQ(Rx(6).substr(39), "KEEP");
 
-    editor.EditRxFrequency("1.2.3");
-    editor.EditName("LOST?");
+    editor.EditText(EditorField::RxFrequency, "1.2.3");
+    editor.EditText(EditorField::Name, "LOST?");
     Answer(true);
     editor.PressChannelKey(ChannelKey::PageUp);
     EXPECT_EQ(State().channel, 7);
@@ -440,7 +440,7 @@ TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsT
     EXPECT_FALSE(editor.StepChannel(-1));
     EXPECT_EQ(State().channel, 7);
     Answer(true);
-    editor.EnterChannelNumber("9");
+    editor.EditText(EditorField::ChannelNumber, "9");
     EXPECT_EQ(State().channel, 7);
     EXPECT_EQ(State().numberText, "7");
     EXPECT_EQ(questions,
@@ -448,8 +448,8 @@ TEST_F(ChannelEditorModelTest, ChangingChannelAsksAboutEditsAndAFailedSaveKeepsT
     EXPECT_EQ(Rx(7), "");
 
     // An emptied number box does not let PgUp drop the edits unasked.
-    editor.EditRxFrequency("7.0");
-    editor.EnterChannelNumber("");
+    editor.EditText(EditorField::RxFrequency, "7.0");
+    editor.EditText(EditorField::ChannelNumber, "");
     Answer(false);
     editor.PressChannelKey(ChannelKey::PageUp);
     EXPECT_EQ(State().channel, 8);
@@ -483,14 +483,14 @@ TEST_F(ChannelEditorModelTest, ClosingAsksWithTheQuestionThatEndsWithABlank)
 {
     editor.Load(3);
     EXPECT_TRUE(editor.MayClose());
-    editor.SetLockOut(true);
+    editor.SetChecked(EditorField::LockOut, true);
     Answer(false);
     EXPECT_TRUE(editor.MayClose());
     EXPECT_EQ(Rx(3), "");
     Answer(true);
     EXPECT_TRUE(editor.MayClose());
     EXPECT_EQ(Rx(3).substr(16, 1), "1");
-    editor.EditRxFrequency("..");
+    editor.EditText(EditorField::RxFrequency, "..");
     Answer(true);
     EXPECT_FALSE(editor.MayClose());
     EXPECT_EQ(questions,
@@ -500,12 +500,12 @@ TEST_F(ChannelEditorModelTest, ClosingAsksWithTheQuestionThatEndsWithABlank)
 TEST_F(ChannelEditorModelTest, TheToneBoxesExcludeEachOther)
 {
     editor.Load(0);
-    editor.SetTone(ToneKind::Tone, true);
-    editor.SetTone(ToneKind::Dcs, true);
+    editor.SetOption(EditorField::Tone, ToneKind::Tone, true);
+    editor.SetOption(EditorField::Tone, ToneKind::Dcs, true);
     EXPECT_EQ(State().tone, ToneKind::Dcs);
-    editor.SetTone(ToneKind::Tone, false);
+    editor.SetOption(EditorField::Tone, ToneKind::Tone, false);
     EXPECT_EQ(State().tone, ToneKind::Dcs);
-    editor.SetTone(ToneKind::Dcs, false);
+    editor.SetOption(EditorField::Tone, ToneKind::Dcs, false);
     EXPECT_EQ(State().tone, ToneKind::None);
 }
 
@@ -550,23 +550,23 @@ TEST_F(ChannelEditorModelTest, SavingAnUntouchedChannelKeepsItsRecords)
         const std::string what = std::string(c.type) + " channel " + std::to_string(c.channel);
         Prepare([&](Document& d) { d.SetRadioType(c.type); });
         editor.Load(c.channel);
-        editor.ChooseRxMode(c.mode);
-        editor.EditRxFrequency(c.rx);
-        editor.ChooseRxStep(c.step);
-        editor.ChooseShift(c.shift);
-        editor.SetReverse(c.reverse);
-        editor.SetTone(c.tone, true);
-        editor.ChooseToneIndex(c.channel % 39);
-        editor.ChooseCtcssIndex(c.channel % 38);
-        editor.ChooseDcsIndex(c.channel % 104);
-        editor.ChooseGroup(c.channel % 10);
-        editor.SetLockOut(c.channel % 2 == 1);
-        editor.EditOffset(c.offset);
+        editor.Choose(EditorField::RxMode, c.mode);
+        editor.EditText(EditorField::RxFrequency, c.rx);
+        editor.Choose(EditorField::RxStep, c.step);
+        editor.SetOption(EditorField::Shift, c.shift);
+        editor.SetChecked(EditorField::Reverse, c.reverse);
+        editor.SetOption(EditorField::Tone, c.tone, true);
+        editor.Choose(EditorField::ToneFrequency, c.channel % 39);
+        editor.Choose(EditorField::CtcssFrequency, c.channel % 38);
+        editor.Choose(EditorField::DcsCode, c.channel % 104);
+        editor.Choose(EditorField::Group, c.channel % 10);
+        editor.SetChecked(EditorField::LockOut, c.channel % 2 == 1);
+        editor.EditText(EditorField::Offset, c.offset);
         if (*c.tx)
-            editor.EditTxFrequency(c.tx);
-        editor.ChooseTxMode(c.txMode);
-        editor.ChooseTxStep(c.txStep);
-        editor.EditName(c.name);
+            editor.EditText(EditorField::TxFrequency, c.tx);
+        editor.Choose(EditorField::TxMode, c.txMode);
+        editor.Choose(EditorField::TxStep, c.txStep);
+        editor.EditText(EditorField::Name, c.name);
         ASSERT_TRUE(editor.Save()) << what;
         const std::string receive = Rx(c.channel);
         const std::string transmit = Tx(c.channel);

@@ -1,13 +1,11 @@
 #include "ui/memory/ChannelEditor.h"
 
+#include "model/channeleditor/EditorFields.h"
 #include "model/document/Document.h"
-#include "model/memory/ChannelTables.h"
-#include "model/channeleditor/EditorArrangement.h"
-#include "model/channeleditor/EditorKeyFilters.h"
 #include "ui/common/DocumentTextBox.h"
 #include "ui/common/ModalRunner.h"
-#include "ui/common/Prompts.h"
 #include "ui/common/ProgramFonts.h"
+#include "ui/common/Prompts.h"
 #include "ui/common/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -53,30 +51,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int 
     return label;
 }
 
-QComboBox* AddList(QWidget* parent, const char* name, const QStringList& items, QRect geometry, QLabel* label)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->addItems(items);
-    list->setGeometry(geometry);
-    label->setBuddy(list);
-    return list;
-}
-
-// A box whose keys meet `filter`; Ctrl with a letter reaches it as its control code.
-DocumentTextBox* AddBox(QWidget* parent, const char* name, DocumentTextBox::Filter filter,
-                        std::size_t capacity, QRect geometry, QLabel* label)
-{
-    auto* box = new DocumentTextBox({.filter = std::move(filter),
-                                     .capacity = capacity,
-                                     .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
-                                    parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(geometry);
-    label->setBuddy(box);
-    return box;
-}
-
 template <typename Button>
 Button* AddButton(QWidget* parent, const char* name, const QString& caption, QRect geometry)
 {
@@ -86,49 +60,20 @@ Button* AddButton(QWidget* parent, const char* name, const QString& caption, QRe
     return button;
 }
 
-QStringList ModeNames()
-{
-    QStringList names;
-    for (const ModeEntry& mode : ModeTable)
-        names << QString::fromLatin1(mode.name);
-    return names;
-}
-
-QStringList Labels(const std::vector<std::string>& labels)
+QStringList Texts(const std::vector<std::string>& texts)
 {
     QStringList list;
-    for (const std::string& label : labels)
-        list << Latin1(label);
+    for (const std::string& text : texts)
+        list << Latin1(text);
     return list;
 }
 
-QStringList ToneNames(int count)
+QStringList ListEntries(QComboBox* list)
 {
-    QStringList names;
-    for (int i = 0; i < count; ++i)
-        names << QString::fromLatin1(ToneTable[static_cast<std::size_t>(i)]);
-    return names;
-}
-
-void ShowBytes(DocumentTextBox* box, const std::string& bytes)
-{
-    if (box->bytes() != bytes)
-        box->showBytes(bytes);
-}
-
-void ShowPosition(QComboBox* list, int position)
-{
-    if (list->currentIndex() != position)
-        list->setCurrentIndex(position);
-}
-
-void ShowSteps(QComboBox* list, StepListKind& shown, StepListKind wanted)
-{
-    if (shown == wanted)
-        return;
-    list->clear();
-    list->addItems(Labels(StepListLabels(wanted)));
-    shown = wanted;
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
+    return entries;
 }
 
 }  // namespace
@@ -150,18 +95,53 @@ ChannelEditor::ChannelEditor(DocumentSession& session, std::function<int()> sele
     buildToneGroup();
     buildOptionGroup();
     buildButtons();
-    connectControls();
+    bindFields();
+    connectButtons();
     watchKeys();
 
     FixAndCentre(*this, QSize(kClientWidth, kClientHeight));
     loadChannel(0);
 }
 
+DocumentTextBox* ChannelEditor::addFieldBox(QWidget* parent, EditorField field, QRect geometry, QLabel* label)
+{
+    const EditorFieldSpec& spec = FieldSpec(field);
+    // Ctrl with a letter reaches the box as its control code, for the filter to judge.
+    auto* box = new DocumentTextBox(
+        {.filter = [this, key = spec.key](int code) { return key(code, doc_.Market()); },
+         .capacity = spec.capacity,
+         .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
+        parent);
+    box->setObjectName(QString::fromLatin1(spec.controls[0]));
+    box->setGeometry(geometry);
+    label->setBuddy(box);
+    return box;
+}
+
+QComboBox* ChannelEditor::addFieldList(QWidget* parent, EditorField field, QRect geometry, QLabel* label)
+{
+    const EditorFieldSpec& spec = FieldSpec(field);
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(spec.controls[0]));
+    list->addItems(Texts(spec.entries(model_.State())));
+    list->setGeometry(geometry);
+    label->setBuddy(list);
+    return list;
+}
+
+template <typename Button>
+Button* ChannelEditor::addFieldButton(QWidget* parent, EditorField field, int option, const QString& caption,
+                                      QRect geometry)
+{
+    return AddButton<Button>(parent, FieldSpec(field).controls[static_cast<std::size_t>(option)], caption,
+                             geometry);
+}
+
 void ChannelEditor::buildChannelRow()
 {
     QLabel* channelNumberLabel = AddLabel(this, "Label12", QStringLiteral("Memory Channel Number"), 14, 8);
-    channelNumberEdit_ = AddBox(this, "Edit5", NumberBoxKey, kChannelNumberBoxLength,
-                                QRect(150, 8, 33, kRowHeight), channelNumberLabel);
+    channelNumberEdit_ =
+        addFieldBox(this, EditorField::ChannelNumber, QRect(150, 8, 33, kRowHeight), channelNumberLabel);
 
     // The up-down beside the number: the upper button steps up, the lower one down.
     auto* upDown = new QWidget(this);
@@ -183,75 +163,72 @@ void ChannelEditor::buildChannelRow()
 
 void ChannelEditor::buildFrequencyGroup()
 {
+    using enum EditorField;
     auto* group = new QGroupBox(QStringLiteral("Frequency"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(8, 34, 394, 124);
 
     rxFrequencyLabel_ =
         AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
-    rxFrequencyEdit_ = AddBox(group, "Edit1", FrequencyBoxKey, kFrequencyBoxLength,
-                              QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight), rxFrequencyLabel_);
+    rxFrequencyEdit_ =
+        addFieldBox(group, RxFrequency, QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight), rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     AddLabel(group, "Label2", QStringLiteral("MHz"), kUnitLabelX, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
-    rxModeList_ = AddList(group, "ComboBox1", ModeNames(), QRect(227, kRxRowY, 59, kRowHeight), rxModeLabel);
+    rxModeList_ = addFieldList(group, RxMode, QRect(227, kRxRowY, 59, kRowHeight), rxModeLabel);
     QLabel* rxStepLabel = AddLabel(group, "Label15", QStringLiteral("Step"), 292, kRxRowY);
-    rxStepList_ = AddList(group, "ComboBox7", Labels(StepListLabels(StepListKind::Ssb)),
-                          QRect(318, kRxRowY, 68, kRowHeight), rxStepLabel);
+    rxStepList_ = addFieldList(group, RxStep, QRect(318, kRxRowY, 68, kRowHeight), rxStepLabel);
 
     txFrequencyLabel_ =
         AddLabel(group, "Label5", QString::fromLatin1(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
-    txFrequencyEdit_ = AddBox(group, "Edit3", FrequencyBoxKey, kFrequencyBoxLength,
-                              QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight), txFrequencyLabel_);
+    txFrequencyEdit_ =
+        addFieldBox(group, TxFrequency, QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight), txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), kUnitLabelX, kTxRowY);
     txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
-    txModeList_ = AddList(group, "ComboBox2", ModeNames(), QRect(227, kTxRowY, 59, kRowHeight), txModeLabel_);
+    txModeList_ = addFieldList(group, TxMode, QRect(227, kTxRowY, 59, kRowHeight), txModeLabel_);
     txStepLabel_ = AddLabel(group, "Label16", QStringLiteral("Step"), 292, kTxRowY);
-    txStepList_ = AddList(group, "ComboBox8", Labels(StepListLabels(StepListKind::Ssb)),
-                          QRect(318, kTxRowY, 68, kRowHeight), txStepLabel_);
+    txStepList_ = addFieldList(group, TxStep, QRect(318, kTxRowY, 68, kRowHeight), txStepLabel_);
 
-    splitButton_ = AddButton<QRadioButton>(group, "RadioButton4", QStringLiteral("Split"),
-                                           QRect(14, kShiftRowY, 48, 17));
-    simplexButton_ = AddButton<QRadioButton>(group, "RadioButton1", QStringLiteral("Simplex"),
-                                             QRect(64, kShiftRowY, 64, 17));
-    plusShiftButton_ = AddButton<QRadioButton>(group, "RadioButton2", QStringLiteral("Plus Shift"),
-                                               QRect(130, kShiftRowY, 76, 17));
-    minusShiftButton_ = AddButton<QRadioButton>(group, "RadioButton3", QStringLiteral("Minus Shift"),
-                                                QRect(208, kShiftRowY, 80, 17));
-    specialShiftButton_ = AddButton<QRadioButton>(
-        group, "RadioButton5", QString::fromLatin1(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
+    using enum ShiftChoice;
+    const auto shiftButton = [&](ShiftChoice shift, const QString& caption, QRect geometry) {
+        return addFieldButton<QRadioButton>(group, Shift, static_cast<int>(shift), caption, geometry);
+    };
+    splitButton_ = shiftButton(Split, QStringLiteral("Split"), QRect(14, kShiftRowY, 48, 17));
+    simplexButton_ = shiftButton(Simplex, QStringLiteral("Simplex"), QRect(64, kShiftRowY, 64, 17));
+    plusShiftButton_ = shiftButton(Plus, QStringLiteral("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
+    minusShiftButton_ = shiftButton(Minus, QStringLiteral("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
+    specialShiftButton_ = shiftButton(SpecialMinus, QString::fromLatin1(kShift430Caption),
+                                      QRect(290, kShiftRowY, 98, 17));
     simplexButton_->setChecked(true);
 
     QLabel* offsetLabel = AddLabel(group, "Label7", QStringLiteral("Offset"), kFrequencyLabelX, kOffsetRowY);
-    offsetEdit_ = AddBox(group, "Edit2", OffsetBoxKey, kOffsetBoxLength,
-                         QRect(86, kOffsetRowY, 44, kRowHeight), offsetLabel);
+    offsetEdit_ = addFieldBox(group, Offset, QRect(86, kOffsetRowY, 44, kRowHeight), offsetLabel);
     offsetEdit_->setAccessibleDescription(QStringLiteral("kHz"));
     AddLabel(group, "Label8", QStringLiteral("kHz"), 134, kOffsetRowY);
-    reverseBox_ = AddButton<QCheckBox>(group, "CheckBox1", QStringLiteral("Reverse"),
-                                       QRect(208, kOffsetRowY + 2, 76, 17));
+    reverseBox_ = addFieldButton<QCheckBox>(group, Reverse, 0, QStringLiteral("Reverse"),
+                                            QRect(208, kOffsetRowY + 2, 76, 17));
 }
 
 void ChannelEditor::buildToneGroup()
 {
+    using enum EditorField;
     auto* group = new QGroupBox(QStringLiteral("Tone/CTCSS/DCS"), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
     group->setGeometry(8, 164, 238, 96);
 
-    toneBox_ = AddButton<QCheckBox>(group, "CheckBox2", QStringLiteral("Tone"), QRect(10, 20, 60, 17));
+    const auto toneBox = [&](ToneKind kind, const QString& caption, int y) {
+        return addFieldButton<QCheckBox>(group, Tone, static_cast<int>(kind), caption, QRect(10, y, 60, 17));
+    };
+    toneBox_ = toneBox(ToneKind::Tone, QStringLiteral("Tone"), 20);
     QLabel* toneLabel = AddLabel(group, "Label9", QStringLiteral("Tone Frequency"), 72, 18);
-    toneList_ = AddList(group, "ComboBox3", ToneNames(static_cast<int>(ToneTable.size())),
-                        QRect(164, 18, 66, kRowHeight), toneLabel);
-    ctcssBox_ = AddButton<QCheckBox>(group, "CheckBox3", QStringLiteral("CTCSS"), QRect(10, 46, 60, 17));
+    toneList_ = addFieldList(group, ToneFrequency, QRect(164, 18, 66, kRowHeight), toneLabel);
+    ctcssBox_ = toneBox(ToneKind::Ctcss, QStringLiteral("CTCSS"), 46);
     QLabel* ctcssLabel = AddLabel(group, "Label10", QStringLiteral("CTCSS Frequency"), 72, 44);
-    ctcssList_ =
-        AddList(group, "ComboBox4", ToneNames(kCtcssCount), QRect(164, 44, 66, kRowHeight), ctcssLabel);
-    dcsBox_ = AddButton<QCheckBox>(group, "CheckBox4", QStringLiteral("DCS"), QRect(10, 72, 60, 17));
+    ctcssList_ = addFieldList(group, CtcssFrequency, QRect(164, 44, 66, kRowHeight), ctcssLabel);
+    dcsBox_ = toneBox(ToneKind::Dcs, QStringLiteral("DCS"), 72);
     QLabel* dcsLabel = AddLabel(group, "Label13", QStringLiteral("DCS Code"), 72, 70);
-    QStringList codes;
-    for (const char* code : DcsCodeTable)
-        codes << QString::fromLatin1(code);
-    dcsList_ = AddList(group, "ComboBox5", codes, QRect(164, 70, 66, kRowHeight), dcsLabel);
+    dcsList_ = addFieldList(group, DcsCode, QRect(164, 70, 66, kRowHeight), dcsLabel);
     dcsList_->setMaxVisibleItems(10);
 }
 
@@ -262,10 +239,8 @@ void ChannelEditor::buildOptionGroup()
     group->setGeometry(252, 164, 150, 96);
 
     QLabel* groupLabel = AddLabel(group, "Label14", QStringLiteral("Memory Group"), 8, 18);
-    QStringList groups;
-    for (int g = 0; g <= 9; ++g)
-        groups << QString::number(g);
-    groupList_ = AddList(group, "ComboBox6", groups, QRect(86, 18, kOptionRight - 86, kRowHeight), groupLabel);
+    groupList_ =
+        addFieldList(group, EditorField::Group, QRect(86, 18, kOptionRight - 86, kRowHeight), groupLabel);
     // The name box shows all seven characters of the widest name ("WWWWWWW"): its caption takes two
     // lines beside it, so that the group keeps its place and the dialog its size.
     QLabel* nameLabel = AddLabel(group, "Label11", QStringLiteral("Memory Name"), 8, 44);
@@ -274,10 +249,10 @@ void ChannelEditor::buildOptionGroup()
     const int nameLabelHeight = nameLabel->heightForWidth(nameLabelWidth);
     nameLabel->setGeometry(8, 44 + (kRowHeight - nameLabelHeight) / 2, nameLabelWidth, nameLabelHeight);
     const int nameBoxX = 8 + nameLabelWidth + 4;
-    nameEdit_ = AddBox(
-        group, "Edit4", [this](int code) { return NameBoxKey(code, doc_.Market()); }, kNameBoxLength,
-        QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight), nameLabel);
-    lockOutBox_ = AddButton<QCheckBox>(group, "CheckBox5", QStringLiteral("Lock Out"), QRect(8, 72, 80, 17));
+    nameEdit_ = addFieldBox(group, EditorField::Name, QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight),
+                            nameLabel);
+    lockOutBox_ = addFieldButton<QCheckBox>(group, EditorField::LockOut, 0, QStringLiteral("Lock Out"),
+                                            QRect(8, 72, 80, 17));
 }
 
 void ChannelEditor::buildButtons()
@@ -300,61 +275,48 @@ void ChannelEditor::buildButtons()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void ChannelEditor::connectControls()
+// Every field's controls tell the editor what the user changed, as the field table says.
+void ChannelEditor::bindFields()
 {
-    using M = ChannelEditorModel;
-    const auto onText = [this](DocumentTextBox* box, void (M::*edit)(std::string_view)) {
-        connect(box, &DocumentTextBox::bytesEdited, this, [this, edit](const std::string& bytes) {
-            if (!rendering_)
-                act([&] { (model_.*edit)(bytes); });
-        });
-    };
-    onText(rxFrequencyEdit_, &M::EditRxFrequency);
-    onText(txFrequencyEdit_, &M::EditTxFrequency);
-    onText(offsetEdit_, &M::EditOffset);
-    onText(channelNumberEdit_, &M::EnterChannelNumber);
-    onText(nameEdit_, &M::EditName);
-    connect(nameEdit_, &DocumentTextBox::characterRefused, this,
-            [this] { showNotice(kInvalidCharacterNotice); });
-    for (DocumentTextBox* box : {rxFrequencyEdit_, txFrequencyEdit_})
-        connect(box, &DocumentTextBox::enterPressed, this, [this] { act([&] { model_.Recheck(); }); });
-    connect(offsetEdit_, &DocumentTextBox::enterPressed, this,
-            [this] { act([&] { model_.NormalizeOffsetBox(); }); });
+    for (const EditorFieldSpec& spec : EditorFields()) {
+        FieldControls& bound = fields_.emplace_back(FieldControls{&spec, {}});
+        for (const char* name : spec.controls)
+            bound.controls.push_back(name ? findChild<QWidget*>(QString::fromLatin1(name)) : nullptr);
+        const EditorField field = spec.field;
+        switch (spec.kind) {
+        case FieldKind::Text: {
+            auto* box = static_cast<DocumentTextBox*>(bound.controls[0]);
+            connect(box, &DocumentTextBox::bytesEdited, this,
+                    [this, field](const std::string& bytes) { act([&] { model_.EditText(field, bytes); }); });
+            connect(box, &DocumentTextBox::enterPressed, this,
+                    [this, field] { act([&] { model_.PressEnter(field); }); });
+            connect(box, &DocumentTextBox::characterRefused, this,
+                    [this] { showNotice(kInvalidCharacterNotice); });
+            break;
+        }
+        case FieldKind::List:
+            connect(static_cast<QComboBox*>(bound.controls[0]), &QComboBox::activated, this,
+                    [this, field](int position) { act([&] { model_.Choose(field, position); }); });
+            break;
+        case FieldKind::Check:
+            connect(static_cast<QAbstractButton*>(bound.controls[0]), &QAbstractButton::clicked, this,
+                    [this, field](bool on) { act([&] { model_.SetChecked(field, on); }); });
+            break;
+        case FieldKind::Options:
+            for (std::size_t option = 0; option < bound.controls.size(); ++option) {
+                if (auto* button = static_cast<QAbstractButton*>(bound.controls[option]))
+                    connect(button, &QAbstractButton::clicked, this,
+                            [this, field, option = static_cast<int>(option)](bool checked) {
+                                act([&] { model_.SetOption(field, option, checked); });
+                            });
+            }
+            break;
+        }
+    }
+}
 
-    const auto onList = [this](QComboBox* list, void (M::*choose)(int)) {
-        connect(list, &QComboBox::activated, this, [this, choose](int position) {
-            if (!rendering_)
-                act([&] { (model_.*choose)(position); });
-        });
-    };
-    onList(rxModeList_, &M::ChooseRxMode);
-    onList(txModeList_, &M::ChooseTxMode);
-    onList(rxStepList_, &M::ChooseRxStep);
-    onList(txStepList_, &M::ChooseTxStep);
-    onList(toneList_, &M::ChooseToneIndex);
-    onList(ctcssList_, &M::ChooseCtcssIndex);
-    onList(dcsList_, &M::ChooseDcsIndex);
-    onList(groupList_, &M::ChooseGroup);
-
-    const std::pair<QRadioButton*, ShiftChoice> shifts[] = {
-        {splitButton_, ShiftChoice::Split},
-        {simplexButton_, ShiftChoice::Simplex},
-        {plusShiftButton_, ShiftChoice::Plus},
-        {minusShiftButton_, ShiftChoice::Minus},
-        {specialShiftButton_, ShiftChoice::SpecialMinus},
-    };
-    for (const auto& [button, shift] : shifts)
-        connect(button, &QRadioButton::clicked, this,
-                [this, shift = shift] { act([&] { model_.ChooseShift(shift); }); });
-
-    const std::pair<QCheckBox*, ToneKind> tones[] = {
-        {toneBox_, ToneKind::Tone}, {ctcssBox_, ToneKind::Ctcss}, {dcsBox_, ToneKind::Dcs}};
-    for (const auto& [box, tone] : tones)
-        connect(box, &QCheckBox::clicked, this,
-                [this, tone = tone](bool checked) { act([&] { model_.SetTone(tone, checked); }); });
-    connect(reverseBox_, &QCheckBox::clicked, this, [this](bool on) { act([&] { model_.SetReverse(on); }); });
-    connect(lockOutBox_, &QCheckBox::clicked, this, [this](bool on) { act([&] { model_.SetLockOut(on); }); });
-
+void ChannelEditor::connectButtons()
+{
     connect(channelUpButton_, &QToolButton::clicked, this, [this] { act([&] { model_.StepChannel(+1); }); });
     connect(channelDownButton_, &QToolButton::clicked, this,
             [this] { act([&] { model_.StepChannel(-1); }); });
@@ -444,42 +406,62 @@ bool ChannelEditor::ask(const std::string& text)
     return CurrentPrompts().askYesNo(Latin1(text)) == PromptAnswer::Yes;
 }
 
+// Each control is set only where it shows something else than the state, so that drawing never
+// reads as a change by the user.
 void ChannelEditor::render()
 {
-    rendering_ = true;
-    const EditorState& s = model_.State();
-    ShowBytes(channelNumberEdit_, s.numberText);
-    ShowBytes(rxFrequencyEdit_, s.rxFrequency);
-    ShowPosition(rxModeList_, s.rxMode);
-    ShowSteps(rxStepList_, shownRxSteps_, s.rxSteps);
-    ShowPosition(rxStepList_, s.rxStep);
-    ShowBytes(offsetEdit_, s.offset);
-    ShowBytes(txFrequencyEdit_, s.txFrequency);
-    ShowPosition(txModeList_, s.txMode);
-    ShowSteps(txStepList_, shownTxSteps_, s.txSteps);
-    ShowPosition(txStepList_, s.txStep);
-
-    switch (s.shift) {
-    case ShiftChoice::Split: splitButton_->setChecked(true); break;
-    case ShiftChoice::Simplex: simplexButton_->setChecked(true); break;
-    case ShiftChoice::Plus: plusShiftButton_->setChecked(true); break;
-    case ShiftChoice::Minus: minusShiftButton_->setChecked(true); break;
-    case ShiftChoice::SpecialMinus: specialShiftButton_->setChecked(true); break;
-    }
-    reverseBox_->setChecked(s.reverse);
-    toneBox_->setChecked(s.tone == ToneKind::Tone);
-    ctcssBox_->setChecked(s.tone == ToneKind::Ctcss);
-    dcsBox_->setChecked(s.tone == ToneKind::Dcs);
-    ShowPosition(toneList_, s.toneIndex);
-    ShowPosition(ctcssList_, s.ctcssIndex);
-    ShowPosition(dcsList_, s.dcsIndex);
-    ShowPosition(groupList_, s.group);
-    // The name in the market's encoding; bytes it cannot show stay as they are.
-    nameEdit_->setMarket(doc_.Market());
-    ShowBytes(nameEdit_, s.name);
-    lockOutBox_->setChecked(s.lockOut);
+    for (const FieldControls& bound : fields_)
+        renderField(*bound.spec, bound.controls);
     renderArrangement();
-    rendering_ = false;
+}
+
+void ChannelEditor::renderField(const EditorFieldSpec& spec, const std::vector<QWidget*>& controls)
+{
+    const EditorState& state = model_.State();
+    switch (spec.kind) {
+    case FieldKind::Text: {
+        auto* box = static_cast<DocumentTextBox*>(controls[0]);
+        // A name in the market's encoding; bytes it cannot show stay as they are.
+        if (spec.marketEncoded)
+            box->setMarket(doc_.Market());
+        const std::string& bytes = state.*spec.text;
+        if (box->bytes() != bytes)
+            box->showBytes(bytes);
+        break;
+    }
+    case FieldKind::List: {
+        auto* list = static_cast<QComboBox*>(controls[0]);
+        // A step list follows its mode.
+        const QStringList entries = Texts(spec.entries(state));
+        if (ListEntries(list) != entries) {
+            list->clear();
+            list->addItems(entries);
+        }
+        const int position = spec.number(state);
+        if (list->currentIndex() != position)
+            list->setCurrentIndex(position);
+        break;
+    }
+    case FieldKind::Check: {
+        auto* box = static_cast<QAbstractButton*>(controls[0]);
+        const bool on = spec.number(state) != 0;
+        if (box->isChecked() != on)
+            box->setChecked(on);
+        break;
+    }
+    case FieldKind::Options: {
+        // The chosen button first: a radio button gives way only to another.
+        const auto chosen = static_cast<std::size_t>(spec.number(state));
+        if (auto* button = static_cast<QAbstractButton*>(controls[chosen]); button && !button->isChecked())
+            button->setChecked(true);
+        for (std::size_t option = 0; option < controls.size(); ++option) {
+            auto* button = static_cast<QAbstractButton*>(controls[option]);
+            if (button && option != chosen && button->isChecked())
+                button->setChecked(false);
+        }
+        break;
+    }
+    }
 }
 
 void ChannelEditor::renderArrangement()

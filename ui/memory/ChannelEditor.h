@@ -4,12 +4,13 @@
 // action to them; questions and notices go through the prompts. Created once and reused: it keeps the
 // state of its controls between openings.
 #include <QDialog>
-#include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/channeleditor/ChannelEditorModel.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,19 +52,33 @@ private:
     void buildToneGroup();
     void buildOptionGroup();
     void buildButtons();
-    void connectControls();
+    void bindFields();
+    void connectButtons();
     void watchKeys();
+
+    // A field's controls, made with the names and rules of its entry in the field table.
+    DocumentTextBox* addFieldBox(QWidget* parent, EditorField field, QRect geometry, QLabel* label);
+    QComboBox* addFieldList(QWidget* parent, EditorField field, QRect geometry, QLabel* label);
+    template <typename Button>
+    Button* addFieldButton(QWidget* parent, EditorField field, int option, const QString& caption,
+                           QRect geometry);
 
     // Runs a user action on the rules and shows the result.
     void act(const std::function<void()>& action);
     void render();
+    void renderField(const EditorFieldSpec& spec, const std::vector<QWidget*>& controls);
     void renderArrangement();
     void showNotice(const std::string& text);
     bool ask(const std::string& text);
 
     const Document& doc_;
     ChannelEditorModel model_;
-    bool rendering_ = false;
+    // Each field of the table with its controls, as the dialog binds and draws them.
+    struct FieldControls {
+        const EditorFieldSpec* spec;
+        std::vector<QWidget*> controls;  // by option for Options; nullptr where no control stands
+    };
+    std::vector<FieldControls> fields_;
 
     DocumentTextBox* channelNumberEdit_;
     QToolButton* channelUpButton_;
@@ -101,9 +116,6 @@ private:
 
     QPushButton* okButton_;
     QPushButton* closeButton_;
-
-    StepListKind shownRxSteps_ = StepListKind::Ssb;
-    StepListKind shownTxSteps_ = StepListKind::Ssb;
 };
 
 }  // namespace larkspur
