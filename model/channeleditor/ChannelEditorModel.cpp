@@ -221,27 +221,30 @@ void ChannelEditorModel::Recheck()
 
 bool ChannelEditorModel::Save()
 {
+    const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
     // A save that fails on its frequencies still counts as an edit begun: the document is marked
     // changed, with nothing to undo.
-    return session_.Apply(ChannelStoredStep(state_.channel), DocumentChange::Channels, [this](Document& doc) {
-        const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
-        if (!saved) {
-            Inform(kInvalidFrequencyNotice);
-            return false;
-        }
-        SetBox(state_.offset, saved->offset);
-        SetBox(state_.rxFrequency, saved->rxFrequency);
-        SetBox(state_.txFrequency, saved->txFrequency);
-        state_.reverse = saved->reverse;
-        if (saved->reverseInvalid)
-            Inform(kInvalidReverseNotice);
+    session_.Apply(ChannelStoredStep(state_.channel), [&](Document& doc) {
+        if (!saved)
+            return;
         doc.channels.SetRecord(state_.channel, ChannelSide::Receive, saved->receive);
         doc.channels.SetRecord(state_.channel, ChannelSide::Transmit, saved->transmit);
-        contentsChanged_ = false;
-        if (saved->rounded)
-            Inform(kFrequencyRoundedNotice);
-        return true;
     });
+    // The boxes show what was stored, and the notices follow the change, never run inside it.
+    if (!saved) {
+        Inform(kInvalidFrequencyNotice);
+        return false;
+    }
+    SetBox(state_.offset, saved->offset);
+    SetBox(state_.rxFrequency, saved->rxFrequency);
+    SetBox(state_.txFrequency, saved->txFrequency);
+    state_.reverse = saved->reverse;
+    contentsChanged_ = false;
+    if (saved->reverseInvalid)
+        Inform(kInvalidReverseNotice);
+    if (saved->rounded)
+        Inform(kFrequencyRoundedNotice);
+    return true;
 }
 
 bool ChannelEditorModel::MayClose()

@@ -21,7 +21,8 @@ enum class ChannelKey { PageUp, PageDown, Home, End };
 class ChannelEditorModel {
 public:
     struct Dialogs {
-        // A notice; the dialog shows State() first, so the boxes already hold the new values.
+        // A notice; the dialog shows State() first, so the boxes already hold the new values. A notice
+        // of a save comes once the document has changed, never from inside the session's change.
         std::function<void(const std::string&)> inform;
         // A Yes/No question; true for Yes.
         std::function<bool(const std::string&)> askYesNo;
