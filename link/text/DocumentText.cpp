@@ -7,9 +7,49 @@
 
 namespace larkspur {
 
+namespace {
+
+constexpr char kWindows1252[] = "windows-1252";
+constexpr char kShiftJis[] = "Shift_JIS";
+
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Plain ASCII, which both document encodings share, takes a fast path without the converter.
+QString Decode(QStringDecoder& decoder, std::string_view bytes)
+{
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (IsAscii(bytes) || !decoder.isValid())
+        return QString::fromLatin1(bytes.data(), size);
+    decoder.resetState();
+    return decoder.decode(QByteArrayView(bytes.data(), size));
+}
+
+QString Decode(const char* encoding, std::string_view bytes)
+{
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+    return Decode(decoder, bytes);
+}
+
+}  // namespace
+
 const char* DocumentTextEncoding(std::string_view marketCode)
 {
-    return JapaneseTexts(marketCode) ? "Shift_JIS" : "windows-1252";
+    return JapaneseTexts(marketCode) ? kShiftJis : kWindows1252;
+}
+
+QString FromWindows1252(std::string_view bytes) { return Decode(kWindows1252, bytes); }
+
+QString FromShiftJis(std::string_view bytes) { return Decode(kShiftJis, bytes); }
+
+QString FromUtf8(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 int SingleByteCode(QChar character, const char* encoding)
@@ -27,20 +67,11 @@ DocumentTextDecoder::DocumentTextDecoder(std::string_view marketCode)
     : decoder_(DocumentTextEncoding(marketCode), QStringDecoder::Flag::Stateless)
 {}
 
-QString DocumentTextDecoder::Decode(std::string_view bytes)
-{
-    const auto size = static_cast<qsizetype>(bytes.size());
-    const bool ascii =
-        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii || !decoder_.isValid())
-        return QString::fromLatin1(bytes.data(), size);
-    decoder_.resetState();
-    return decoder_.decode(QByteArrayView(bytes.data(), size));
-}
+QString DocumentTextDecoder::Decode(std::string_view bytes) { return larkspur::Decode(decoder_, bytes); }
 
 QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode)
 {
-    return DocumentTextDecoder(marketCode).Decode(bytes);
+    return JapaneseTexts(marketCode) ? FromShiftJis(bytes) : FromWindows1252(bytes);
 }
 
 namespace {

@@ -25,6 +25,14 @@ private:
 // The encoding of the document's texts for a market code: "Shift_JIS" for "J", else "windows-1252".
 const char* DocumentTextEncoding(std::string_view marketCode);
 
+// The model's bytes as Qt text, one conversion for each encoding they come in: the document's texts
+// in Windows-1252 or Shift_JIS, the texts the model words itself (messages, labels, captions) in
+// UTF-8 or plain ASCII. A byte sequence the encoding does not know shows as the replacement character.
+QString FromWindows1252(std::string_view bytes);
+QString FromShiftJis(std::string_view bytes);
+QString FromUtf8(std::string_view bytes);
+
+// A document text in the market's encoding: FromShiftJis or FromWindows1252.
 QString DecodeDocumentText(std::string_view bytes, std::string_view marketCode);
 
 // A text that is edited and stored again: a byte the encoding cannot show (a Shift_JIS lead byte

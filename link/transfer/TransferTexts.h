@@ -1,18 +1,14 @@
 #pragma once
 // The window's texts around a transfer of the radio: the model's messages that larkspur-cli says as well
 // (kWriteQuestion before a write; kPortInvalidMessage, "COM port is invalid.\nPlease check and try
-// again.", when a transfer cannot open its port and when a write cannot start) as Qt texts, and the port
-// messages of the Radio menu.
+// again.", when a transfer cannot open its port and when a write cannot start), which become Qt texts
+// through FromUtf8, and the port messages of the Radio menu.
+#include "link/text/DocumentText.h"
 #include "model/radio/TransferIo.h"
 
 #include <QString>
 
 namespace larkspur {
-
-inline QString TransferText(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // "COM3 is invalid.\nPlease check comport status.": `port` is the port's shown name when a Port Select
 // item's port cannot be opened, "COM port" when a read cannot start.

@@ -47,10 +47,10 @@ void RadioCommands::read(TransferMode mode)
 
 void RadioCommands::write(TransferMode mode)
 {
-    if (!portUsable(TransferText(kPortInvalidMessage)))
+    if (!portUsable(FromUtf8(kPortInvalidMessage)))
         return;
     lastVerification_.clear();
-    if (CurrentPrompts().askYesNo(TransferText(kWriteQuestion)) != PromptAnswer::Yes)
+    if (CurrentPrompts().askYesNo(FromUtf8(kWriteQuestion)) != PromptAnswer::Yes)
         return;
     if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && LoadVerifySetting())
         verifyWrite(mode);

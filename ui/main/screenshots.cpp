@@ -222,7 +222,7 @@ int main(int argc, char** argv)
         }
     });
     larkspur::CurrentPrompts().warn(larkspur::WithDiagnosis(
-        larkspur::TransferText(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
+        larkspur::FromUtf8(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
 
     // File > Open... on the folder of the sample, in the dialog's first size.
     QTimer::singleShot(1500, [&] {

@@ -1,5 +1,6 @@
 #include "ui/memory/ChannelEditor.h"
 
+#include "link/text/DocumentText.h"
 #include "model/channeleditor/EditorFields.h"
 #include "model/document/Document.h"
 #include "ui/common/DocumentTextBox.h"
@@ -37,11 +38,6 @@ constexpr int kTxRowY = 46;
 constexpr int kShiftRowY = 74;
 constexpr int kOffsetRowY = 98;
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& caption, int x, int y)
 {
     auto* label = new QLabel(caption, parent);
@@ -64,7 +60,7 @@ QStringList Texts(const std::vector<std::string>& texts)
 {
     QStringList list;
     for (const std::string& text : texts)
-        list << Latin1(text);
+        list << FromWindows1252(text);
     return list;
 }
 
@@ -107,11 +103,11 @@ DocumentTextBox* ChannelEditor::addFieldBox(QWidget* parent, EditorField field, 
 {
     const EditorFieldSpec& spec = FieldSpec(field);
     // Ctrl with a letter reaches the box as its control code, for the filter to judge.
-    auto* box = new DocumentTextBox(
-        {.filter = [this, key = spec.key](int code) { return key(code, doc_.Market()); },
-         .capacity = spec.capacity,
-         .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
-        parent);
+    auto* box =
+        new DocumentTextBox({.filter = [this, key = spec.key](int code) { return key(code, doc_.Market()); },
+                             .capacity = spec.capacity,
+                             .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
+                            parent);
     box->setObjectName(QString::fromLatin1(spec.controls[0]));
     box->setGeometry(geometry);
     label->setBuddy(box);
@@ -169,9 +165,9 @@ void ChannelEditor::buildFrequencyGroup()
     group->setGeometry(8, 34, 394, 124);
 
     rxFrequencyLabel_ =
-        AddLabel(group, "Label1", QString::fromLatin1(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
-    rxFrequencyEdit_ =
-        addFieldBox(group, RxFrequency, QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight), rxFrequencyLabel_);
+        AddLabel(group, "Label1", FromWindows1252(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
+    rxFrequencyEdit_ = addFieldBox(group, RxFrequency, QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight),
+                                   rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     AddLabel(group, "Label2", QStringLiteral("MHz"), kUnitLabelX, kRxRowY);
     QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
@@ -180,9 +176,9 @@ void ChannelEditor::buildFrequencyGroup()
     rxStepList_ = addFieldList(group, RxStep, QRect(318, kRxRowY, 68, kRowHeight), rxStepLabel);
 
     txFrequencyLabel_ =
-        AddLabel(group, "Label5", QString::fromLatin1(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
-    txFrequencyEdit_ =
-        addFieldBox(group, TxFrequency, QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight), txFrequencyLabel_);
+        AddLabel(group, "Label5", FromWindows1252(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
+    txFrequencyEdit_ = addFieldBox(group, TxFrequency, QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight),
+                                   txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), kUnitLabelX, kTxRowY);
     txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
@@ -198,8 +194,8 @@ void ChannelEditor::buildFrequencyGroup()
     simplexButton_ = shiftButton(Simplex, QStringLiteral("Simplex"), QRect(64, kShiftRowY, 64, 17));
     plusShiftButton_ = shiftButton(Plus, QStringLiteral("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
     minusShiftButton_ = shiftButton(Minus, QStringLiteral("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
-    specialShiftButton_ = shiftButton(SpecialMinus, QString::fromLatin1(kShift430Caption),
-                                      QRect(290, kShiftRowY, 98, 17));
+    specialShiftButton_ =
+        shiftButton(SpecialMinus, FromWindows1252(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
     simplexButton_->setChecked(true);
 
     QLabel* offsetLabel = AddLabel(group, "Label7", QStringLiteral("Offset"), kFrequencyLabelX, kOffsetRowY);
@@ -249,8 +245,8 @@ void ChannelEditor::buildOptionGroup()
     const int nameLabelHeight = nameLabel->heightForWidth(nameLabelWidth);
     nameLabel->setGeometry(8, 44 + (kRowHeight - nameLabelHeight) / 2, nameLabelWidth, nameLabelHeight);
     const int nameBoxX = 8 + nameLabelWidth + 4;
-    nameEdit_ = addFieldBox(group, EditorField::Name, QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight),
-                            nameLabel);
+    nameEdit_ = addFieldBox(group, EditorField::Name,
+                            QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight), nameLabel);
     lockOutBox_ = addFieldButton<QCheckBox>(group, EditorField::LockOut, 0, QStringLiteral("Lock Out"),
                                             QRect(8, 72, 80, 17));
 }
@@ -397,13 +393,13 @@ void ChannelEditor::act(const std::function<void()>& action)
 void ChannelEditor::showNotice(const std::string& text)
 {
     render();
-    CurrentPrompts().inform(Latin1(text));
+    CurrentPrompts().inform(FromWindows1252(text));
 }
 
 bool ChannelEditor::ask(const std::string& text)
 {
     render();
-    return CurrentPrompts().askYesNo(Latin1(text)) == PromptAnswer::Yes;
+    return CurrentPrompts().askYesNo(FromWindows1252(text)) == PromptAnswer::Yes;
 }
 
 // Each control is set only where it shows something else than the state, so that drawing never
@@ -467,10 +463,10 @@ void ChannelEditor::renderField(const EditorFieldSpec& spec, const std::vector<Q
 void ChannelEditor::renderArrangement()
 {
     const ControlArrangement& a = model_.State().arrangement;
-    rxFrequencyLabel_->setText(Latin1(a.rxLabelCaption));
+    rxFrequencyLabel_->setText(FromWindows1252(a.rxLabelCaption));
     rxFrequencyLabel_->move(a.rxLabelX, rxFrequencyLabel_->y());
     rxFrequencyLabel_->adjustSize();
-    txFrequencyLabel_->setText(Latin1(a.txLabelCaption));
+    txFrequencyLabel_->setText(FromWindows1252(a.txLabelCaption));
     txFrequencyLabel_->move(a.txLabelX, txFrequencyLabel_->y());
     txFrequencyLabel_->adjustSize();
 
@@ -487,7 +483,7 @@ void ChannelEditor::renderArrangement()
     plusShiftButton_->setVisible(a.Shown(EditorControl::PlusShift));
     minusShiftButton_->setVisible(a.Shown(EditorControl::MinusShift));
     specialShiftButton_->setVisible(a.Shown(EditorControl::SpecialShift));
-    specialShiftButton_->setText(Latin1(a.specialShiftCaption));
+    specialShiftButton_->setText(FromWindows1252(a.specialShiftCaption));
     specialShiftButton_->setEnabled(a.specialShiftEnabled);
     reverseBox_->setVisible(a.Shown(EditorControl::Reverse));
 }

@@ -46,10 +46,9 @@ void ChannelGridModel::refresh(const std::bitset<kChannelCount>& channels)
         auto& row = rows_[static_cast<std::size_t>(channel)];
         for (int column = 0; column < kChannelGridColumns; ++column) {
             const std::string& text = texts[static_cast<std::size_t>(column)];
-            // Only the name is free text; every other column is ASCII made by the display functions.
-            row[static_cast<std::size_t>(column)] =
-                column == kNameColumn ? decoder.Decode(text)
-                                      : QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+            // Every column reads as the name does: the others are ASCII made by the display functions,
+            // but for the bytes of a damaged record that they show as they are.
+            row[static_cast<std::size_t>(column)] = decoder.Decode(text);
         }
     }
     emit dataChanged(index(first, 0), index(last, kChannelGridColumns - 1),

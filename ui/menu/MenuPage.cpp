@@ -36,11 +36,6 @@ constexpr std::size_t kDtmfNameLength = 8, kDtmfCodeLength = 16, kCallSignLength
 constexpr int kCommanderRow = 86;  // 62A; 87 is 62B
 constexpr int kCallSignMenu = 62;
 
-QString Latin1(const std::string& text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -205,7 +200,7 @@ void MenuPage::fillMenuList()
     const QSignalBlocker quiet(rowList_);
     rowList_->clear();
     for (const int row : ListedMenuRows(doc_.RadioType())) {
-        auto* item = new QListWidgetItem(Latin1(MenuRowLabel(row)), rowList_);
+        auto* item = new QListWidgetItem(FromWindows1252(MenuRowLabel(row)), rowList_);
         item->setSizeHint(QSize(1, kListItemHeight));
     }
 }
@@ -291,13 +286,13 @@ void MenuPage::showMenuRow()
     }
     const MenuRowInfo& rowInfo = MenuRowInfoOf(row);
     const std::string value = storedValue({.menu = rowInfo.menu, .sub = rowInfo.sub});
-    const QString label = Latin1(MenuRowLabel(row));
+    const QString label = FromWindows1252(MenuRowLabel(row));
     switch (rowInfo.kind) {
     case MenuRowKind::DtmfMemory: showDtmfMemory(); break;
     case MenuRowKind::IdCode:
         // The box shows the value when what it would store is the value.
         if (IdCodeToStore(idCodeEdit_->displayText().toStdString()) != value)
-            idCodeEdit_->setText(Latin1(value));
+            idCodeEdit_->setText(FromWindows1252(value));
         idCodeEdit_->setAccessibleDescription(label);
         showValueControls({idCodeEdit_, idCodeLabel_});
         break;
@@ -321,14 +316,14 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     const std::string& type = doc_.RadioType();
     const std::vector<std::string> choices = MenuRowChoices(row, type);
     const ShownMenuValue shown = ShowMenuValue(row, value, type);
-    const QString label = Latin1(MenuRowLabel(row));
+    const QString label = FromWindows1252(MenuRowLabel(row));
     const bool readOnly = MenuRowReadOnly(row);
     if (rowInfo.kind == MenuRowKind::TwoChoices || rowInfo.kind == MenuRowKind::ThreeChoices) {
         std::vector<QWidget*> buttons;
         for (std::size_t i = 0; i < choices.size() && i < choiceButtons_.size(); ++i) {
             QRadioButton* button = choiceButtons_[i];
-            if (button->text() != Latin1(choices[i]))
-                button->setText(Latin1(choices[i]));
+            if (button->text() != FromWindows1252(choices[i]))
+                button->setText(FromWindows1252(choices[i]));
             button->setAccessibleDescription(label);
             button->setEnabled(!readOnly);
             buttons.push_back(button);
@@ -341,7 +336,7 @@ void MenuPage::showChoiceRow(int row, const std::string& value)
     }
     QStringList items;
     for (const std::string& choice : choices)
-        items << Latin1(choice);
+        items << FromWindows1252(choice);
     QStringList listed;
     for (int i = 0; i < choiceList_->count(); ++i)
         listed << choiceList_->itemText(i);
