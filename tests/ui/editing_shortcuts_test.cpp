@@ -92,7 +92,7 @@ protected:
 void Press(QLineEdit* box, QKeyCombination key)
 {
     QString typed;
-    if (key.keyboardModifiers() == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+    if ((key.keyboardModifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
         typed = QChar(char16_t(key.key() - Qt::Key_A + 1));
     QTest::sendKeyEvent(QTest::Click, box, key.key(), typed, key.keyboardModifiers());
 }
@@ -104,22 +104,33 @@ TEST_F(EditingShortcutsTest, EveryBoxTakesTheEditingKeysWithoutAMessage)
         std::function<QLineEdit*()> show;  // shows the box as the document or the dialog starts it
         QString pasted;                    // the clipboard's text for the paste keys
         QString shownPasted;               // what the box shows once that text replaced its own
-        bool documentUndo;                 // Ctrl+Z takes back the document's step, not the box's typing
+        // What the document holds for the box; none for a box that stores nothing in it as it is edited
+        // (the channel editor's, until OK).
+        std::function<std::string()> stored;
+        std::string storedEmpty;  // what the document holds once the box is emptied
     };
     MenuPage& page = *Window().menuPage();
+    const auto menuValue = [this](MenuAddress at) { return [this, at] { return Doc().menus.GetMenuValue(0, at); }; };
     const Box boxes[] = {
         {"comment", [&] { return static_cast<QLineEdit*>(Window().commentEdit()); }, "73 de DL1ABC",
-         "73 de DL1ABC", true},
-        {"DTMF name", [&] { return MenuBox("45A", page.dtmfNameEdit()); }, "CLUB", "CLUB", true},
+         "73 de DL1ABC", [this] { return Doc().Comment(); }, ""},
+        {"DTMF name", [&] { return MenuBox("45A", page.dtmfNameEdit()); }, "CLUB", "CLUB",
+         menuValue({.menu = 45, .entry = 0}), ""},
         // The code box takes its letters in upper case, pasted as typed.
-        {"DTMF code", [&] { return MenuBox("45A", page.dtmfCodeEdit()); }, "12ab#", "12AB#", true},
-        {"call sign", [&] { return MenuBox("62A", page.callSignEdit()); }, "K1ABC", "K1ABC", true},
-        {"ID code", [&] { return MenuBox("61C", page.idCodeEdit()); }, "123", "123", true},
-        {"receive frequency", [&] { return EditorBox("Edit1"); }, "433.5", "433.5", false},
-        {"offset", [&] { return EditorBox("Edit2"); }, "1600", "1600", false},
-        {"channel number", [&] { return EditorBox("Edit5"); }, "12", "12", false},
-        {"memory name", [&] { return EditorBox("Edit4"); }, "DXNET20", "DXNET20", false},
-        {"device path", [&] { return PathBox(QStringLiteral("/dev/ttyUSB0")); }, "/dev/pts/7", "/dev/pts/7", false},
+        {"DTMF code", [&] { return MenuBox("45A", page.dtmfCodeEdit()); }, "12ab#", "12AB#",
+         menuValue({.menu = 45, .entry = 10}), ""},
+        // An empty call sign is stored as "NOCALL".
+        {"call sign", [&] { return MenuBox("62A", page.callSignEdit()); }, "K1ABC", "K1ABC",
+         menuValue({.menu = 62}), "NOCALL"},
+        // Unfilled places of the ID code are stored as "0".
+        {"ID code", [&] { return MenuBox("61C", page.idCodeEdit()); }, "123", "123",
+         menuValue({.menu = 61, .sub = 2}), "000"},
+        {"receive frequency", [&] { return EditorBox("Edit1"); }, "433.5", "433.5", nullptr, ""},
+        {"offset", [&] { return EditorBox("Edit2"); }, "1600", "1600", nullptr, ""},
+        {"channel number", [&] { return EditorBox("Edit5"); }, "12", "12", nullptr, ""},
+        {"memory name", [&] { return EditorBox("Edit4"); }, "DXNET20", "DXNET20", nullptr, ""},
+        {"device path", [&] { return PathBox(QStringLiteral("/dev/ttyUSB0")); }, "/dev/pts/7", "/dev/pts/7",
+         nullptr, ""},
     };
 
     struct Shortcut {
@@ -135,7 +146,21 @@ TEST_F(EditingShortcutsTest, EveryBoxTakesTheEditingKeysWithoutAMessage)
         clipboard.setText(b.pasted);
         box->selectAll();
     };
-    const auto pasted = [](QLineEdit* box, const QString&, const Box& b) { EXPECT_EQ(box->text(), b.shownPasted); };
+    const auto pasted = [](QLineEdit* box, const QString&, const Box& b) {
+        EXPECT_EQ(box->text(), b.shownPasted);
+        if (b.stored) {
+            EXPECT_EQ(b.stored(), box->displayText().toStdString());
+        }
+    };
+    // The text a rubbed-out last character leaves, for the undo and redo rows.
+    QString rubbed;
+    const auto rubOut = [&rubbed](QLineEdit* box, const Box&) {
+        box->end(false);
+        const QString before = box->text();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        rubbed = box->text();
+        EXPECT_NE(rubbed, before);
+    };
     const Shortcut shortcuts[] = {
         {"Ctrl+A", QKeyCombination(Qt::ControlModifier, Qt::Key_A), [](QLineEdit* box, const Box&) { box->setCursorPosition(0); },
          [](QLineEdit* box, const QString& before, const Box&) {
@@ -152,24 +177,35 @@ TEST_F(EditingShortcutsTest, EveryBoxTakesTheEditingKeysWithoutAMessage)
              EXPECT_EQ(box->text(), before);
          }},
         {"Ctrl+X", QKeyCombination(Qt::ControlModifier, Qt::Key_X), selectAll,
-         [&](QLineEdit* box, const QString& before, const Box&) {
+         [&](QLineEdit* box, const QString& before, const Box& b) {
              EXPECT_EQ(clipboard.text(), before);
              EXPECT_EQ(box->text(), QString());
+             if (b.stored) {
+                 EXPECT_EQ(b.stored(), b.storedEmpty);
+             }
          }},
         {"Ctrl+V", QKeyCombination(Qt::ControlModifier, Qt::Key_V), paste, pasted},
         {"Shift+Insert", QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert), paste, pasted},
-        {"Ctrl+Z", QKeyCombination(Qt::ControlModifier, Qt::Key_Z),
-         // What Ctrl+Z takes back: the last character rubbed out, which it puts back.
-         [](QLineEdit* box, const Box&) {
-             box->end(false);
-             const QString before = box->text();
-             QTest::keyClick(box, Qt::Key_Backspace);
-             EXPECT_NE(box->text(), before);
-         },
+        // What Ctrl+Z takes back: the last character rubbed out, which it puts back.
+        {"Ctrl+Z", QKeyCombination(Qt::ControlModifier, Qt::Key_Z), rubOut,
          [this](QLineEdit* box, const QString& before, const Box& b) {
              EXPECT_EQ(box->text(), before);
-             if (b.documentUndo) {
+             if (b.stored) {
+                 EXPECT_EQ(b.stored(), box->displayText().toStdString());
                  EXPECT_FALSE(Doc().Changed());
+             }
+         }},
+        // What redo takes again: the rubbing out that Ctrl+Z took back.
+        {"Ctrl+Shift+Z", QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
+         [&](QLineEdit* box, const Box& b) {
+             rubOut(box, b);
+             Press(box, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+         },
+         [&](QLineEdit* box, const QString&, const Box& b) {
+             EXPECT_EQ(box->text(), rubbed);
+             if (b.stored) {
+                 EXPECT_EQ(b.stored(), box->displayText().toStdString());
+                 EXPECT_TRUE(Doc().Changed());
              }
          }},
     };
@@ -196,8 +232,7 @@ TEST_F(EditingShortcutsTest, EveryBoxTakesTheEditingKeysWithoutAMessage)
 }
 
 // A paste inserts what the box's filter takes, by any key or the menu alike: the name drops the ";"
-// the radio ends its commands with, once told as a typed ";" is, and other control keys of the name
-// box keep their message.
+// the radio ends its commands with, once told as a typed ";" is.
 TEST_F(EditingShortcutsTest, APastedRefusedCharacterIsToldOnceAsByEveryWayOfPasting)
 {
     const std::function<void(QLineEdit*)> ways[] = {
@@ -217,12 +252,46 @@ TEST_F(EditingShortcutsTest, APastedRefusedCharacterIsToldOnceAsByEveryWayOfPast
         prompts.ClearShown();
     }
 
-    QLineEdit* name = EditorBox("Edit4");
-    Focus(name);
-    prompts.Expect(PromptKind::Inform);
-    Press(name, QKeyCombination(Qt::ControlModifier, Qt::Key_B));
-    EXPECT_EQ(name->text(), "2M BAND");
-    EXPECT_EQ(prompts.Texts(), QStringList{kInvalidCharacter});
+}
+
+// Ctrl with a letter that is no editing key types its control code, which the boxes of the document's
+// texts refuse with their message, the Menu page's as the channel editor's; neither box nor document
+// takes anything.
+TEST_F(EditingShortcutsTest, OtherControlKeysAreRefusedWithTheMessage)
+{
+    MenuPage& page = *Window().menuPage();
+    const struct {
+        const char* what;
+        std::function<QLineEdit*()> show;
+        std::function<std::string()> stored;  // what the document holds for the box
+    } boxes[] = {
+        {"memory name", [&] { return EditorBox("Edit4"); },
+         [&] { return Doc().channels.Record(0, ChannelSide::Receive); }},
+        {"DTMF name", [&] { return MenuBox("45A", page.dtmfNameEdit()); },
+         [&] { return Doc().menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 0}); }},
+        {"DTMF code", [&] { return MenuBox("45A", page.dtmfCodeEdit()); },
+         [&] { return Doc().menus.GetMenuValue(0, MenuAddress{.menu = 45, .entry = 10}); }},
+        {"call sign", [&] { return MenuBox("62A", page.callSignEdit()); },
+         [&] { return Doc().menus.GetMenuValue(0, MenuAddress{.menu = 62}); }},
+    };
+    for (const auto& b : boxes) {
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_I, Qt::Key_Q}) {
+            SCOPED_TRACE(std::string(b.what) + ", Ctrl+" + char('A' + (key - Qt::Key_A)));
+            QLineEdit* box = b.show();
+            ASSERT_NE(box, nullptr);
+            Focus(box);
+            box->end(false);
+            const QString text = box->text();
+            const std::string stored = b.stored();
+            prompts.ClearShown();
+            prompts.Expect(PromptKind::Inform);
+            Press(box, QKeyCombination(Qt::ControlModifier, key));
+            EXPECT_EQ(box->text(), text);
+            EXPECT_EQ(b.stored(), stored);
+            EXPECT_FALSE(Doc().Changed());
+            EXPECT_EQ(prompts.Texts(), QStringList{kInvalidCharacter});
+        }
+    }
 }
 
 }  // namespace

@@ -1,15 +1,14 @@
 // The read and write windows driven from the main window's Radio menu, with real timers and the real
 // serial port, talking to the simulated radio behind a pseudo-terminal: what a read leaves in the
-// document, the grid and the menu page; what a write leaves in the radio; Cancel, time-out, a wrong
-// radio, a refused document and a port that cannot be opened.
+// document, the grid and the menu page; what a write leaves in the radio; a write's Cancel and
+// failures, the status bar's result and a port that cannot be opened. A read that fails, Verify After
+// Writing and Compare With Radio are in transfer_failures_test.cpp.
 #include "model/history/DocumentContent.h"
 #include "model/memory/GridRows.h"
 #include "model/radio/TransferEngine.h"
 #include "sim/RadioModel.h"
 #include "tests/support/ChannelRecord.h"
-#include "tests/support/MainWindowFixture.h"
-#include "tests/support/PseudoTerminal.h"
-#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TransferWindowFixture.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/menu/MenuPage.h"
 #include "ui/radio/ReadWindow.h"
@@ -25,88 +24,20 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <chrono>
 #include <cstring>
-#include <poll.h>
-#include <unistd.h>
 
 namespace larkspur {
 namespace {
 
 using test::ChannelRecord;
 using test::PromptKind;
+using test::SimulatedRadioLine;
 using test::TempSettings;
-
-// The simulated radio on the master side of a pseudo-terminal, answering while the event loop runs.
-class RadioOnTheLine {
-public:
-    RadioOnTheLine()
-    {
-        poller_.setTimerType(Qt::PreciseTimer);
-        poller_.setInterval(1);
-        QObject::connect(&poller_, &QTimer::timeout, [this] { serve(); });
-        poller_.start();
-    }
-    const std::string& path() const { return pty.Path(); }
-
-    test::PseudoTerminal pty;
-    RadioModel radio;
-    bool listening = true;
-
-private:
-    void serve()
-    {
-        pollfd p{pty.MasterFd(), POLLIN, 0};
-        while (::poll(&p, 1, 0) > 0 && (p.revents & POLLIN)) {
-            char bytes[4096];
-            const ssize_t got = ::read(pty.MasterFd(), bytes, sizeof bytes);
-            if (got <= 0)
-                return;
-            if (listening)
-                for (const std::string& answer :
-                     radio.receive(std::string_view(bytes, static_cast<std::size_t>(got))))
-                    pty.Send(answer);
-        }
-    }
-
-    QTimer poller_;
-};
 
 constexpr MenuAddress kMenu01{1, 0, 0};
 constexpr MenuAddress kMenu28C{28, 2, 0};
 
-class TransferWindowsTest : public test::MainWindowFixture {
-protected:
-    TransferWindowsTest()
-    {
-        TempSettings::Store("CommPort", "COM4");
-        onModal = [this](QDialog& dialog) {
-            if (&dialog == readWindow || &dialog == writeWindow)
-                return dialog.exec();
-            return int(QDialog::Rejected);
-        };
-        readWindow = Window().readWindow();
-        writeWindow = Window().writeWindow();
-    }
-
-    // Clicks Cancel of `window` once its progress bar has reached `position`.
-    QMetaObject::Connection CancelAt(TransferWindow* window, int position)
-    {
-        return QObject::connect(&window->runner(), &TransferRunner::progressChanged, window,
-                         [this, window, position](int at) {
-                             if (at >= position && window->runner().running() && !cancelled_) {
-                                 cancelled_ = true;
-                                 window->cancelButton()->click();
-                             }
-                         });
-    }
-
-    RadioOnTheLine line;
-    test::ScopedDeviceMap devices{"COM4", line.path()};
-    ReadWindow* readWindow = nullptr;
-    WriteWindow* writeWindow = nullptr;
-    bool cancelled_ = false;
-};
+using TransferWindowsTest = test::TransferWindowFixture;
 
 TEST_F(TransferWindowsTest, WindowsAreSmallFixedAndAnswerOnlyToCancel)
 {
@@ -197,178 +128,6 @@ TEST_F(TransferWindowsTest, ReadsFillTheDocumentTheGridAndTheMenuPage)
     EXPECT_EQ(shownModal, (std::vector<QString>{"ReadForm", "ReadForm", "ReadForm"}));
 }
 
-TEST_F(TransferWindowsTest, AReadThatFailsOrIsCancelledLeavesTheDocumentAsItWas)
-{
-    struct Case {
-        const char* situation;
-        bool cancel;  // else the radio falls silent at the same point
-        TransferResult result;
-    };
-    const Case cases[] = {{"Cancel", true, TransferResult::Cancelled},
-                          {"the radio falls silent", false, TransferResult::TimedOut}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.situation);
-        line.radio = RadioModel();
-        line.listening = true;
-        cancelled_ = false;
-        for (int channel = 0; channel < 300; ++channel)
-            line.radio.setChannel(channel, 0, ChannelRecord('0', channel, 14'000'000 + channel * 1000));
-        // An opened file with an edit of its own: changed, with a step to undo.
-        Prepare([&](Document& d) {
-            d.channels.ClearAllChannels();
-            d.channels.SetRecord(10, ChannelSide::Receive, ChannelRecord('0', 10, 7'050'000));
-            d.SetFileName("/tmp/club.lkp");
-        });
-        Edit([](Document& d) { d.channels.SetRecord(11, ChannelSide::Receive, ChannelRecord('0', 11, 7'060'000)); });
-        const DocumentContent before = ContentOf(Doc());
-        const QString caption = Window().windowTitle();
-        const QString undoName = Item("Undo1")->text();
-        const std::string type = Doc().RadioType();
-
-        // Not saved first: the read starts from the changed document.
-        prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
-        QMetaObject::Connection interruption;  // the Cancel or the silence
-        if (c.cancel) {
-            interruption = CancelAt(readWindow, 102);
-        } else {
-            interruption = QObject::connect(&readWindow->runner(), &TransferRunner::progressChanged, readWindow,
-                                       [this](int at) { line.listening = at < 102; });
-            prompts.Expect(PromptKind::Error);
-        }
-        prompts.ClearShown();
-        Trigger("ReadMemory1");
-        QObject::disconnect(interruption);
-        EXPECT_TRUE(prompts.Done());
-
-        EXPECT_EQ(readWindow->result(), c.result);
-        EXPECT_EQ(ContentOf(Doc()), before);
-        EXPECT_EQ(Window().windowTitle(), caption);
-        EXPECT_EQ(Doc().FileName(), "/tmp/club.lkp");
-        EXPECT_TRUE(Doc().Changed());
-        EXPECT_EQ(Doc().RadioType(), type);
-        EXPECT_EQ(Item("Undo1")->text(), undoName);
-        EXPECT_EQ(Window().channelGrid()->cellText(0, kRxFrequencyColumn), "");
-        EXPECT_FALSE(readWindow->runner().port().isOpen());
-        if (!c.cancel) {
-            // The message keeps its text and says what was kept and how far the read got.
-            ASSERT_FALSE(prompts.Texts().isEmpty());
-            const QString message = prompts.Texts().back();
-            EXPECT_TRUE(message.startsWith(
-                "Communication timeout error.\n\nThe document is unchanged. The read stopped at channel 05"))
-                << message.toStdString();
-            EXPECT_TRUE(message.endsWith(" of 300.")) << message.toStdString();
-        }
-        // The edit before the read is still the one to undo.
-        Trigger("Undo1");
-        EXPECT_FALSE(Doc().channels.InUse(11));
-        EXPECT_TRUE(Doc().channels.InUse(10));
-    }
-}
-
-TEST_F(TransferWindowsTest, VerifyAfterWritingReadsTheWrittenPartBackAndListsWhatTheRadioLacks)
-{
-    // Off by default: a write is then only a write.
-    EXPECT_TRUE(Item("VerifyAfterWriting1")->isCheckable());
-    EXPECT_FALSE(Item("VerifyAfterWriting1")->isChecked());
-    Item("VerifyAfterWriting1")->trigger();
-    EXPECT_EQ(TempSettings::Stored("VerifyAfterWriting"), "1");
-
-    struct Case {
-        const char* situation;
-        int droppedChannel;  // -1: the radio stores every write
-        PromptKind result;
-        QString text;
-        QString status;  // after the write's own result in the status bar
-    };
-    const Case cases[] = {
-        {"a radio that stores every write", -1, PromptKind::Inform, "The radio holds what was written.",
-         "verified"},
-        {"a radio that drops channel 006", 6, PromptKind::Differences,
-         "The radio does not hold what was written: 1 difference(s), each from the written value to the "
-         "radio's:",
-         "1 difference"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.situation);
-        line.radio = RadioModel();
-        RadioFaults faults;
-        faults.dropWriteChannel = c.droppedChannel;
-        line.radio.setFaults(faults);
-        Prepare([&](Document& d) {
-            d.channels.ClearAllChannels();
-            d.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, 433'500'000, "UHF"));
-            d.channels.SetRecord(6, ChannelSide::Receive, ChannelRecord('0', 6, 14'250'000, "HF"));
-            d.SetFileName("/tmp/club.lkp");
-        });
-        const DocumentContent before = ContentOf(Doc());
-        const QString caption = Window().windowTitle();
-        prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes).Expect(c.result);
-        prompts.ClearShown();
-        Trigger("WriteMemory1");
-        EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
-        EXPECT_EQ(readWindow->result(), TransferResult::Completed);
-        EXPECT_EQ(readWindow->mode(), TransferMode::Memory);
-        ASSERT_EQ(prompts.Shown().size(), 2u);
-        EXPECT_EQ(prompts.Shown().back().text, c.text);
-        if (c.droppedChannel >= 0) {
-            ASSERT_EQ(prompts.Shown().back().lines.size(), 1);
-            EXPECT_TRUE(prompts.Shown().back().lines[0].startsWith("channel 006:"))
-                << prompts.Shown().back().lines[0].toStdString();
-        }
-        const QString status = Window().panelText(3);
-        EXPECT_TRUE(status.startsWith("Write Memory: 300 channels, ") && status.endsWith(" s; " + c.status))
-            << status.toStdString();
-        // The read-back is a copy: the document, its caption and its history are untouched.
-        EXPECT_EQ(ContentOf(Doc()), before);
-        EXPECT_EQ(Window().windowTitle(), caption);
-        EXPECT_FALSE(Doc().Changed());
-        EXPECT_FALSE(Item("Undo1")->isEnabled());
-    }
-
-    // Turned off again: no read follows the write.
-    Item("VerifyAfterWriting1")->trigger();
-    EXPECT_EQ(TempSettings::Stored("VerifyAfterWriting"), "0");
-    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
-    prompts.ClearShown();
-    Trigger("WriteMemory1");
-    EXPECT_EQ(prompts.Shown().size(), 1u);
-}
-
-TEST_F(TransferWindowsTest, CompareWithRadioListsTheDifferencesAndLeavesTheDocument)
-{
-    line.radio.setChannel(5, 0, ChannelRecord('0', 5, 433'500'000, "UHF"));
-    Prepare([&](Document& d) {
-        d.channels.ClearAllChannels();
-        d.menus.LoadMenuDefaults(d.Market());
-        d.SetFileName("/tmp/club.lkp");
-    });
-    line.radio.setType(Doc().RadioType());
-    const DocumentContent before = ContentOf(Doc());
-    const QString caption = Window().windowTitle();
-    prompts.Expect(PromptKind::Differences);
-    prompts.ClearShown();
-    Trigger("CompareRadio1");
-    EXPECT_EQ(readWindow->mode(), TransferMode::All);
-    ASSERT_EQ(prompts.Shown().size(), 1u);
-    EXPECT_EQ(prompts.Shown()[0].text,
-              "1 difference(s) between the document and the radio, each from the document's value to the "
-              "radio's:");
-    ASSERT_EQ(prompts.Shown()[0].lines.size(), 1);
-    EXPECT_TRUE(prompts.Shown()[0].lines[0].startsWith("channel 005:")) << prompts.Shown()[0].lines[0].toStdString();
-    EXPECT_EQ(ContentOf(Doc()), before);
-    EXPECT_EQ(Window().windowTitle(), caption);
-    EXPECT_FALSE(Doc().Changed());
-
-    // The same contents: the list says so.
-    Prepare([&](Document& d) { d.channels.SetRecord(5, ChannelSide::Receive, line.radio.channel(5, 0)); });
-    prompts.Expect(PromptKind::Differences);
-    prompts.ClearShown();
-    Trigger("CompareRadio1");
-    ASSERT_EQ(prompts.Shown().size(), 1u);
-    EXPECT_EQ(prompts.Shown()[0].text, "The document and the radio hold the same.");
-    EXPECT_TRUE(prompts.Shown()[0].lines.isEmpty());
-}
-
 TEST_F(TransferWindowsTest, WritesPutTheDocumentIntoTheRadio)
 {
     Prepare([&](Document& d) {
@@ -418,28 +177,19 @@ TEST_F(TransferWindowsTest, CancelStopsAWriteAtTheNextPause)
     EXPECT_FALSE(writeWindow->runner().port().isOpen());
 }
 
-TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
+TEST_F(TransferWindowsTest, WriteFailuresShowTheirMessagesAndCloseTheWindow)
 {
     struct Case {
         const char* situation;
-        const char* item;
-        std::function<void(RadioOnTheLine&, Document&)> arrange;
+        std::function<void(SimulatedRadioLine&, Document&)> arrange;
         TransferResult result;
         QString message;
     };
     const std::vector<Case> cases = {
-        {"silent radio", "ReadAll1", [](RadioOnTheLine& l, Document&) { l.listening = false; },
-         TransferResult::TimedOut,
-         "Communication timeout error.\n\nThe document is unchanged. The read stopped before the first channel."},
-        {"another radio", "ReadMenu1", [](RadioOnTheLine& l, Document&) { l.radio.setIdentity("020"); },
-         TransferResult::InvalidRadio,
-         "The radio is invalid.\nPlease check and try again.\n\nThe document is unchanged. The read stopped "
-         "before the first menu."},
-        {"a radio of another market", "WriteMemory1",
-         [](RadioOnTheLine& l, Document&) { l.radio.setType("F82"); }, TransferResult::InvalidRadio,
-         "The radio is invalid.\nPlease check and try again."},
-        {"a name the radio cannot take", "WriteMemory1",
-         [](RadioOnTheLine&, Document& doc) {
+        {"a radio of another market", [](SimulatedRadioLine& l, Document&) { l.radio.setType("F82"); },
+         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+        {"a name the radio cannot take",
+         [](SimulatedRadioLine&, Document& doc) {
              doc.channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 14'000'000, "A;B"));
          },
          TransferResult::Refused, "Channel 007 holds a character the radio cannot take."},
@@ -452,17 +202,13 @@ TEST_F(TransferWindowsTest, FailuresShowTheirMessagesAndCloseTheWindow)
             d.channels.ClearAllChannels();
             c.arrange(line, d);
         });
-        const bool write = std::string(c.item).starts_with("Write");
-        if (write)
-            prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
-        prompts.Expect(PromptKind::Error);
+        prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes).Expect(PromptKind::Error);
         prompts.ClearShown();
-        Trigger(c.item);
-        TransferWindow* window = write ? static_cast<TransferWindow*>(writeWindow) : readWindow;
-        EXPECT_EQ(window->result(), c.result);
-        EXPECT_FALSE(window->isVisible());
+        Trigger("WriteMemory1");
+        EXPECT_EQ(writeWindow->result(), c.result);
+        EXPECT_FALSE(writeWindow->isVisible());
         EXPECT_EQ(prompts.Texts().back(), c.message);
-        EXPECT_FALSE(window->runner().port().isOpen());
+        EXPECT_FALSE(writeWindow->runner().port().isOpen());
     }
     // Nothing was written into the radio's channels.
     EXPECT_EQ(line.radio.channel(7, 0), "");
@@ -472,14 +218,14 @@ TEST_F(TransferWindowsTest, EachTransferLeavesItsResultInTheLastPanelUntilTheNex
 {
     struct Case {
         const char* item;
-        std::function<void(RadioOnTheLine&)> arrange;
+        std::function<void(SimulatedRadioLine&)> arrange;
         const char* starts;  // the result up to its time
         const char* ends;
     };
     const Case cases[] = {
-        {"ReadMemory1", [](RadioOnTheLine&) {}, "Read Memory: 300 channels, ", " s"},
-        {"WriteMenu1", [](RadioOnTheLine&) {}, "Write Menu: both menus, ", " s"},
-        {"ReadMenu1", [](RadioOnTheLine& l) { l.radio.setIdentity("020"); }, "Read Menu failed after ",
+        {"ReadMemory1", [](SimulatedRadioLine&) {}, "Read Memory: 300 channels, ", " s"},
+        {"WriteMenu1", [](SimulatedRadioLine&) {}, "Write Menu: both menus, ", " s"},
+        {"ReadMenu1", [](SimulatedRadioLine& l) { l.radio.setIdentity("020"); }, "Read Menu failed after ",
          " s: the radio is not one this program knows"},
     };
     for (const Case& c : cases) {

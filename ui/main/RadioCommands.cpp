@@ -47,9 +47,10 @@ void RadioCommands::read(TransferMode mode)
 
 void RadioCommands::write(TransferMode mode)
 {
+    // An earlier write's verification says nothing of this one, whether or not it gets to the radio.
+    lastVerification_.clear();
     if (!portUsable(FromUtf8(kPortInvalidMessage)))
         return;
-    lastVerification_.clear();
     if (CurrentPrompts().askYesNo(FromUtf8(kWriteQuestion)) != PromptAnswer::Yes)
         return;
     if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && LoadVerifySetting())

@@ -120,24 +120,33 @@ void MenuPage::buildControls()
         showMenuRow();
     });
 
+    // As in the channel editor's boxes, Ctrl with a letter other than an editing key types its control
+    // code, which the filters refuse with their message.
     dtmfNameEdit_ =
         new DocumentTextBox({.filter = [this](int code) { return FilterDtmfNameKey(code, doc_.Market()); },
-                             .capacity = kDtmfNameLength},
+                             .capacity = kDtmfNameLength,
+                             .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
                             this);
     dtmfNameEdit_->setObjectName(QStringLiteral("Edit3"));
     dtmfNameEdit_->setGeometry(191, 6, 113, kEditHeight);
     connect(dtmfNameEdit_, &DocumentTextBox::bytesEdited, this,
             [this](const std::string& bytes) { storeDtmfText(dtmfChannel_, bytes); });
 
-    dtmfCodeEdit_ = new DocumentTextBox({.filter = FilterDtmfCodeKey, .capacity = kDtmfCodeLength}, this);
+    dtmfCodeEdit_ = new DocumentTextBox({.filter = FilterDtmfCodeKey,
+                                         .capacity = kDtmfCodeLength,
+                                         .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
+                                        this);
     dtmfCodeEdit_->setObjectName(QStringLiteral("Edit4"));
     dtmfCodeEdit_->setGeometry(191, 33, 163, kEditHeight);
     connect(dtmfCodeEdit_, &DocumentTextBox::bytesEdited, this,
             [this](const std::string& bytes) { storeDtmfText(kDtmfChannels + dtmfChannel_, bytes); });
 
     // The call sign check judges every change, pasted or typed, so only typed keys are filtered.
-    callSignEdit_ = new DocumentTextBox(
-        {.filter = FilterCallSignKey, .capacity = kCallSignLength, .filterInserted = false}, this);
+    callSignEdit_ = new DocumentTextBox({.filter = FilterCallSignKey,
+                                         .capacity = kCallSignLength,
+                                         .controlKeys = DocumentTextBox::ControlKeys::ControlCodes,
+                                         .filterInserted = false},
+                                        this);
     callSignEdit_->setObjectName(QStringLiteral("Edit5"));
     // Wide enough for nine of the widest letters, the call sign's capacity.
     callSignEdit_->setGeometry(64, 7, 108, kEditHeight);
