@@ -125,17 +125,15 @@ TEST(DocumentSession, AReadIsAppliedInOneStepWithItsRadioType)
 
 TEST(DocumentSession, AnAbandonedReadLeavesEverythingAsItWasButTheCaptionsWayBack)
 {
-    // Two starting points: an opened file with an edit, and an earlier read's document.
-    for (const bool fromRadio : {false, true}) {
-        SCOPED_TRACE(fromRadio ? "after an earlier read" : "an opened file");
+    // Two starting points, each of a caption the read's own replaces: an opened file with an edit, and
+    // a new document never saved (its name is the read's, but not its caption).
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "an opened file" : "a new document");
         HeardSession s;
-        if (fromRadio) {
-            s.session.BeginRead();
-            s.session.ApplyRead(s.session.ReadCopy(), "600");
-        } else {
-            Document opened;
-            opened.SetFileName("/tmp/club.lkp");
-            s.session.Replace(std::move(opened));
+        if (opened) {
+            Document file;
+            file.SetFileName("/tmp/club.lkp");
+            s.session.Replace(std::move(file));
         }
         s.StoreChannel(4, "MINE");
         const std::string caption = s.Doc().Caption();
@@ -143,6 +141,7 @@ TEST(DocumentSession, AnAbandonedReadLeavesEverythingAsItWasButTheCaptionsWayBac
         const std::string undoName = s.session.history().UndoName();
         s.heard.clear();
 
+        EXPECT_EQ(caption, opened ? "LARKSPUR [/tmp/club.lkp]" : "LARKSPUR [Untitled]");
         s.session.BeginRead();
         EXPECT_EQ(s.Doc().Caption(), "LARKSPUR [Radio]");
         s.session.AbandonRead();
