@@ -1,8 +1,11 @@
 // Files dropped on the main window and File > Recent Files: a channel file dropped opens after the
 // save question, a channel list dropped is imported through its report, anything else is refused
 // while it is dragged; the recent files are the last eight opened or saved, newest first, kept in
-// the settings, greyed when gone, and each opens as Open does.
+// the settings, greyed when gone, and each opens as Open does. Every way of opening a file (Open,
+// the command line, a drop, Recent Files) asks the same save question first.
 #include "link/settings/RecentFiles.h"
+#include "model/document/ChannelFile.h"
+#include "model/history/DocumentContent.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "ui/main/FileCommands.h"
@@ -20,8 +23,11 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace larkspur {
@@ -49,6 +55,21 @@ protected:
         return Path(name);
     }
     std::string Opened() { return Doc().FileName(); }
+    // What opening the file at `path` gives: its contents under its name, unchanged.
+    static DocumentContent ContentOfFile(const QString& path)
+    {
+        Document doc;
+        std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+        EXPECT_TRUE(ReadChannelFile(doc, in));
+        return ContentOf(doc);
+    }
+    static std::string FileText(const QString& path)
+    {
+        std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
 
     // The items of File > Recent Files as the File menu shows them when it opens.
     QList<QAction*> RecentItems()
@@ -69,19 +90,30 @@ protected:
     }
 };
 
-// A drag of `urls` over `target` with Copy offered, entered and, when the target takes it, dropped;
-// the command the drop starts runs once the drop is over.
+// A drag of `urls` over `target` as the window system sends it: entered, moved over and, when the
+// target takes it, dropped; the command the drop starts runs once the drop is over. Shift is held, so
+// that where Move is offered Qt proposes it: the target must make the drop a copy itself.
 bool Drop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction)
 {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(20, 20), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(20, 20), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(target, &enter);
     if (!enter.isAccepted())
         return false;
-    // Never a move: the file stays where it was.
+    // Never a move: the program the file comes from would delete it once it is dropped.
     EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
-    QDropEvent drop(QPointF(20, 20), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    for (const QPoint at : {QPoint(21, 20), QPoint(30, 24)}) {
+        // Qt sends each move with the action the enter (or the last move) took, already accepted;
+        // the target may still refuse it.
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::ShiftModifier);
+        move.setDropAction(enter.dropAction());
+        move.accept();
+        QCoreApplication::sendEvent(target, &move);
+        EXPECT_TRUE(move.isAccepted());
+        EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+    }
+    QDropEvent drop(QPointF(30, 24), offered, &data, Qt::LeftButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(target, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
@@ -89,9 +121,8 @@ bool Drop(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered = Qt
     return true;
 }
 
-TEST_F(FileDropTest, AChannelFileOpensAfterTheSaveQuestionAndAListIsImported)
+TEST_F(FileDropTest, AChannelFileOnTheCommentBoxOpensAndAListIsImported)
 {
-    const QString lkp = ChannelFile(QStringLiteral("club.lkp"));
     const QString upper = ChannelFile(QStringLiteral("CLUB2.LKP"));
     const QString csv = WriteFile(QStringLiteral("repeaters.csv"), kList);
     struct Case {
@@ -104,29 +135,21 @@ TEST_F(FileDropTest, AChannelFileOpensAfterTheSaveQuestionAndAListIsImported)
     QWidget* window = &Window();
     QWidget* comment = Window().commentEdit();
     const Case cases[] = {
-        {"a channel file on the grid", [&] { return window; }, {QUrl::fromLocalFile(lkp)},
-         {{PromptKind::YesNoCancel, PromptAnswer::No}},
-         [&] {
-             EXPECT_EQ(Opened(), lkp.toStdString());
-             EXPECT_FALSE(Doc().Changed());
-         }},
+        // A file taken by the comment box's drop goes to the window all the same.
         {"a channel file on the comment box", [&] { return comment; }, {QUrl::fromLocalFile(upper)},
          {{PromptKind::YesNoCancel, PromptAnswer::No}},
          [&] {
              EXPECT_EQ(Opened(), upper.toStdString());
+             EXPECT_EQ(ContentOf(Doc()), ContentOfFile(upper));
+             EXPECT_FALSE(Doc().Changed());
              EXPECT_EQ(Window().commentEdit()->text().toStdString(), Doc().Comment());
-         }},
-        {"a channel file, the save question cancelled", [&] { return window; }, {QUrl::fromLocalFile(lkp)},
-         {{PromptKind::YesNoCancel, PromptAnswer::Cancel}},
-         [&] {
-             EXPECT_EQ(Opened(), kUntitled);
-             EXPECT_TRUE(Doc().Changed());
          }},
         {"a channel list", [&] { return window; }, {QUrl::fromLocalFile(csv)},
          {{PromptKind::Report, PromptAnswer::Ok}},
          [&] {
              EXPECT_EQ(Doc().channels.Record(7, ChannelSide::Receive).substr(39), "DROP");
              EXPECT_EQ(Opened(), kUntitled);
+             EXPECT_EQ(Doc().Comment(), "unsaved");
          }},
     };
     for (const Case& c : cases) {
@@ -174,7 +197,6 @@ TEST_F(FileDropTest, OtherDragsAreRefusedQuietlyAndTextStaysTheBoxs)
     }
     EXPECT_TRUE(prompts.Shown().empty());
     EXPECT_EQ(Doc().Comment(), "unsaved");
-    EXPECT_TRUE(QFile::exists(lkp));
 
     // Text dropped on the comment box goes into it.
     QMimeData data;
@@ -266,24 +288,14 @@ TEST_F(FileDropTest, RecentFilesAreTheLastEightOpenedOrSavedNewestFirst)
         EXPECT_EQ(items[i]->isEnabled(), i != 3) << i;
 }
 
-TEST_F(FileDropTest, ARecentFileOpensAsOpenDoesWithTheSaveQuestionFirst)
+TEST_F(FileDropTest, AChosenRecentFileOpensAndComesFirst)
 {
     const QString first = ChannelFile(QStringLiteral("first.lkp"));
     const QString second = ChannelFile(QStringLiteral("second.lkp"));
     EXPECT_TRUE(Window().fileCommands().openFile(first));
     EXPECT_TRUE(Window().fileCommands().openFile(second));
-    Edit([](Document& d) { d.SetComment("unsaved"); });
-
-    // Cancel keeps the changed document; No opens the file chosen.
-    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel);
-    RecentItems().at(1)->trigger();
-    EXPECT_EQ(Opened(), second.toStdString());
-    EXPECT_EQ(Doc().Comment(), "unsaved");
-    prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::No);
     RecentItems().at(1)->trigger();
     EXPECT_EQ(Opened(), first.toStdString());
-    EXPECT_FALSE(Doc().Changed());
-    EXPECT_EQ(prompts.Texts(), (QStringList{SavePromptText(), SavePromptText()}));
     EXPECT_EQ(RecentItems().front()->toolTip(), first);
 
     // A file gone between the menu's opening and the choice is told as any file that cannot be opened.
@@ -295,6 +307,92 @@ TEST_F(FileDropTest, ARecentFileOpensAsOpenDoesWithTheSaveQuestionFirst)
     EXPECT_EQ(Opened(), first.toStdString());
     ASSERT_FALSE(prompts.Texts().isEmpty());
     EXPECT_TRUE(prompts.Texts().front().startsWith(FileOpenError()));
+}
+
+TEST_F(FileDropTest, EveryWayOfOpeningAsksTheSaveQuestionFirst)
+{
+    const QString file = ChannelFile(QStringLiteral("club.lkp"));
+    const QString kept = Path(QStringLiteral("kept.lkp"));
+    const DocumentContent inFile = ContentOfFile(file);
+    EXPECT_TRUE(Window().fileCommands().openFile(file));  // now among the recent files
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        bool asks;  // the command line opens before anything can have been changed: it never asks
+        bool dialog;
+    };
+    const Way ways[] = {
+        {"File > Open", [&] { Trigger("Open1"); }, true, true},
+        {"a drop", [&] { EXPECT_TRUE(Drop(&Window(), {QUrl::fromLocalFile(file)})); }, true, false},
+        {"File > Recent Files",
+         [&] {
+             const QList<QAction*> items = RecentItems();
+             const auto item = std::find_if(items.begin(), items.end(),
+                                            [&](QAction* recent) { return recent->toolTip() == file; });
+             ASSERT_NE(item, items.end());
+             (*item)->trigger();
+         },
+         true, false},
+        {"the command line", [&] { Window().fileCommands().openCommandLine(file); }, false, false},
+    };
+    enum class SaveDialog { None, Saved, Cancelled };
+    struct Answer {
+        const char* name;
+        std::optional<PromptAnswer> reply;  // to the save question; none: the document is unchanged
+        SaveDialog saveAs;                  // the Save As that Yes brings
+        bool opens;
+    };
+    const Answer answers[] = {
+        {"an unchanged document", std::nullopt, SaveDialog::None, true},
+        {"Cancel", PromptAnswer::Cancel, SaveDialog::None, false},
+        {"No", PromptAnswer::No, SaveDialog::None, true},
+        {"Yes, saved", PromptAnswer::Yes, SaveDialog::Saved, true},
+        {"Yes, the save dialog cancelled", PromptAnswer::Yes, SaveDialog::Cancelled, false},
+    };
+    for (const Way& way : ways) {
+        for (const Answer& answer : answers) {
+            if (!way.asks && answer.reply)
+                continue;
+            SCOPED_TRACE(std::string(way.name) + ", " + answer.name);
+            QFile::remove(kept);
+            Prepare([](Document& d) {
+                d.SetFileName(kUntitled);
+                d.SetComment("before");
+            });
+            if (answer.reply)
+                Edit([](Document& d) { d.SetComment("unsaved"); });
+            const DocumentContent before = ContentOf(Doc());
+            if (answer.reply)
+                prompts.Expect(PromptKind::YesNoCancel, *answer.reply);
+            if (answer.saveAs != SaveDialog::None)
+                prompts.ExpectSaveFile(answer.saveAs == SaveDialog::Saved ? std::optional(kept) : std::nullopt);
+            if (way.dialog && answer.opens)
+                prompts.ExpectOpenFile(file);
+            prompts.ClearShown();
+
+            way.open();
+
+            EXPECT_TRUE(prompts.Done());
+            if (answer.reply) {
+                ASSERT_FALSE(prompts.Texts().isEmpty());
+                EXPECT_EQ(prompts.Texts().front(), SavePromptText());
+            }
+            if (answer.opens) {
+                EXPECT_EQ(Opened(), file.toStdString());
+                EXPECT_EQ(ContentOf(Doc()), inFile);
+                EXPECT_FALSE(Doc().Changed());
+                EXPECT_EQ(Window().windowTitle(), "LARKSPUR [" + file + "]");
+            } else {
+                EXPECT_EQ(Opened(), kUntitled);
+                EXPECT_EQ(ContentOf(Doc()), before);
+                EXPECT_TRUE(Doc().Changed());
+            }
+            EXPECT_EQ(QFile::exists(kept), answer.saveAs == SaveDialog::Saved);
+            if (answer.saveAs == SaveDialog::Saved) {
+                EXPECT_NE(FileText(kept).find("\r\nunsaved\r\n"), std::string::npos);
+            }
+        }
+    }
 }
 
 }  // namespace
