@@ -79,8 +79,11 @@ std::vector<Transmission> RadioLine::receive(std::string_view bytes)
         const std::size_t commandsBefore = radio_.transcript().size();
         std::vector<std::string> answers = radio_.receive(bytes.substr(start, stop - start));
         start = stop;
-        if (radio_.transcript().size() != commandsBefore)
+        if (radio_.transcript().size() != commandsBefore) {
+            if (commandHeard_)
+                commandHeard_(radio_.transcript().back());
             answerCommand(std::move(answers), out);
+        }
     }
     return out;
 }

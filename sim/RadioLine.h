@@ -6,6 +6,7 @@
 // garbage behind, a burst of answers nobody asked for, or the radio hangs up. The same seed and the
 // same commands give the same faults.
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -61,6 +62,8 @@ public:
 
     // Takes bytes from the program, in any split; gives back what goes onto the line, in order.
     std::vector<Transmission> receive(std::string_view bytes);
+    // Told of every command as it arrives, with its ';', before it is answered.
+    void setCommandHeard(std::function<void(const std::string&)> heard) { commandHeard_ = std::move(heard); }
     bool hungUp() const;
     const std::vector<ChaosEvent>& events() const { return events_; }
 
@@ -79,6 +82,7 @@ private:
     ChaosSettings chaos_;
     std::mt19937_64 random_;
     std::vector<ChaosEvent> events_;
+    std::function<void(const std::string&)> commandHeard_;
 };
 
 }  // namespace larkspur

@@ -11,7 +11,7 @@ const char kSimUsage[] =
     "\n"
     "  --load FILE.lkp          start with the channels and menus of a channel file\n"
     "  --save FILE.lkp          write the radio's contents to a channel file at the end\n"
-    "  --transcript FILE        write every command received, one per line, at the end\n"
+    "  --transcript FILE        write every command received, one per line, as it arrives\n"
     "  --link PATH              make PATH a symbolic link to the terminal\n"
     "  --type CODE              the type the radio reports (default 600)\n"
     "  --identity TEXT          the identity the radio reports (default 019)\n"

@@ -11,7 +11,7 @@ namespace larkspur {
 struct SimOptions {
     std::string load;        // channel file the radio starts with
     std::string save;        // channel file written at the end
-    std::string transcript;  // every command received, one per line, written at the end
+    std::string transcript;  // every command received, one per line, written as it arrives
     std::string link;        // symbolic link made to the pseudo-terminal
     std::string type = "600";
     std::string identity = "019";

@@ -18,15 +18,6 @@
 
 namespace {
 
-bool WriteTranscript(const std::vector<std::string>& commands, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& command : commands)
-        out << command << '\n';
-    out.flush();
-    return static_cast<bool>(out);
-}
-
 // "#812 MR0405; delay 2310 ms": the command's number, the command, the fault and how it was applied.
 bool WriteChaosLog(const std::vector<larkspur::ChaosEvent>& events, const std::string& path)
 {
@@ -76,6 +67,16 @@ int main(int argc, char** argv)
     }
 
     RadioLine line(radio, options.faults.answerDelayMs, options.chaos);
+    // The transcript grows as the commands arrive, so that whoever watches it sees how far a transfer got.
+    std::ofstream transcript;
+    if (!options.transcript.empty()) {
+        transcript.open(options.transcript, std::ios::binary | std::ios::trunc);
+        if (!transcript) {
+            std::cerr << "larkspur-sim: cannot write " << options.transcript << "\n";
+            return 1;
+        }
+        line.setCommandHeard([&transcript](const std::string& command) { transcript << command << std::endl; });
+    }
     if (options.chaos.enabled)
         std::cerr << "larkspur-sim: chaos seed " << options.chaos.seed << ", rate " << options.chaos.rate
                   << std::endl;
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
         std::cerr << "larkspur-sim: cannot write " << options.save << "\n";
         status = 1;
     }
-    if (!options.transcript.empty() && !WriteTranscript(radio.transcript(), options.transcript)) {
+    if (transcript.is_open() && !transcript.flush()) {
         std::cerr << "larkspur-sim: cannot write " << options.transcript << "\n";
         status = 1;
     }

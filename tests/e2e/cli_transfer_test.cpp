@@ -22,6 +22,7 @@
 #include "model/document/ChannelFile.h"
 #include "model/document/Document.h"
 #include "tests/support/CliRun.h"
+#include "tests/support/FileWatch.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ScratchDataHome.h"
 #include "tests/support/SimProcess.h"
@@ -143,7 +144,8 @@ TEST(CliTransfer, FailuresPrintTheProgramsMessageExitOneAndWriteNoFile)
     const Case cases[] = {
         {{"--silent-prefix", "TY"}, "", "Communication timeout error.\n", "before the first channel."},
         {{"--silent-prefix", "MR0051"}, "", "Communication timeout error.\n", "at channel 051 of 300."},
-        {{"--hang-up-after", "30"}, "", "Communication timeout error.\n", ""},
+        // The 30th command asks for channel 018 (the radio holds no channel); channel 019 gets no answer.
+        {{"--hang-up-after", "30"}, "", "Communication timeout error.\n", "at channel 019 of 300."},
         {{"--identity", "020"}, "", kInvalidRadio, "before the first channel."},
         {{"--silent-prefix", "MR0005", "--noise", "MR0005=MR0;"},
          "",
@@ -207,7 +209,8 @@ TEST(CliTransfer, CtrlCCancelsAWriteAndExits130)
     streams.err = scratch / "err.txt";
     const pid_t pid = test::SpawnProgram(LARKSPUR_CLI, {"write", "--port", sim.Path(), "--yes", kFixture}, streams);
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // well into the channels
+    // Once the first channel has reached the radio, the write is among the channels.
+    EXPECT_TRUE(test::WaitForFileText(scratch / "transcript.txt", "\nMW0", std::chrono::seconds(20)));
     const auto interrupted = std::chrono::steady_clock::now();
     ::kill(pid, SIGINT);
     int status = 0;
