@@ -24,6 +24,11 @@ EditStep DeleteStep() { return {"Delete", "", std::nullopt}; }
 EditStep SortStep() { return {"Sort", "", std::nullopt}; }
 EditStep ImportCsvStep() { return {"Import CSV", "", std::nullopt}; }
 
+EditStep InsertEmptyChannelStep() { return {"Insert Empty Channel", "", std::nullopt}; }
+EditStep DeleteAndMoveUpStep() { return {"Delete and Move Up", "", std::nullopt}; }
+EditStep MoveUpStep() { return {"Move Up", "", std::nullopt}; }
+EditStep MoveDownStep() { return {"Move Down", "", std::nullopt}; }
+
 EditStep ChannelStoredStep(int channel)
 {
     char name[24];

@@ -22,6 +22,11 @@ EditStep PasteStep();
 EditStep DeleteStep();
 EditStep SortStep();
 EditStep ImportCsvStep();
+// Arranging channels: Edit > Insert Empty Channel, Delete and Move Up, Move Up, Move Down.
+EditStep InsertEmptyChannelStep();
+EditStep DeleteAndMoveUpStep();
+EditStep MoveUpStep();
+EditStep MoveDownStep();
 // The channel editor stored `channel` (OK, or Yes to a question before it moves on): "Channel 012".
 EditStep ChannelStoredStep(int channel);
 // A value of the Menu page: "Menu A 45A" for bank 0 and row 45A; typing into the same value merges.
