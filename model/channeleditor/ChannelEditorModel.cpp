@@ -70,83 +70,83 @@ void ChannelEditorModel::Load(int channel)
 
 bool ChannelEditorModel::EditText(EditorField field, std::string_view text)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
-    if (spec.kind != FieldKind::Text)
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
+    if (fieldEntry.kind != FieldKind::Text)
         return false;
-    std::string stored = FieldText(spec, text);
-    if (spec.reaction == FieldReaction::PickChannel) {
+    std::string stored = FieldText(fieldEntry, text);
+    if (fieldEntry.reaction == FieldReaction::PickChannel) {
         TakeChannelNumber(stored);
         return true;
     }
-    state_.*spec.text = std::move(stored);
+    state_.*fieldEntry.text = std::move(stored);
     Changed();
     return true;
 }
 
 bool ChannelEditorModel::Choose(EditorField field, int position)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
-    if (spec.kind != FieldKind::List || !FieldAccepts(spec, state_, position))
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
+    if (fieldEntry.kind != FieldKind::List || !FieldAccepts(fieldEntry, state_, position))
         return false;
-    Store(spec, position);
+    Store(fieldEntry, position);
     return true;
 }
 
 bool ChannelEditorModel::SetChecked(EditorField field, bool on)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
-    if (spec.kind != FieldKind::Check)
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
+    if (fieldEntry.kind != FieldKind::Check)
         return false;
-    Store(spec, on ? 1 : 0);
+    Store(fieldEntry, on ? 1 : 0);
     return true;
 }
 
 bool ChannelEditorModel::SetOption(EditorField field, int option, bool checked)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
-    if (spec.kind != FieldKind::Options || !FieldAccepts(spec, state_, option))
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
+    if (fieldEntry.kind != FieldKind::Options || !FieldAccepts(fieldEntry, state_, option))
         return false;
-    const int current = spec.number(state_);
-    Store(spec, checked ? option : (current == option ? 0 : current));
+    const int current = fieldEntry.number(state_);
+    Store(fieldEntry, checked ? option : (current == option ? 0 : current));
     return true;
 }
 
 void ChannelEditorModel::PressEnter(EditorField field)
 {
-    switch (FieldSpec(field).enter) {
+    switch (FieldEntry(field).enter) {
     case EnterAction::Recheck: Recheck(); break;
     case EnterAction::NormalizeOffset: NormalizeOffsetBox(); break;
     case EnterAction::None: break;
     }
 }
 
-void ChannelEditorModel::Store(const EditorFieldSpec& spec, int value)
+void ChannelEditorModel::Store(const EditorFieldEntry& fieldEntry, int value)
 {
-    switch (spec.reaction) {
+    switch (fieldEntry.reaction) {
     case FieldReaction::RoundForRxMode: ChooseRxMode(value); return;
     case FieldReaction::ArrangeForShift:
-        if (value == spec.number(state_))
+        if (value == fieldEntry.number(state_))
             return;
-        spec.setNumber(state_, value);
+        fieldEntry.setNumber(state_, value);
         ArrangeControls(state_, ArrangementFrequency(state_.rxFrequency), RuleInputs());
         Changed();
         if (state_.reverse)
             Recheck();
         return;
     case FieldReaction::RebuildTxSteps:
-        spec.setNumber(state_, value);
+        fieldEntry.setNumber(state_, value);
         RebuildStepList(state_.txSteps, state_.txStep, value);
         Changed();
         return;
     case FieldReaction::RecheckWhenOn:
-        spec.setNumber(state_, value);
+        fieldEntry.setNumber(state_, value);
         Changed();
         if (value != 0)
             Recheck();
         return;
     case FieldReaction::None:
     case FieldReaction::PickChannel:
-        spec.setNumber(state_, value);
+        fieldEntry.setNumber(state_, value);
         Changed();
         return;
     }

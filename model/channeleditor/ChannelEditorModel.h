@@ -78,7 +78,7 @@ private:
     // The channel number box changed (typing "1", "2", "5" shows channels 1, 12 and 125).
     Entry TakeChannelNumber(std::string_view text);
     // Stores a field's new number and runs its reaction.
-    void Store(const EditorFieldSpec& spec, int value);
+    void Store(const EditorFieldEntry& fieldEntry, int value);
     void ChooseRxMode(int modeIndex);
     // Writes a box the way the program does; a different text counts as a change.
     void SetBox(std::string& box, std::string text);

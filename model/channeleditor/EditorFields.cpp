@@ -58,7 +58,7 @@ std::vector<std::string> Groups(const EditorState&)
     return groups;
 }
 
-EditorFieldSpec TextField(EditorField field, const char* control, std::string EditorState::*text,
+EditorFieldEntry TextField(EditorField field, const char* control, std::string EditorState::*text,
                           std::size_t capacity, KeyVerdict (*key)(int, std::string_view),
                           EnterAction enter = EnterAction::None, FieldReaction reaction = FieldReaction::None)
 {
@@ -73,7 +73,7 @@ EditorFieldSpec TextField(EditorField field, const char* control, std::string Ed
 }
 
 template <auto Member>
-EditorFieldSpec ListField(EditorField field, const char* control,
+EditorFieldEntry ListField(EditorField field, const char* control,
                           std::vector<std::string> (*entries)(const EditorState&),
                           FieldReaction reaction = FieldReaction::None)
 {
@@ -87,7 +87,7 @@ EditorFieldSpec ListField(EditorField field, const char* control,
 }
 
 template <auto Member>
-EditorFieldSpec CheckField(EditorField field, const char* control,
+EditorFieldEntry CheckField(EditorField field, const char* control,
                            FieldReaction reaction = FieldReaction::None)
 {
     return {.field = field,
@@ -99,7 +99,7 @@ EditorFieldSpec CheckField(EditorField field, const char* control,
 }
 
 template <auto Member>
-EditorFieldSpec OptionsField(EditorField field, std::array<const char*, kMaxFieldControls> controls,
+EditorFieldEntry OptionsField(EditorField field, std::array<const char*, kMaxFieldControls> controls,
                              FieldReaction reaction = FieldReaction::None)
 {
     return {.field = field,
@@ -110,12 +110,12 @@ EditorFieldSpec OptionsField(EditorField field, std::array<const char*, kMaxFiel
             .setNumber = &Set<Member>};
 }
 
-const std::vector<EditorFieldSpec>& Table()
+const std::vector<EditorFieldEntry>& Table()
 {
     using enum EditorField;
     using S = EditorState;
-    static const std::vector<EditorFieldSpec> table = [] {
-        std::vector<EditorFieldSpec> fields{
+    static const std::vector<EditorFieldEntry> table = [] {
+        std::vector<EditorFieldEntry> fields{
             TextField(ChannelNumber, "Edit5", &S::numberText, kChannelNumberBoxLength,
                       AnyMarket<NumberBoxKey>, EnterAction::None, FieldReaction::PickChannel),
             TextField(RxFrequency, "Edit1", &S::rxFrequency, kFrequencyBoxLength, AnyMarket<FrequencyBoxKey>,
@@ -142,46 +142,46 @@ const std::vector<EditorFieldSpec>& Table()
             TextField(Name, "Edit4", &S::name, kNameBoxLength, NameBoxKey),
             CheckField<&S::lockOut>(LockOut, "CheckBox5"),
         };
-        for (EditorFieldSpec& spec : fields)
-            spec.marketEncoded = spec.field == Name;
+        for (EditorFieldEntry& fieldEntry : fields)
+            fieldEntry.marketEncoded = fieldEntry.field == Name;
         return fields;
     }();
     return table;
 }
 
-std::size_t OptionCount(const EditorFieldSpec& spec)
+std::size_t OptionCount(const EditorFieldEntry& fieldEntry)
 {
-    std::size_t count = spec.controls.size();
-    while (count > 0 && spec.controls[count - 1] == nullptr)
+    std::size_t count = fieldEntry.controls.size();
+    while (count > 0 && fieldEntry.controls[count - 1] == nullptr)
         --count;
     return count;
 }
 
 }  // namespace
 
-std::span<const EditorFieldSpec> EditorFields() { return Table(); }
+std::span<const EditorFieldEntry> EditorFields() { return Table(); }
 
-const EditorFieldSpec& FieldSpec(EditorField field)
+const EditorFieldEntry& FieldEntry(EditorField field)
 {
     const auto& table = Table();
     return *std::find_if(table.begin(), table.end(),
-                         [field](const EditorFieldSpec& spec) { return spec.field == field; });
+                         [field](const EditorFieldEntry& fieldEntry) { return fieldEntry.field == field; });
 }
 
-bool FieldAccepts(const EditorFieldSpec& spec, const EditorState& state, int value)
+bool FieldAccepts(const EditorFieldEntry& fieldEntry, const EditorState& state, int value)
 {
-    switch (spec.kind) {
+    switch (fieldEntry.kind) {
     case FieldKind::Text: return false;
-    case FieldKind::List: return value >= 0 && static_cast<std::size_t>(value) < spec.entries(state).size();
+    case FieldKind::List: return value >= 0 && static_cast<std::size_t>(value) < fieldEntry.entries(state).size();
     case FieldKind::Check: return value == 0 || value == 1;
-    case FieldKind::Options: return value >= 0 && static_cast<std::size_t>(value) < OptionCount(spec);
+    case FieldKind::Options: return value >= 0 && static_cast<std::size_t>(value) < OptionCount(fieldEntry);
     }
     return false;
 }
 
-std::string FieldText(const EditorFieldSpec& spec, std::string_view text)
+std::string FieldText(const EditorFieldEntry& fieldEntry, std::string_view text)
 {
-    return std::string(text.substr(0, spec.capacity));
+    return std::string(text.substr(0, fieldEntry.capacity));
 }
 
 }  // namespace larkspur

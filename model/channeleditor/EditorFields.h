@@ -66,7 +66,7 @@ enum class EnterAction { None, Recheck, NormalizeOffset };
 // The most controls a field has: the five shift buttons.
 inline constexpr std::size_t kMaxFieldControls = 5;
 
-struct EditorFieldSpec {
+struct EditorFieldEntry {
     EditorField field;
     FieldKind kind;
     // The controls' objectNames. Options: one per option, in the order of their values; an option
@@ -89,12 +89,12 @@ struct EditorFieldSpec {
     std::vector<std::string> (*entries)(const EditorState& state) = nullptr;
 };
 
-std::span<const EditorFieldSpec> EditorFields();
-const EditorFieldSpec& FieldSpec(EditorField field);
+std::span<const EditorFieldEntry> EditorFields();
+const EditorFieldEntry& FieldEntry(EditorField field);
 
 // The values a field may take besides text: a list's positions, the options, 0 and 1 of a check box.
-bool FieldAccepts(const EditorFieldSpec& spec, const EditorState& state, int value);
+bool FieldAccepts(const EditorFieldEntry& fieldEntry, const EditorState& state, int value);
 // A text as its box stores it: cut to the box's capacity.
-std::string FieldText(const EditorFieldSpec& spec, std::string_view text);
+std::string FieldText(const EditorFieldEntry& fieldEntry, std::string_view text);
 
 }  // namespace larkspur

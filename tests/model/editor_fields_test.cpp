@@ -47,105 +47,105 @@ protected:
 };
 
 // What a field reads in a state.
-std::string Shown(const EditorFieldSpec& spec, const EditorState& state)
+std::string Shown(const EditorFieldEntry& fieldEntry, const EditorState& state)
 {
-    return spec.kind == FieldKind::Text ? state.*spec.text : std::to_string(spec.number(state));
+    return fieldEntry.kind == FieldKind::Text ? state.*fieldEntry.text : std::to_string(fieldEntry.number(state));
 }
 
 TEST_F(EditorFieldsTest, EachFieldHasItsOwnControls)
 {
     std::set<EditorField> fields;
     std::set<std::string> controls;
-    for (const EditorFieldSpec& spec : EditorFields()) {
-        EXPECT_TRUE(fields.insert(spec.field).second) << "a field listed twice";
-        EXPECT_EQ(&FieldSpec(spec.field), &spec);
+    for (const EditorFieldEntry& fieldEntry : EditorFields()) {
+        EXPECT_TRUE(fields.insert(fieldEntry.field).second) << "a field listed twice";
+        EXPECT_EQ(&FieldEntry(fieldEntry.field), &fieldEntry);
         int named = 0;
-        for (const char* control : spec.controls) {
+        for (const char* control : fieldEntry.controls) {
             if (!control)
                 continue;
             ++named;
             EXPECT_TRUE(controls.insert(control).second) << control << " serves two fields";
         }
-        EXPECT_GE(named, spec.kind == FieldKind::Options ? 2 : 1) << static_cast<int>(spec.field);
-        EXPECT_EQ(spec.kind == FieldKind::Text, spec.text != nullptr && spec.key != nullptr);
-        EXPECT_EQ(spec.kind == FieldKind::List, spec.entries != nullptr);
+        EXPECT_GE(named, fieldEntry.kind == FieldKind::Options ? 2 : 1) << static_cast<int>(fieldEntry.field);
+        EXPECT_EQ(fieldEntry.kind == FieldKind::Text, fieldEntry.text != nullptr && fieldEntry.key != nullptr);
+        EXPECT_EQ(fieldEntry.kind == FieldKind::List, fieldEntry.entries != nullptr);
     }
     EXPECT_EQ(fields.size(), static_cast<std::size_t>(EditorField::LockOut) + 1);
 }
 
 TEST_F(EditorFieldsTest, EveryFieldTakesWhatItsControlOffersAndRefusesTheRest)
 {
-    for (const EditorFieldSpec& spec : EditorFields()) {
-        SCOPED_TRACE(spec.controls[0] ? spec.controls[0] : spec.controls[1]);
-        const EditorField field = spec.field;
+    for (const EditorFieldEntry& fieldEntry : EditorFields()) {
+        SCOPED_TRACE(fieldEntry.controls[0] ? fieldEntry.controls[0] : fieldEntry.controls[1]);
+        const EditorField field = fieldEntry.field;
 
         // Refused: the setters of the other kinds, and values past the control's range.
         const EditorState before = Fresh();
-        if (spec.kind != FieldKind::Text) {
+        if (fieldEntry.kind != FieldKind::Text) {
             EXPECT_FALSE(editor.EditText(field, "1"));
         }
-        if (spec.kind != FieldKind::List) {
+        if (fieldEntry.kind != FieldKind::List) {
             EXPECT_FALSE(editor.Choose(field, 0));
         }
-        if (spec.kind != FieldKind::Check) {
+        if (fieldEntry.kind != FieldKind::Check) {
             EXPECT_FALSE(editor.SetChecked(field, true));
         }
-        if (spec.kind != FieldKind::Options) {
+        if (fieldEntry.kind != FieldKind::Options) {
             EXPECT_FALSE(editor.SetOption(field, 0));
         }
-        if (spec.kind == FieldKind::List) {
-            const int count = static_cast<int>(spec.entries(before).size());
+        if (fieldEntry.kind == FieldKind::List) {
+            const int count = static_cast<int>(fieldEntry.entries(before).size());
             EXPECT_FALSE(editor.Choose(field, -1));
             EXPECT_FALSE(editor.Choose(field, count));
         }
-        if (spec.kind == FieldKind::Options) {
-            EXPECT_FALSE(editor.SetOption(field, static_cast<int>(spec.controls.size())));
+        if (fieldEntry.kind == FieldKind::Options) {
+            EXPECT_FALSE(editor.SetOption(field, static_cast<int>(fieldEntry.controls.size())));
         }
         EXPECT_TRUE(editor.State() == before) << "a refused value changed the state";
         EXPECT_FALSE(editor.ContentsChanged());
 
         // Taken: each value the control offers, read back from the field's own place.
-        switch (spec.kind) {
+        switch (fieldEntry.kind) {
         case FieldKind::Text: {
             // One more character than the box holds: the text is cut to the box.
-            const std::string typed(spec.capacity + 1, '1');
+            const std::string typed(fieldEntry.capacity + 1, '1');
             ASSERT_TRUE(editor.EditText(field, typed));
-            EXPECT_EQ(Shown(spec, editor.State()), typed.substr(0, spec.capacity));
+            EXPECT_EQ(Shown(fieldEntry, editor.State()), typed.substr(0, fieldEntry.capacity));
             break;
         }
         case FieldKind::List:
-            for (int position = 0; position < static_cast<int>(spec.entries(editor.State()).size());
+            for (int position = 0; position < static_cast<int>(fieldEntry.entries(editor.State()).size());
                  ++position) {
                 ASSERT_TRUE(editor.Choose(field, position));
-                EXPECT_EQ(spec.number(editor.State()), position);
+                EXPECT_EQ(fieldEntry.number(editor.State()), position);
             }
             break;
         case FieldKind::Check:
             for (const bool on : {true, false, true}) {
                 ASSERT_TRUE(editor.SetChecked(field, on));
-                EXPECT_EQ(spec.number(editor.State()), on ? 1 : 0);
+                EXPECT_EQ(fieldEntry.number(editor.State()), on ? 1 : 0);
             }
             break;
         case FieldKind::Options:
-            for (std::size_t option = 0; option < spec.controls.size(); ++option) {
-                if (!spec.controls[option])
+            for (std::size_t option = 0; option < fieldEntry.controls.size(); ++option) {
+                if (!fieldEntry.controls[option])
                     continue;
                 ASSERT_TRUE(editor.SetOption(field, static_cast<int>(option)));
-                EXPECT_EQ(spec.number(editor.State()), static_cast<int>(option));
+                EXPECT_EQ(fieldEntry.number(editor.State()), static_cast<int>(option));
             }
             break;
         }
-        if (spec.reaction != FieldReaction::PickChannel) {
+        if (fieldEntry.reaction != FieldReaction::PickChannel) {
             EXPECT_TRUE(editor.ContentsChanged());
         }
 
         // A field without a reaction moves nothing but itself.
-        if (spec.reaction == FieldReaction::None) {
+        if (fieldEntry.reaction == FieldReaction::None) {
             EditorState expected = before;
-            if (spec.kind == FieldKind::Text)
-                expected.*spec.text = editor.State().*spec.text;
+            if (fieldEntry.kind == FieldKind::Text)
+                expected.*fieldEntry.text = editor.State().*fieldEntry.text;
             else
-                spec.setNumber(expected, spec.number(editor.State()));
+                fieldEntry.setNumber(expected, fieldEntry.number(editor.State()));
             EXPECT_TRUE(editor.State() == expected) << "another field changed";
         }
     }

@@ -101,14 +101,14 @@ ChannelEditor::ChannelEditor(DocumentSession& session, std::function<int()> sele
 
 DocumentTextBox* ChannelEditor::addFieldBox(QWidget* parent, EditorField field, QRect geometry, QLabel* label)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
     // Ctrl with a letter reaches the box as its control code, for the filter to judge.
     auto* box =
-        new DocumentTextBox({.filter = [this, key = spec.key](int code) { return key(code, doc_.Market()); },
-                             .capacity = spec.capacity,
+        new DocumentTextBox({.filter = [this, key = fieldEntry.key](int code) { return key(code, doc_.Market()); },
+                             .capacity = fieldEntry.capacity,
                              .controlKeys = DocumentTextBox::ControlKeys::ControlCodes},
                             parent);
-    box->setObjectName(QString::fromLatin1(spec.controls[0]));
+    box->setObjectName(QString::fromLatin1(fieldEntry.controls[0]));
     box->setGeometry(geometry);
     label->setBuddy(box);
     return box;
@@ -116,10 +116,10 @@ DocumentTextBox* ChannelEditor::addFieldBox(QWidget* parent, EditorField field, 
 
 QComboBox* ChannelEditor::addFieldList(QWidget* parent, EditorField field, QRect geometry, QLabel* label)
 {
-    const EditorFieldSpec& spec = FieldSpec(field);
+    const EditorFieldEntry& fieldEntry = FieldEntry(field);
     auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(spec.controls[0]));
-    list->addItems(Texts(spec.entries(model_.State())));
+    list->setObjectName(QString::fromLatin1(fieldEntry.controls[0]));
+    list->addItems(Texts(fieldEntry.entries(model_.State())));
     list->setGeometry(geometry);
     label->setBuddy(list);
     return list;
@@ -129,7 +129,7 @@ template <typename Button>
 Button* ChannelEditor::addFieldButton(QWidget* parent, EditorField field, int option, const QString& caption,
                                       QRect geometry)
 {
-    return AddButton<Button>(parent, FieldSpec(field).controls[static_cast<std::size_t>(option)], caption,
+    return AddButton<Button>(parent, FieldEntry(field).controls[static_cast<std::size_t>(option)], caption,
                              geometry);
 }
 
@@ -192,8 +192,8 @@ void ChannelEditor::buildFrequencyGroup()
     };
     splitButton_ = shiftButton(Split, QStringLiteral("Split"), QRect(14, kShiftRowY, 48, 17));
     simplexButton_ = shiftButton(Simplex, QStringLiteral("Simplex"), QRect(64, kShiftRowY, 64, 17));
-    plusShiftButton_ = shiftButton(Plus, QStringLiteral("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
-    minusShiftButton_ = shiftButton(Minus, QStringLiteral("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
+    plusShiftButton_ = shiftButton(Plus, tr("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
+    minusShiftButton_ = shiftButton(Minus, tr("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
     specialShiftButton_ =
         shiftButton(SpecialMinus, FromWindows1252(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
     simplexButton_->setChecked(true);
@@ -247,7 +247,7 @@ void ChannelEditor::buildOptionGroup()
     const int nameBoxX = 8 + nameLabelWidth + 4;
     nameEdit_ = addFieldBox(group, EditorField::Name,
                             QRect(nameBoxX, 44, kOptionRight - nameBoxX, kRowHeight), nameLabel);
-    lockOutBox_ = addFieldButton<QCheckBox>(group, EditorField::LockOut, 0, QStringLiteral("Lock Out"),
+    lockOutBox_ = addFieldButton<QCheckBox>(group, EditorField::LockOut, 0, tr("Lock Out"),
                                             QRect(8, 72, 80, 17));
 }
 
@@ -274,12 +274,12 @@ void ChannelEditor::buildButtons()
 // Every field's controls tell the editor what the user changed, as the field table says.
 void ChannelEditor::bindFields()
 {
-    for (const EditorFieldSpec& spec : EditorFields()) {
-        FieldControls& bound = fields_.emplace_back(FieldControls{&spec, {}});
-        for (const char* name : spec.controls)
+    for (const EditorFieldEntry& fieldEntry : EditorFields()) {
+        FieldControls& bound = fields_.emplace_back(FieldControls{&fieldEntry, {}});
+        for (const char* name : fieldEntry.controls)
             bound.controls.push_back(name ? findChild<QWidget*>(QString::fromLatin1(name)) : nullptr);
-        const EditorField field = spec.field;
-        switch (spec.kind) {
+        const EditorField field = fieldEntry.field;
+        switch (fieldEntry.kind) {
         case FieldKind::Text: {
             auto* box = static_cast<DocumentTextBox*>(bound.controls[0]);
             connect(box, &DocumentTextBox::bytesEdited, this,
@@ -407,20 +407,20 @@ bool ChannelEditor::ask(const std::string& text)
 void ChannelEditor::render()
 {
     for (const FieldControls& bound : fields_)
-        renderField(*bound.spec, bound.controls);
+        renderField(*bound.fieldEntry, bound.controls);
     renderArrangement();
 }
 
-void ChannelEditor::renderField(const EditorFieldSpec& spec, const std::vector<QWidget*>& controls)
+void ChannelEditor::renderField(const EditorFieldEntry& fieldEntry, const std::vector<QWidget*>& controls)
 {
     const EditorState& state = model_.State();
-    switch (spec.kind) {
+    switch (fieldEntry.kind) {
     case FieldKind::Text: {
         auto* box = static_cast<DocumentTextBox*>(controls[0]);
         // A name in the market's encoding; bytes it cannot show stay as they are.
-        if (spec.marketEncoded)
+        if (fieldEntry.marketEncoded)
             box->setMarket(doc_.Market());
-        const std::string& bytes = state.*spec.text;
+        const std::string& bytes = state.*fieldEntry.text;
         if (box->bytes() != bytes)
             box->showBytes(bytes);
         break;
@@ -428,26 +428,26 @@ void ChannelEditor::renderField(const EditorFieldSpec& spec, const std::vector<Q
     case FieldKind::List: {
         auto* list = static_cast<QComboBox*>(controls[0]);
         // A step list follows its mode.
-        const QStringList entries = Texts(spec.entries(state));
+        const QStringList entries = Texts(fieldEntry.entries(state));
         if (ListEntries(list) != entries) {
             list->clear();
             list->addItems(entries);
         }
-        const int position = spec.number(state);
+        const int position = fieldEntry.number(state);
         if (list->currentIndex() != position)
             list->setCurrentIndex(position);
         break;
     }
     case FieldKind::Check: {
         auto* box = static_cast<QAbstractButton*>(controls[0]);
-        const bool on = spec.number(state) != 0;
+        const bool on = fieldEntry.number(state) != 0;
         if (box->isChecked() != on)
             box->setChecked(on);
         break;
     }
     case FieldKind::Options: {
         // The chosen button first: a radio button gives way only to another.
-        const auto chosen = static_cast<std::size_t>(spec.number(state));
+        const auto chosen = static_cast<std::size_t>(fieldEntry.number(state));
         if (auto* button = static_cast<QAbstractButton*>(controls[chosen]); button && !button->isChecked())
             button->setChecked(true);
         for (std::size_t option = 0; option < controls.size(); ++option) {

@@ -66,7 +66,7 @@ private:
     // Runs a user action on the rules and shows the result.
     void act(const std::function<void()>& action);
     void render();
-    void renderField(const EditorFieldSpec& spec, const std::vector<QWidget*>& controls);
+    void renderField(const EditorFieldEntry& fieldEntry, const std::vector<QWidget*>& controls);
     void renderArrangement();
     void showNotice(const std::string& text);
     bool ask(const std::string& text);
@@ -75,7 +75,7 @@ private:
     ChannelEditorModel model_;
     // Each field of the table with its controls, as the dialog binds and draws them.
     struct FieldControls {
-        const EditorFieldSpec* spec;
+        const EditorFieldEntry* fieldEntry;
         std::vector<QWidget*> controls;  // by option for Options; nullptr where no control stands
     };
     std::vector<FieldControls> fields_;
