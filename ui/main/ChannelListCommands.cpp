@@ -6,6 +6,9 @@
 #include "model/document/FileReplace.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
+#include "model/edit/ChannelRunClipboard.h"
+#include "model/interchange/ChannelListText.h"
+#include "ui/memory/ClipboardCommands.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/Prompts.h"
 
@@ -86,12 +89,44 @@ bool ChannelListCommands::importFile(const QString& fileName)
                                    .arg(QString::fromStdString(import.fileError)));
         return false;
     }
+    return confirmAndApply(import, ImportCsvStep());
+}
+
+bool ChannelListCommands::confirmAndApply(const ChannelCsvImport& import, const EditStep& step)
+{
     if (CurrentPrompts().confirmReport(ImportReportSummary(import, doc_), ImportReportLines(import)) !=
             PromptAnswer::Ok ||
         import.channels.empty())
         return false;
-    session_.Apply(ImportCsvStep(), [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
+    session_.Apply(step, [&import](Document& doc) { ApplyChannelCsv(import, doc.channels); });
     return true;
+}
+
+bool ChannelListCommands::isChannelListText(const QString& text) const
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    std::istringstream in(ChannelListTextAsCsv(text.toUtf8().toStdString()));
+    return !ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_())).channels.empty();
+}
+
+bool ChannelListCommands::importText(const QString& text, int first)
+{
+    std::istringstream in(ChannelListTextAsCsv(text.toUtf8().toStdString()));
+    ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
+    if (!import.fileError.empty()) {
+        CurrentPrompts().error(QStringLiteral("The channel list cannot be read: %1.")
+                                   .arg(QString::fromStdString(import.fileError)));
+        return false;
+    }
+    PlaceImportFrom(import, first);
+    const RunPasteCheck check =
+        CheckRunPaste(ImportAsRun(import), first, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
+    if (check.refusal != RunPasteRefusal::None && !import.channels.empty()) {
+        CurrentPrompts().error(RunPasteRefusalText(check, static_cast<int>(import.channels.size()), first));
+        return false;
+    }
+    return confirmAndApply(import, PasteStep());
 }
 
 bool ChannelListCommands::exportList()

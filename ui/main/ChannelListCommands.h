@@ -14,6 +14,7 @@ class Document;
 class DocumentSession;
 class FileCommands;
 struct ChannelCsvImport;
+struct EditStep;
 
 // What the import report says before the merge: how many channels come in (and how many replace a
 // channel in use), how many rows were refused and changed; and one line per refused or changed row.
@@ -30,12 +31,20 @@ public:
     // from `fileName` (a list dropped on the window), each shown in the report first.
     bool importList();
     bool importFile(const QString& fileName);
+    // Rows pasted from a spreadsheet (CSV or tab-separated, with the list's header or in its column
+    // order), placed from `first` on in row order through the same rules and report, as one Paste.
+    // False when the text is no channel list, the rows do not fit there or the user declined.
+    bool importText(const QString& text, int first);
+    // Whether `text` reads as a channel list with at least one row the radio takes.
+    bool isChannelListText(const QString& text) const;
     // True when the file was written.
     bool exportList();
     bool exportPdf();
 
 private:
     QString shownName(const char* suffix) const;
+    // Shows the report of `import` and merges it as `step` on OK.
+    bool confirmAndApply(const ChannelCsvImport& import, const EditStep& step);
 
     DocumentSession& session_;
     const Document& doc_;

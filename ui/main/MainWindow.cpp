@@ -26,6 +26,7 @@
 #include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/memory/FindDialog.h"
 #include "link/document/DocumentSignals.h"
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
@@ -135,6 +136,7 @@ void MainWindow::buildWindows()
     splash_ = new SplashScreen(this);
     aboutBox_ = new AboutBox(this);
     sortDialog_ = new SortDialog(session_, this);
+    findDialog_ = new FindDialog(this);
     readWindow_ = new ReadWindow(this);
     writeWindow_ = new WriteWindow(this);
     const auto link = [this] {
@@ -158,8 +160,9 @@ void MainWindow::buildToolButtons(QWidget* client)
 
 void MainWindow::buildCommandHelpers()
 {
-    editCommands_ = new EditCommands(session_, *channelGrid_, *sortDialog_, this);
+    editCommands_ = new EditCommands(session_, *channelGrid_, *channelLists_, {*sortDialog_, *findDialog_}, this);
     connect(editCommands_, &EditCommands::clipboardWritten, this, &MainWindow::checkPasteAvailability);
+    connect(editCommands_, &EditCommands::statusMessage, this, &MainWindow::showTransferResult);
     radioCommands_ = std::make_unique<RadioCommands>(
         session_, *fileCommands_, *readWindow_, *writeWindow_, [this]() -> std::optional<PortDiagnosis> {
             const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
@@ -198,6 +201,12 @@ void MainWindow::buildPages(QWidget* client)
     });
     connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
             [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
+    connect(channelGrid_, &ChannelGrid::selectionCountChanged, this, &MainWindow::showSelectionCount);
+    // The Del key deletes the selected channels as Edit > Delete does.
+    connect(channelGrid_, &ChannelGrid::deleteWanted, this, [this] {
+        if (QAction* item = commands_->action("Delete1"); item->isEnabled())
+            item->trigger();
+    });
 
     // Each channel the editor stores (OK, or Yes before it moves on) is a step of its own.
     channelEditor_ = new ChannelEditor(
@@ -372,8 +381,19 @@ void MainWindow::showChannelStatus()
         showPanelText(*panels_[static_cast<std::size_t>(i)], i < texts.size() ? texts[i] : QString());
 }
 
+void MainWindow::showSelectionCount(int count)
+{
+    if (count > 1) {
+        showTransferResult(tr("%1 channels selected").arg(count));
+        selectionCountShown_ = true;
+    } else if (selectionCountShown_) {
+        showTransferResult(QString());
+    }
+}
+
 void MainWindow::showTransferResult(const QString& summary)
 {
+    selectionCountShown_ = false;
     showPanelText(*panels_.back(), summary);
     panels_.back()->setToolTip(summary);
 }

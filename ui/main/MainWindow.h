@@ -32,6 +32,7 @@ class ChannelGrid;
 class CommentEdit;
 class CompareCommands;
 class SortDialog;
+class FindDialog;
 class FileCommands;
 class PortMenu;
 class RadioCommands;
@@ -64,6 +65,7 @@ public:
     SplashScreen* splashScreen() const { return splash_; }  // objectName "WelcomeForm"
     AboutBox* aboutBox() const { return aboutBox_; }
     SortDialog* sortDialog() const { return sortDialog_; }     // objectName "SortForm"
+    FindDialog* findDialog() const { return findDialog_; }     // objectName "FindForm"
     ReadWindow* readWindow() const { return readWindow_; }     // objectName "ReadForm"
     WriteWindow* writeWindow() const { return writeWindow_; }  // objectName "WriteForm"
 
@@ -106,6 +108,8 @@ protected:
 private:
     // The commands, each once (MainWindowCommands.cpp), then the menus and buttons that offer them.
     void declareCommands();
+    // The commands that act on several channels at once: find and arrange.
+    void declareChannelRunCommands();
     void buildMenus();
     void buildToolButtons(QWidget* client);
     void buildPages(QWidget* client);
@@ -135,6 +139,8 @@ private:
     // Asks the clipboard whether the current channel can take what it holds, then updates the states.
     void checkPasteAvailability();
     bool memoryPageShown() const;
+    // The last panel says how many channels are selected while more than one is.
+    void showSelectionCount(int count);
 
     DocumentSession session_;
     // A member, not a child: it stops listening before the session goes.
@@ -164,6 +170,8 @@ private:
     SplashScreen* splash_ = nullptr;
     AboutBox* aboutBox_ = nullptr;
     SortDialog* sortDialog_ = nullptr;
+    FindDialog* findDialog_ = nullptr;
+    bool selectionCountShown_ = false;
     ReadWindow* readWindow_ = nullptr;
     WriteWindow* writeWindow_ = nullptr;
 };

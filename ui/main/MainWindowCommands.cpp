@@ -81,7 +81,27 @@ void MainWindow::declareCommands()
                "Delete2"});
     table.add({"MemorySort1", tr("Memory channel &Sort..."), {}, [this] { editCommands_->sort(); }, A::MemoryPage});
 
+    declareChannelRunCommands();
+
     table.add({"About1", tr("&About..."), {}, [this] { showAbout(); }});
+}
+
+void MainWindow::declareChannelRunCommands()
+{
+    CommandTable& table = *commands_;
+    using A = Availability;
+    table.add({"Find1", tr("&Find..."), {Ctrl(Qt::Key_F)}, [this] { editCommands_->find(); }, A::MemoryPage});
+    table.add({"FindNext1", tr("Find &Next"), {QKeySequence(Qt::Key_F3)}, [this] { editCommands_->findNext(); },
+               A::MemoryPage});
+    table.add({"FindPrevious1", tr("Find Pre&vious"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+               [this] { editCommands_->findPrevious(); }, A::MemoryPage});
+    table.add({"InsertEmpty1", tr("&Insert Empty Channel"), {}, [this] { editCommands_->insertEmptyChannel(); },
+               A::MemoryPage});
+    table.add({"DeleteMoveUp1", tr("Delete &and Move Up"), {}, [this] { editCommands_->deleteAndMoveUp(); },
+               A::MemoryPage});
+    table.add({"MoveUp1", tr("&Move Up"), {Ctrl(Qt::Key_Up)}, [this] { editCommands_->moveUp(); }, A::MemoryPage});
+    table.add({"MoveDown1", tr("Move Do&wn"), {Ctrl(Qt::Key_Down)}, [this] { editCommands_->moveDown(); },
+               A::MemoryPage});
 }
 
 void MainWindow::buildMenus()
@@ -118,7 +138,9 @@ void MainWindow::buildMenus()
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    table.fill(*editMenu_, {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "Delete1", "-", "MemorySort1"});
+    table.fill(*editMenu_, {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "Delete1", "-", "Find1", "FindNext1",
+                            "FindPrevious1", "-", "InsertEmpty1", "DeleteMoveUp1", "MoveUp1", "MoveDown1", "-",
+                            "MemorySort1"});
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -66,7 +66,9 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
     setFont(gridFont);
 
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click selects one row; Shift and Ctrl with a click, Shift with the arrow and page keys and
+    // Ctrl+A select several.
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
     setWordWrap(false);
@@ -96,6 +98,13 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
                 if (current.row() != previous.row())
                     notifyEntered();
             });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int count = static_cast<int>(selectedChannels().size());
+        if (count != lastSelectionCount_) {
+            lastSelectionCount_ = count;
+            emit selectionCountChanged(count);
+        }
+    });
     selectChannel(0);
 }
 
@@ -120,6 +129,30 @@ void ChannelGrid::selectChannel(int channel)
     // A hidden grid has no height to scroll by yet; showEvent brings the row into view.
     if (isVisible())
         scrollTo(target);
+}
+
+std::vector<int> ChannelGrid::selectedChannels() const
+{
+    std::vector<int> channels;
+    for (const QModelIndex& row : selectionModel()->selectedRows(kNumberColumn))
+        channels.push_back(row.row());
+    std::sort(channels.begin(), channels.end());
+    if (channels.empty())
+        channels.push_back(currentChannel());
+    return channels;
+}
+
+void ChannelGrid::selectChannels(const std::vector<int>& channels)
+{
+    if (channels.empty())
+        return;
+    selectChannel(channels.front());
+    QItemSelection rows;
+    for (const int channel : channels) {
+        const QModelIndex cell = model_->index(std::clamp(channel, 0, kChannelCount - 1), kNumberColumn);
+        rows.select(cell, cell);
+    }
+    selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 int ChannelGrid::topChannel() const
@@ -215,6 +248,10 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event)
         selectForPopup(currentChannel(), viewport()->mapToGlobal(cell.bottomLeft()));
         return;
     }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        emit deleteWanted();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
@@ -266,7 +303,11 @@ void ChannelGrid::notifyEntered()
 
 void ChannelGrid::selectForPopup(int channel, const QPoint& globalPos)
 {
-    selectChannel(channel);
+    // A right click within the selection keeps it, so that the pop-up's commands act on all of it.
+    if (selectionModel()->isRowSelected(channel, QModelIndex()))
+        selectionModel()->setCurrentIndex(model_->index(channel, kNumberColumn), QItemSelectionModel::NoUpdate);
+    else
+        selectChannel(channel);
     emit contextMenuWanted(globalPos);
 }
 

@@ -5,6 +5,7 @@
 // the status bar.
 #include <QStringList>
 #include <QTableView>
+#include <vector>
 
 namespace larkspur {
 
@@ -24,7 +25,12 @@ public:
     // Rebuilds every channel row from the document, then announces the status texts again.
     void refresh();
     int currentChannel() const;  // 0..299
+    // Makes `channel` current and the only one selected.
     void selectChannel(int channel);
+    // The selected channels in order; the current channel when no row is selected.
+    std::vector<int> selectedChannels() const;
+    // Selects `channels` (after a move), the first of them current.
+    void selectChannels(const std::vector<int>& channels);
     // The first channel row in view.
     int topChannel() const;
     // Panels 0..2 of the status bar for the current channel: offset, shift and reverse, tone.
@@ -39,6 +45,8 @@ signals:
     void channelStatusChanged();                      // the status panels should show channelStatusTexts()
     void gridEntered();                               // click or focus entry: time to check the clipboard
     void contextMenuWanted(const QPoint& globalPos);  // after a right-button row selection
+    void selectionCountChanged(int count);            // how many channels are selected now
+    void deleteWanted();                              // the Del key
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +64,7 @@ private:
     void fitColumnsAndRows();
     void notifyEntered();
     void selectForPopup(int channel, const QPoint& globalPos);
+    int lastSelectionCount_ = 1;
 
     const Document& doc_;
     ChannelGridModel* model_;

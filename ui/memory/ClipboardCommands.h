@@ -1,5 +1,5 @@
 #pragma once
-// Cut, Copy, Paste and Delete of the grid's current channel through the system clipboard, under the
+// Cut, Copy, Paste and Delete of the grid's selected channels through the system clipboard, under the
 // program's private format. The steps on the document are the model's, each an edit of the document
 // session; this class moves the channel text to and from the clipboard, so that two running copies of
 // the program can exchange channels.
@@ -7,8 +7,12 @@
 #include <QObject>
 #include <QString>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "model/edit/ChannelRunClipboard.h"
+#include "model/interchange/ChannelListText.h"
 #include "model/edit/ClipboardOps.h"
 
 namespace larkspur {
@@ -18,10 +22,14 @@ class DocumentSession;
 // The private format as a MIME type: on Windows exactly the registered clipboard format "CF_LRKHF".
 QString ChannelClipboardMimeType();
 
-// Replaces the clipboard's content with the channel text, zero-terminated, under the private format.
-void PutChannelTextOnClipboard(std::string_view channelText);
 // The private-format data on the clipboard, as it lies there; nullopt when there is none.
 std::optional<QByteArray> ChannelDataOnClipboard();
+// The program's own format for several channels as a MIME type.
+QString ChannelRunMimeType();
+// The channels copied last as a run, when the clipboard holds the program's own format; else none.
+std::vector<std::string> ChannelRunOnClipboard();
+// Why a run cannot be pasted from `first`, in the user's words.
+QString RunPasteRefusalText(const RunPasteCheck& check, int count, int first);
 
 class ClipboardCommands : public QObject {
     Q_OBJECT
@@ -32,6 +40,14 @@ public:
     void copy(int channel);
     void paste(int channel);
     void remove(int channel);
+    // The same for every selected channel. Copy and Cut put three forms on the clipboard: the private
+    // format with the first channel (older copies of the program paste that), the program's own format
+    // with all of them, and the channels in use as CSV rows of the channel list for spreadsheets.
+    void cut(const std::vector<int>& channels);
+    void copy(const std::vector<int>& channels);
+    void remove(const std::vector<int>& channels);
+    // Pastes the run from `first` on as one step; the refusal when it does not fit (nothing pasted).
+    RunPasteCheck pasteRun(const std::vector<std::string>& run, int first);
     // UpdatePasteAvailability for `channel`: takes any private-format data from the clipboard into
     // the buffer, then whether Paste may be offered.
     bool pasteAvailable(int channel);
@@ -43,6 +59,8 @@ signals:
     void clipboardWritten();
 
 private:
+    void putOnClipboard(const std::vector<std::string>& run, const std::string& csv);
+
     DocumentSession& session_;
     // The last channel text seen on the clipboard; it outlives New and Open.
     ClipboardBuffer buffer_;
