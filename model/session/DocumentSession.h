@@ -55,12 +55,6 @@ public:
             return result;
         }
     }
-    // The same; the parts the caller names are found by comparing, so they are not needed.
-    template <typename Edit>
-    auto Apply(const EditStep& step, DocumentChange /*what*/, Edit&& edit)
-    {
-        return Apply(step, std::forward<Edit>(edit));
-    }
     // The next edit starts a step of its own (the focus moved on).
     void EndMerge() { history_.EndMerge(); }
 

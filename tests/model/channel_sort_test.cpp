@@ -35,7 +35,7 @@ Document DocumentWith(const std::vector<Stored>& channels)
 // The sort as the sort dialog makes it: an edit of the session's document.
 void SortAsAnEdit(DocumentSession& session, SortKey key)
 {
-    session.Apply(SortStep(), DocumentChange::Channels, [key](Document& doc) { SortChannels(doc, key); });
+    session.Apply(SortStep(), [key](Document& doc) { SortChannels(doc, key); });
 }
 
 // The channels 000.. in order as (frequency, name) until the first empty one.

@@ -65,12 +65,12 @@ TEST(ClipboardOps, CopyOrCutThenPasteMovesASplitChannel)
         const Document before = doc;
 
         ClipboardBuffer buffer;
-        const std::string text = cut ? session.Apply(CutStep(), DocumentChange::Channels,
+        const std::string text = cut ? session.Apply(CutStep(),
                                                      [](Document& edited) { return CutChannel(edited, 10); })
                                      : CopyChannel(doc, 10);
         EXPECT_EQ(doc.Changed(), cut);
         ASSERT_TRUE(UpdatePasteAvailability(buffer, text, 20, kWideK));
-        EXPECT_TRUE(session.Apply(PasteStep(), DocumentChange::Channels,
+        EXPECT_TRUE(session.Apply(PasteStep(),
                                   [&buffer](Document& edited) { return PasteChannel(edited, 20, buffer); }));
 
         EXPECT_TRUE(doc.Changed());
@@ -167,7 +167,7 @@ TEST(ClipboardOps, ForeignOrBrokenClipboardDataStaysBounded)
     const Document& doc = session.document();
     buffer.Take("no separator here");
     EXPECT_TRUE(PasteAvailable(buffer, 3, kWideK));
-    EXPECT_FALSE(session.Apply(PasteStep(), DocumentChange::Channels,
+    EXPECT_FALSE(session.Apply(PasteStep(),
                                [&buffer](Document& edited) { return PasteChannel(edited, 3, buffer); }));
     EXPECT_TRUE(doc.Changed());
     EXPECT_FALSE(session.history().CanUndo());
@@ -215,7 +215,7 @@ TEST(ClipboardOps, DeleteEmptiesTheSelectedChannels)
         StoreSplit(start, channel, {"00145000000", "00145600000"});
     session.Replace(start);
     const Document& doc = session.document();
-    session.Apply(DeleteStep(), DocumentChange::Channels,
+    session.Apply(DeleteStep(),
                   [](Document& edited) { DeleteChannels(edited, 5, 6); });
     EXPECT_TRUE(doc.Changed());
     EXPECT_TRUE(doc.channels.InUse(4));
@@ -226,7 +226,7 @@ TEST(ClipboardOps, DeleteEmptiesTheSelectedChannels)
 
     DocumentSession emptySession;
     // Past the last channel: nothing to clear there, and still an edit.
-    emptySession.Apply(DeleteStep(), DocumentChange::Channels,
+    emptySession.Apply(DeleteStep(),
                        [](Document& edited) { DeleteChannels(edited, 298, 400); });
     EXPECT_TRUE(emptySession.document().Changed());
 }

@@ -32,7 +32,7 @@ void Fill(DocumentSession& session)
     start.SetUnit1200(true);
     start.SetFileName("/nowhere/old.lkp");
     session.Replace(start);
-    session.Apply(EditStep{"Fill", "", std::nullopt}, DocumentChange::Everything, [](Document& doc) {
+    session.Apply(EditStep{"Fill", "", std::nullopt}, [](Document& doc) {
         doc.channels.SetRecord(5, ChannelSide::Receive, "0005001450000004000808000020006000000000OLD");
         doc.SetComment("old comment");
         doc.menus.SetMenuValue(0, kMenu61A, "2");
@@ -228,7 +228,7 @@ TEST_F(DocumentLifecycleFiles, SaveNeedsANameUntilTheFileExists)
     const Document& doc = session.document();
     EXPECT_TRUE(SaveNeedsName(doc));
     const fs::path file = folder_ / "list.lkp";
-    session.Apply(EditStep{"Comment", "", std::nullopt}, DocumentChange::Comment,
+    session.Apply(EditStep{"Comment", "", std::nullopt},
                   [](Document& edited) { edited.SetComment("to keep"); });
     ASSERT_TRUE(doc.Changed());
     const FileResult saved = session.Save(file.string());

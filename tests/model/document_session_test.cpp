@@ -29,7 +29,7 @@ struct HeardSession {
     const Document& Doc() const { return session.document(); }
     void StoreChannel(int channel, const char* name)
     {
-        session.Apply(ChannelStoredStep(channel), DocumentChange::Channels, [&](Document& doc) {
+        session.Apply(ChannelStoredStep(channel), [&](Document& doc) {
             doc.channels.SetRecord(channel, ChannelSide::Receive,
                                    test::ChannelRecord('0', channel, {.name = name}));
         });
@@ -40,7 +40,7 @@ TEST(DocumentSession, AnEditIsOneStepOneNotificationAndTheChangedFlag)
 {
     HeardSession s;
     EXPECT_FALSE(s.Doc().Changed());
-    const int result = s.session.Apply(CutStep(), DocumentChange::Channels, [](Document& doc) {
+    const int result = s.session.Apply(CutStep(), [](Document& doc) {
         doc.channels.SetRecord(4, ChannelSide::Receive, test::ChannelRecord('0', 4));
         return 42;
     });
@@ -52,7 +52,7 @@ TEST(DocumentSession, AnEditIsOneStepOneNotificationAndTheChangedFlag)
 
     // An edit that moved nothing still counts as an edit, but leaves nothing to undo or redraw.
     HeardSession quiet;
-    quiet.session.Apply(PasteStep(), DocumentChange::Channels, [](Document&) {});
+    quiet.session.Apply(PasteStep(), [](Document&) {});
     EXPECT_TRUE(quiet.Doc().Changed());
     EXPECT_FALSE(quiet.session.history().CanUndo());
     EXPECT_TRUE(quiet.heard.empty());
@@ -62,11 +62,11 @@ TEST(DocumentSession, TypingMergesUntilTheMergeEnds)
 {
     HeardSession s;
     for (const char* text : {"7", "73"})
-        s.session.Apply(CommentStep(), DocumentChange::Comment,
+        s.session.Apply(CommentStep(),
                         [text](Document& doc) { doc.SetComment(text); });
     EXPECT_EQ(s.session.history().StepCount(), 1u);
     s.session.EndMerge();
-    s.session.Apply(CommentStep(), DocumentChange::Comment, [](Document& doc) { doc.SetComment("73!"); });
+    s.session.Apply(CommentStep(), [](Document& doc) { doc.SetComment("73!"); });
     EXPECT_EQ(s.session.history().StepCount(), 2u);
     EXPECT_EQ(s.heard.size(), 3u) << "one notification per change, merged or not";
 }
@@ -102,7 +102,7 @@ TEST(DocumentSession, UndoAndRedoTellWhatTheyMovedAndFollowTheSavedContent)
 TEST(DocumentSession, AReadIsAppliedInOneStepWithItsRadioType)
 {
     HeardSession s;
-    s.session.Apply(CommentStep(), DocumentChange::Comment, [](Document& doc) { doc.SetComment("mine"); });
+    s.session.Apply(CommentStep(), [](Document& doc) { doc.SetComment("mine"); });
     s.heard.clear();
 
     s.session.BeginRead();
