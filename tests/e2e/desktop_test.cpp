@@ -1,8 +1,9 @@
 // The window program as a user starts it: on an X display, with settings already stored (so no
 // region window), a channel file named on the command line. Its main window must come up under the
 // file's caption, the close box must end the program cleanly, a channel edited with the mouse and the
-// keyboard must reach the file, and a read from a radio that falls silent part-way must leave the
-// document as it was.
+// keyboard must reach the file, a read from a radio that falls silent part-way must leave the
+// document as it was, a read of a radio with 1200 MHz channels must turn the unit on and keep a backup,
+// and File > Radio Backups... must open a backup.
 #include "tests/support/EarlierRun.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/XClient.h"
@@ -79,6 +80,19 @@ protected:
             return;
         }
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    // Closes the main window of a changed document with its close box and answers No to the save
+    // question; the program ends cleanly.
+    void CloseWithoutSaving()
+    {
+        x->SendDeleteWindow(mainWindow);
+        const xcb_window_t question = x->WaitForWindow("LARKSPUR", program, kWaitMs);
+        ASSERT_NE(question, XCB_WINDOW_NONE) << "no save question; shown:" << Describe(x->TopLevelCaptions());
+        x->Activate(question);
+        x->Chord({larkspur::test::kKeyAlt, 'n'});
+        ASSERT_TRUE(program.waitForFinished(kWaitMs)) << "shown:" << Describe(x->TopLevelCaptions());
         EXPECT_EQ(program.exitCode(), 0);
     }
 
@@ -205,6 +219,92 @@ TEST_F(DesktopWithSilentRadio, AReadThatFailsPartWayLeavesTheOpenedFileAsItWas)
 
     // Nothing is left to save: the close box ends the program without a question.
     CloseCleanly();
+}
+
+// A backup of an earlier read in the data folder: File > Radio Backups… lists it and opens it as the
+// radio's contents.
+class DesktopWithBackup : public Desktop {
+protected:
+    // The program's data folder is home/data, beside its settings (StartWithSettings).
+    void AddToEnvironment(QProcessEnvironment&) override
+    {
+        const QString backups = home.filePath("data/NORVELL/LARKSPUR/backups");
+        QDir().mkpath(backups);
+        QFile::copy(LARKSPUR_FIXTURES "/field_day.lkp", backups + "/2026-03-01_09-30-00_600_all.lkp");
+    }
+};
+
+TEST_F(DesktopWithBackup, RadioBackupsOpensABackup)
+{
+    // File > Radio Backups… by its access keys.
+    x->Activate(mainWindow);
+    x->Chord({larkspur::test::kKeyAlt, 'f'});
+    x->Type("b");
+    const xcb_window_t backups = x->WaitForWindow("Radio Backups", program, kWaitMs);
+    ASSERT_NE(backups, XCB_WINDOW_NONE) << "no Radio Backups window; shown:" << Describe(x->TopLevelCaptions());
+
+    // Open: the backup becomes the document as a read would make it, under the radio's caption.
+    x->Activate(backups);
+    x->Chord({larkspur::test::kKeyAlt, 'o'});
+    ASSERT_TRUE(x->WaitForWindowGone("Radio Backups", kWaitMs)) << "shown:" << Describe(x->TopLevelCaptions());
+    ASSERT_NE(x->WaitForWindow("LARKSPUR [Radio]", program, kWaitMs), XCB_WINDOW_NONE)
+        << "shown:" << Describe(x->TopLevelCaptions());
+
+    // The opened backup is a change: closing asks to save it.
+    CloseWithoutSaving();
+}
+
+// COM1 is a simulated radio whose channels include one in the 1200 MHz band; the unit is off.
+class DesktopWith1200Radio : public Desktop {
+protected:
+    void AddToEnvironment(QProcessEnvironment& env) override
+    {
+        env.insert("LARKSPUR_DEVICES", QString::fromStdString("COM1=" + sim.Path()));
+    }
+    static std::string RadioFile()
+    {
+        static QTemporaryDir folder;
+        const QString path = folder.filePath("23cm.lkp");
+        QFile out(path);
+        if (out.open(QIODevice::WriteOnly))
+        // clang-format off
+            out.write("COMMENT\r\n\r\nMEMORY DATA\r\n"
+                      "0040" "01294500000" "4" "0" "1" "08" "08" "000" "0" "0" "000000000" "00" "0" "\r\n");
+        // clang-format on
+        return path.toStdString();
+    }
+
+    larkspur::test::SimProcess sim{LARKSPUR_SIM, {"--load", RadioFile()}};
+};
+
+TEST_F(DesktopWith1200Radio, AReadOf1200MHzChannelsTurnsTheUnitOnAndKeepsABackup)
+{
+    ASSERT_FALSE(sim.Path().empty()) << "larkspur-sim did not come up";
+    const QString conf = config + "/NORVELL/LARKSPUR.conf";
+    EXPECT_EQ(QSettings(conf, QSettings::IniFormat).value("1200M").toString(), "0");
+
+    // Radio > Read > Memory by its access keys; the open file is unchanged, so no question comes first.
+    x->Activate(mainWindow);
+    x->Chord({larkspur::test::kKeyAlt, 'r'});
+    x->Type("rm");
+    ASSERT_NE(x->WaitForWindow("LARKSPUR [Radio]", program, kWaitMs), XCB_WINDOW_NONE)
+        << "shown:" << Describe(x->TopLevelCaptions());
+    constexpr int kReadMs = 240000;
+    ASSERT_TRUE(x->WaitForWindowGone("Read", kReadMs)) << "shown:" << Describe(x->TopLevelCaptions());
+
+    // The unit is on in the settings, and the read is kept in the data folder.
+    QString unit;
+    for (int waited = 0; waited < kWaitMs && unit != "1"; waited += 100) {
+        QThread::msleep(100);
+        unit = QSettings(conf, QSettings::IniFormat).value("1200M").toString();
+    }
+    EXPECT_EQ(unit, "1");
+    const QStringList backups =
+        QDir(home.filePath("data/NORVELL/LARKSPUR/backups")).entryList({"*_600_memory.lkp"}, QDir::Files);
+    EXPECT_EQ(backups.size(), 1) << backups.join(' ').toStdString();
+
+    // The read is a change: closing asks to save it.
+    CloseWithoutSaving();
 }
 
 }  // namespace

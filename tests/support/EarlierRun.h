@@ -2,6 +2,8 @@
 // The window program as someone who ran it before starts it: the settings an earlier run left (so the
 // region window does not show) in a configuration folder of the test's own, and the program started
 // on the test's display with that folder, its output forwarded to the test's.
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -28,6 +30,8 @@ inline bool StartWithSettings(QProcess& program, const QString& executable, cons
                               QProcessEnvironment env, const QString& config, int waitMs)
 {
     env.insert("XDG_CONFIG_HOME", config);
+    // The data folder (the backups of every read) beside the settings: never the user's own.
+    env.insert("XDG_DATA_HOME", QFileInfo(config).dir().filePath("data"));
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(executable, arguments);

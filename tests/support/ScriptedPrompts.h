@@ -21,7 +21,19 @@
 
 namespace larkspur::test {
 
-enum class PromptKind { Inform, Warn, Error, YesNo, YesNoCancel, OpenFile, SaveFile, Printer, Report, Differences };
+enum class PromptKind {
+    Inform,
+    Warn,
+    Error,
+    ErrorWithChoice,
+    YesNo,
+    YesNoCancel,
+    OpenFile,
+    SaveFile,
+    Printer,
+    Report,
+    Differences
+};
 
 inline const char* PromptKindName(PromptKind kind)
 {
@@ -29,6 +41,7 @@ inline const char* PromptKindName(PromptKind kind)
     case PromptKind::Inform: return "Inform";
     case PromptKind::Warn: return "Warn";
     case PromptKind::Error: return "Error";
+    case PromptKind::ErrorWithChoice: return "ErrorWithChoice";
     case PromptKind::YesNo: return "AskYesNo";
     case PromptKind::YesNoCancel: return "AskYesNoCancel";
     case PromptKind::OpenFile: return "AskOpenFileName";
@@ -101,6 +114,14 @@ public:
     void inform(const QString& text) override { Next(PromptKind::Inform, text); }
     void warn(const QString& text) override { Next(PromptKind::Warn, text); }
     void error(const QString& text) override { Next(PromptKind::Error, text); }
+    // Scripted with Expect(PromptKind::ErrorWithChoice, PromptAnswer::Yes for the choice or Ok); the
+    // choice's caption is the one line of the shown prompt.
+    PromptAnswer errorWithChoice(const QString& text, const QString& choice) override
+    {
+        const Step* step = Next(PromptKind::ErrorWithChoice, text);
+        shown_.back().lines = QStringList{choice};
+        return step ? step->answer : PromptAnswer::Ok;
+    }
     PromptAnswer askYesNo(const QString& text) override
     {
         const Step* step = Next(PromptKind::YesNo, text);

@@ -28,6 +28,12 @@ public:
         poller_.start();
     }
     const std::string& path() const { return pty.Path(); }
+    // The radio takes what is on the line, then drops it: every later write fails.
+    void hangUp()
+    {
+        serve();
+        pty.Close();
+    }
 
     PseudoTerminal pty;
     RadioModel radio;

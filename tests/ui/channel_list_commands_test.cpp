@@ -46,7 +46,7 @@ TEST_F(ChannelListCommandsTest, FileMenuOffersTheListsAndThePdfAfterSaveAs)
     QStringList captions;
     for (QAction* action : file->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(captions, (QStringList{"&New", "&Open...", "Recent Files", "&Save", "Save &As...", "Compare &With File\u2026", "-", "&Import CSV...",
+    EXPECT_EQ(captions, (QStringList{"&New", "&Open...", "Recent Files", "&Save", "Save &As...", "Compare &With File\u2026", "Radio &Backups...", "-", "&Import CSV...",
                                      "&Export CSV...", "Export P&DF...", "-", "&Print...", "-", "E&xit"}));
 }
 

@@ -60,8 +60,11 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
         {"VerifyAfterWriting1", "&Verify After Writing", QKeySequence()},
         {"CompareRadio1", "&Compare With Radio\u2026", QKeySequence()},
         {"N1200MHzUnit1", "&1200MHz Unit", QKeySequence()},
-        {"Com101", "Com1&0", QKeySequence()},
-        {"Com201", "Com20", QKeySequence()},
+        {"BackUpBeforeWriting1", "&Back Up Before Writing", QKeySequence()},
+        {"RadioBackups1", "Radio &Backups...", QKeySequence()},
+        // Each port with the device it stands for beside it (here the defaults).
+        {"Com101", "Com1&0\t/dev/ttyUSB9", QKeySequence()},
+        {"Com201", "Com20\t/dev/ttyS3", QKeySequence()},
         {"N57600bps1", "&57600bps", QKeySequence()},
     };
     for (const auto& it : items) {
@@ -204,8 +207,11 @@ TEST_F(MainWindowTest, TransfersAskFirstAtAUsablePort)
     prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel).Expect(PromptKind::YesNo, PromptAnswer::No);
     Trigger("ReadMenu1");
     Trigger("WriteMemory1");
-    EXPECT_EQ(prompts.Texts(), (QStringList{"Data is changed.\nDo you want to save the changes?",
-                                            "Do you want to write the data to the radio?"}));
+    // The write question says what is written and where, on a line of its own.
+    EXPECT_EQ(prompts.Texts(),
+              (QStringList{"Data is changed.\nDo you want to save the changes?",
+                           QString::fromStdString("Do you want to write the data to the radio?\nMemory channels to COM1, " +
+                                                  radio.Path() + ".")}));
     EXPECT_TRUE(shownModal.empty());
     EXPECT_TRUE(Doc().Changed());
 }

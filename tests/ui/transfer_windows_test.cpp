@@ -1,8 +1,10 @@
 // The read and write windows driven from the main window's Radio menu, with real timers and the real
 // serial port, talking to the simulated radio behind a pseudo-terminal: what a read leaves in the
 // document, the grid and the menu page; what a write leaves in the radio; a write's Cancel and
-// failures, the status bar's result and a port that cannot be opened. A read that fails, Verify After
+// failures, where a write the radio hung up on leaves it and the write from there, the backup before a
+// write, the status bar's result and a port that cannot be opened. A read that fails, Verify After
 // Writing and Compare With Radio are in transfer_failures_test.cpp.
+#include "model/backup/RadioBackups.h"
 #include "model/history/DocumentContent.h"
 #include "model/memory/GridRows.h"
 #include "model/radio/TransferEngine.h"
@@ -187,12 +189,14 @@ TEST_F(TransferWindowsTest, WriteFailuresShowTheirMessagesAndCloseTheWindow)
     };
     const std::vector<Case> cases = {
         {"a radio of another market", [](SimulatedRadioLine& l, Document&) { l.radio.setType("F82"); },
-         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again."},
+         TransferResult::InvalidRadio, "The radio is invalid.\nPlease check and try again.\n\nThe radio was not changed."},
+        {"a silent radio", [](SimulatedRadioLine& l, Document&) { l.listening = false; },
+         TransferResult::TimedOut, "Communication timeout error.\n\nThe radio was not changed."},
         {"a name the radio cannot take",
          [](SimulatedRadioLine&, Document& doc) {
              doc.channels.SetRecord(7, ChannelSide::Receive, ChannelRecord('0', 7, 14'000'000, "A;B"));
          },
-         TransferResult::Refused, "Channel 007 holds a character the radio cannot take."},
+         TransferResult::Refused, "Channel 007 holds a character the radio cannot take.\n\nThe radio was not changed."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -212,6 +216,81 @@ TEST_F(TransferWindowsTest, WriteFailuresShowTheirMessagesAndCloseTheWindow)
     }
     // Nothing was written into the radio's channels.
     EXPECT_EQ(line.radio.channel(7, 0), "");
+}
+
+TEST_F(TransferWindowsTest, AWriteTheRadioHangsUpOnSaysWhereItStandsAndWritesFromThereOnRequest)
+{
+    Prepare([](Document& d) {
+        for (int channel = 0; channel < 300; ++channel)
+            d.channels.SetRecord(channel, ChannelSide::Receive, ChannelRecord('0', channel, 145'000'000 + channel * 5000));
+    });
+    // A third of the way through the channels the radio hangs up; the next write finds it on another
+    // line, holding what it held then.
+    SimulatedRadioLine after;
+    std::optional<test::ScopedDeviceMap> moved;
+    QObject::connect(&writeWindow->runner(), &TransferRunner::progressChanged, writeWindow, [&](int at) {
+        if (at >= 200 && !moved) {
+            line.hangUp();
+            after.radio = line.radio;
+            moved.emplace("COM4", after.path());
+        }
+    });
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes).Expect(PromptKind::ErrorWithChoice, PromptAnswer::Yes);
+    Trigger("WriteMemory1");
+    ASSERT_EQ(prompts.Shown().size(), 2u);
+    const test::ShownPrompt& stopped = prompts.Shown()[1];
+    const QRegularExpressionMatch where =
+        QRegularExpression("\n\nThe radio holds the document's channels 000 to (\\d{3}); from channel (\\d{3}) on it "
+                           "keeps what it held before\\.$")
+            .match(stopped.text);
+    ASSERT_TRUE(where.hasMatch()) << stopped.text.toStdString();
+    const int from = where.captured(2).toInt();
+    EXPECT_EQ(where.captured(1).toInt(), from - 1);
+    EXPECT_EQ(stopped.lines, QStringList{"Write From Channel " + where.captured(2)});
+    // What the message says is what the radio held when it hung up.
+    for (int channel = 0; channel < 300; ++channel) {
+        const std::string want = channel < from ? Doc().channels.Record(channel, ChannelSide::Receive) : "";
+        EXPECT_EQ(line.radio.channel(channel, 0), want) << channel;
+    }
+    // The write from there checked the radio again and completed it.
+    EXPECT_EQ(writeWindow->result(), TransferResult::Completed);
+    for (int channel = 0; channel < 300; ++channel)
+        EXPECT_EQ(after.radio.channel(channel, 0), Doc().channels.Record(channel, ChannelSide::Receive)) << channel;
+}
+
+TEST_F(TransferWindowsTest, BackUpBeforeWritingKeepsTheRadioFirstOrWritesNothing)
+{
+    const test::ScopedEnvironment data("XDG_DATA_HOME", Path("data").toStdString());
+    const std::string folder = Path("data").toStdString() + "/NORVELL/LARKSPUR/backups";
+    Trigger("BackUpBeforeWriting1");
+    EXPECT_TRUE(Item("BackUpBeforeWriting1")->isChecked());
+    EXPECT_EQ(TempSettings::Stored("BackUpBeforeWriting"), "1");
+    line.radio.setChannel(5, 0, ChannelRecord('0', 5, 7'000'000));
+    Prepare([](Document& d) { d.channels.SetRecord(9, ChannelSide::Receive, ChannelRecord('0', 9, 145'000'000)); });
+
+    // The radio falls silent during the backup read: the write does not start.
+    line.radio.setFaults({.silentPrefix = "MR0100"});
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes).Expect(PromptKind::Error).Expect(PromptKind::Error);
+    Trigger("WriteMemory1");
+    EXPECT_EQ(prompts.Texts().back(),
+              "The write did not start: the radio could not be read into a backup. The radio was not changed.");
+    EXPECT_EQ(line.radio.channel(5, 0), ChannelRecord('0', 5, 7'000'000));
+    EXPECT_EQ(line.radio.channel(9, 0), "");
+    EXPECT_TRUE(ListBackups(folder).empty());
+
+    // Answering again: the backup holds the radio as it was, then the write puts the document in.
+    line.radio.setFaults({});
+    prompts.Expect(PromptKind::YesNo, PromptAnswer::Yes);
+    Trigger("WriteMemory1");
+    const auto kept = ListBackups(folder);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].beforeWrite);
+    EXPECT_EQ(kept[0].mode, TransferMode::Memory);
+    Document backup;
+    ASSERT_TRUE(OpenDocument(backup, kept[0].path, OpenMenus::AsHeld).Done());
+    EXPECT_EQ(backup.channels.Record(5, ChannelSide::Receive), ChannelRecord('0', 5, 7'000'000));
+    EXPECT_EQ(line.radio.channel(5, 0), "");
+    EXPECT_EQ(line.radio.channel(9, 0), ChannelRecord('0', 9, 145'000'000));
 }
 
 TEST_F(TransferWindowsTest, EachTransferLeavesItsResultInTheLastPanelUntilTheNextCommand)

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace larkspur {
 namespace {
@@ -112,6 +113,16 @@ public:
     void inform(const QString& text) override { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
     void warn(const QString& text) override { ShowBox(QMessageBox::Warning, text, QMessageBox::Ok); }
     void error(const QString& text) override { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
+    PromptAnswer errorWithChoice(const QString& text, const QString& choice) override
+    {
+        AnsweredBox box(QMessageBox::Critical, text, QMessageBox::Ok);
+        QPushButton* chosen = box.addButton(choice, QMessageBox::AcceptRole);
+        chosen->setObjectName(QStringLiteral("ChoiceButton"));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        box.exec();
+        return box.clickedButton() == chosen ? PromptAnswer::Yes : PromptAnswer::Ok;
+    }
     PromptAnswer askYesNo(const QString& text) override
     {
         const auto button = ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No);

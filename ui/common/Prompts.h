@@ -21,6 +21,9 @@ public:
     virtual void inform(const QString& text) = 0;                  // information icon, OK
     virtual void warn(const QString& text) = 0;                    // warning icon, OK
     virtual void error(const QString& text) = 0;                   // error icon, OK
+    // An error icon, OK and a button that offers what to do about it (`choice`, "Write From Channel
+    // 150"): Yes when that button was chosen, Ok for OK, Escape and the close box.
+    virtual PromptAnswer errorWithChoice(const QString& text, const QString& choice) = 0;
     virtual PromptAnswer askYesNo(const QString& text) = 0;        // question icon, Yes/No
     virtual PromptAnswer askYesNoCancel(const QString& text) = 0;  // warning icon, Yes/No/Cancel
     // The channel-file dialogs start in `folder` with `shownName` in the name box; nullopt when

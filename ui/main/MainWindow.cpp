@@ -1,5 +1,7 @@
 #include "ui/main/MainWindow.h"
 
+#include "ui/main/BackupCommands.h"
+#include "ui/main/BackupsWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/ChannelListCommands.h"
@@ -144,6 +146,7 @@ void MainWindow::buildWindows()
     };
     readWindow_->setLinkSource(link);
     writeWindow_->setLinkSource(link);
+    backupsWindow_ = new BackupsWindow(this);
     // What the transfer did stays in the status bar once its window has closed.
     for (TransferWindow* window : {static_cast<TransferWindow*>(readWindow_), static_cast<TransferWindow*>(writeWindow_)})
         connect(window, &QDialog::finished, this, [this, window] { showTransferResult(window->summary()); });
@@ -163,6 +166,9 @@ void MainWindow::buildCommandHelpers()
     editCommands_ = new EditCommands(session_, *channelGrid_, *channelLists_, {*sortDialog_, *findDialog_}, this);
     connect(editCommands_, &EditCommands::clipboardWritten, this, &MainWindow::checkPasteAvailability);
     connect(editCommands_, &EditCommands::statusMessage, this, &MainWindow::showTransferResult);
+    backupCommands_ = std::make_unique<BackupCommands>(session_, *fileCommands_);
+    backupsWindow_->openBackup = [this](const BackupEntry& backup) { return backupCommands_->open(backup); };
+    backupsWindow_->compareBackup = [this](const BackupEntry& backup) { backupCommands_->compare(backup); };
     radioCommands_ = std::make_unique<RadioCommands>(
         session_, *fileCommands_, *readWindow_, *writeWindow_, [this]() -> std::optional<PortDiagnosis> {
             const SerialTarget target = ResolveStoredPort(portMenu_->portName(), portMenu_->speedName());
@@ -339,10 +345,20 @@ void MainWindow::openFile(const QString& fileName)
     fileCommands_->openFile(fileName);
 }
 
+void MainWindow::showBackups()
+{
+    backupsWindow_->refresh();
+    RunModal(*backupsWindow_);
+}
+
 void MainWindow::readFromRadio(TransferMode mode)
 {
     pages_->setFocus();
     radioCommands_->read(mode);
+    // A read that completed says why it could not be kept as a backup, and that it turned the
+    // 1200 MHz unit on.
+    if (const QStringList& notes = radioCommands_->lastReadNotes(); !notes.isEmpty())
+        showTransferResult(readWindow_->summary() + QStringLiteral("; ") + notes.join(QStringLiteral("; ")));
 }
 
 void MainWindow::writeToRadio(TransferMode mode)

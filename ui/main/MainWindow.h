@@ -27,6 +27,8 @@ class QTabWidget;
 
 namespace larkspur {
 
+class BackupCommands;
+class BackupsWindow;
 class ChannelEditor;
 class ChannelGrid;
 class CommentEdit;
@@ -68,6 +70,7 @@ public:
     FindDialog* findDialog() const { return findDialog_; }     // objectName "FindForm"
     ReadWindow* readWindow() const { return readWindow_; }     // objectName "ReadForm"
     WriteWindow* writeWindow() const { return writeWindow_; }  // objectName "WriteForm"
+    BackupsWindow* backupsWindow() const { return backupsWindow_; }  // objectName "BackupsForm"
 
     // The first showing: the splash, then the window, then the file the command line names.
     void showAtStart(const QStringList& arguments);
@@ -111,6 +114,8 @@ private:
     // The commands that act on several channels at once: find and arrange.
     void declareChannelRunCommands();
     void buildMenus();
+    // File > Radio Backups...: the list afresh, in its window.
+    void showBackups();
     void buildToolButtons(QWidget* client);
     void buildPages(QWidget* client);
     void buildCommentLine(QWidget* client);
@@ -174,6 +179,8 @@ private:
     bool selectionCountShown_ = false;
     ReadWindow* readWindow_ = nullptr;
     WriteWindow* writeWindow_ = nullptr;
+    BackupsWindow* backupsWindow_ = nullptr;
+    std::unique_ptr<BackupCommands> backupCommands_;
 };
 
 }  // namespace larkspur

@@ -44,6 +44,7 @@ void MainWindow::declareCommands()
                button("SpeedButton8", 54, "Save", ToolGlyph::Save, "Save the channel file")});
     table.add({"Save2", tr("Save &As..."), {}, [this] { fileCommands_->saveAs(); }});
     table.add({"CompareFile1", tr("Compare &With File\u2026"), {}, [this] { compareCommands_->compareWithFile(); }});
+    table.add({"RadioBackups1", tr("Radio &Backups..."), {}, [this] { showBackups(); }});
     table.add({"ImportCsv1", tr("&Import CSV..."), {}, [this] { channelLists_->importList(); }});
     table.add({"ExportCsv1", tr("&Export CSV..."), {}, [this] { channelLists_->exportList(); }});
     table.add({"ExportPdf1", tr("Export P&DF..."), {}, [this] { channelLists_->exportPdf(); }});
@@ -63,6 +64,9 @@ void MainWindow::declareCommands()
     table.add({"VerifyAfterWriting1", tr("&Verify After Writing"), {},
                [this] { SaveVerifySetting(commands_->action("VerifyAfterWriting1")->isChecked()); }, A::Always,
                nullptr, std::nullopt, true});
+    table.add({"BackUpBeforeWriting1", tr("&Back Up Before Writing"), {},
+               [this] { SaveBackupBeforeWritingSetting(commands_->action("BackUpBeforeWriting1")->isChecked()); },
+               A::Always, nullptr, std::nullopt, true});
     table.add({"CompareRadio1", tr("&Compare With Radio\u2026"), {}, [this] { radioCommands_->compareWithRadio(); }});
     // A setting of the radio, not an edit: the settings and the check mark follow the document.
     table.add({"N1200MHzUnit1", tr("&1200MHz Unit"), {},
@@ -119,15 +123,16 @@ void MainWindow::buildMenus()
     file->setObjectName(QStringLiteral("File1"));
     table.fill(*file, {"New1", "Open1"});
     recentFiles_ = new RecentFilesMenu(*file, [this](const QString& path) { openFile(path); }, this);
-    table.fill(*file, {"Save1", "Save2", "CompareFile1", "-", "ImportCsv1", "ExportCsv1", "ExportPdf1", "-",
+    table.fill(*file, {"Save1", "Save2", "CompareFile1", "RadioBackups1", "-", "ImportCsv1", "ExportCsv1", "ExportPdf1", "-",
                        "Print1", "-", "Exit1"});
 
     QMenu* radio = bar->addMenu(tr("&Radio"));
     radio->setObjectName(QStringLiteral("Radio1"));
     table.fill(*addMenu(*radio, tr("&Read"), "Read1"), {"ReadAll1", "ReadMemory1", "ReadMenu1"});
     table.fill(*addMenu(*radio, tr("&Write"), "Write1"), {"WriteAll1", "WriteMemory1", "WriteMenu1"});
-    table.fill(*radio, {"VerifyAfterWriting1", "CompareRadio1", "-"});
+    table.fill(*radio, {"VerifyAfterWriting1", "BackUpBeforeWriting1", "CompareRadio1", "-"});
     table.action("VerifyAfterWriting1")->setChecked(LoadVerifySetting());
+    table.action("BackUpBeforeWriting1")->setChecked(LoadBackupBeforeWritingSetting());
     QMenu* portSelect = addMenu(*radio, tr("&Port Select"), "PortSelect1");
     QMenu* portSpeed = addMenu(*radio, tr("Port &Speed"), "PortSpeed1");
     table.fill(*radio, {"-", "N1200MHzUnit1"});

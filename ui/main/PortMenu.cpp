@@ -71,6 +71,9 @@ void PortMenu::load(const UserSettings& settings)
 
 void PortMenu::showDevicePaths()
 {
+    // Each port shows the device it stands for beside its name ("Com1    /dev/ttyUSB0").
+    for (int port = 1; port <= kComPortCount; ++port)
+        portItem(port)->setText(PortCaption(port) + QLatin1Char('\t') + ResolvePort(ComDeviceName(port)).devicePath);
     if (!describe_)
         return;
     for (int port = 1; port <= kComPortCount; ++port)

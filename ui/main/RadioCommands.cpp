@@ -1,6 +1,10 @@
 #include "ui/main/RadioCommands.h"
 
 #include "link/settings/Settings.h"
+#include "link/settings/PortResolution.h"
+#include "model/backup/RadioBackups.h"
+#include "model/edit/Unit1200Check.h"
+#include "model/radio/WriteTarget.h"
 #include "link/transfer/TransferTexts.h"
 #include "model/edit/RadioComparison.h"
 #include "model/session/DocumentSession.h"
@@ -11,6 +15,7 @@
 #include "ui/radio/WriteWindow.h"
 
 #include <QDialog>
+#include <QCoreApplication>
 
 namespace larkspur {
 
@@ -39,10 +44,35 @@ void RadioCommands::read(TransferMode mode)
     session_.BeginRead();  // the caption names the radio while the read runs
     // Only a whole read (the window accepted) stands for the radio's contents; any other end leaves the
     // document as it was, and the read's message has said so.
-    if (readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted)
+    lastReadNotes_.clear();
+    if (readWindow_.transfer(session_.ReadCopy(), mode) == QDialog::Accepted) {
+        keepReadBackup(mode);
         session_.ApplyRead(readWindow_.document(), typeBefore);
-    else
+        if (mode != TransferMode::Menu)  // a menu read brings no channels
+            noteUnit1200(readWindow_.document());
+    } else {
         session_.AbandonRead();
+    }
+}
+
+void RadioCommands::keepReadBackup(TransferMode mode)
+{
+    if (!LoadReadBackupSetting())
+        return;
+    const BackupResult kept = KeepBackup(readWindow_.document(), mode, false, BackupFolder(), LocalNow());
+    if (!kept.Done())
+        lastReadNotes_ << QCoreApplication::translate("RadioCommands", "no backup kept: %1")
+                              .arg(QString::fromStdString(kept.reason));
+}
+
+void RadioCommands::noteUnit1200(const Document& read)
+{
+    // A radio that answers with channels in the 1200 MHz band has the unit fitted.
+    if (session_.document().Unit1200() || !FirstChannelIn1200Band(read.channels))
+        return;
+    session_.SetUnit1200(true);
+    lastReadNotes_ << QCoreApplication::translate(
+        "RadioCommands", "the radio holds 1200 MHz channels: Radio > 1200MHz Unit is now on");
 }
 
 void RadioCommands::write(TransferMode mode)
@@ -51,10 +81,43 @@ void RadioCommands::write(TransferMode mode)
     lastVerification_.clear();
     if (!portUsable(FromUtf8(kPortInvalidMessage)))
         return;
-    if (CurrentPrompts().askYesNo(FromUtf8(kWriteQuestion)) != PromptAnswer::Yes)
+    // The question says what goes where: the part and the port with its device.
+    const TransferWindow::LinkChoice link = writeWindow_.link();
+    const QString target = QString::fromStdString(
+        WriteTargetLine(mode, link.portName.toStdString(),
+                        ResolveStoredPort(link.portName, link.speedName).devicePath.toStdString()));
+    if (CurrentPrompts().askYesNo(FromUtf8(kWriteQuestion) + QLatin1Char('\n') + target) != PromptAnswer::Yes)
         return;
-    if (writeWindow_.transfer(session_.document(), mode) == QDialog::Accepted && LoadVerifySetting())
+    if (LoadBackupBeforeWritingSetting() && !backUpBeforeWriting(mode))
+        return;
+    int written = writeWindow_.transfer(session_.document(), mode);
+    // "Write From Channel 150" after a write that stopped: the radio is checked again and the channels
+    // are written from there.
+    while (written != QDialog::Accepted) {
+        const std::optional<int> from = writeWindow_.takeResumeChannel();
+        if (!from)
+            break;
+        writeWindow_.setFirstChannel(*from);
+        written = writeWindow_.transfer(session_.document(), mode);
+    }
+    if (written == QDialog::Accepted && LoadVerifySetting())
         verifyWrite(mode);
+}
+
+bool RadioCommands::backUpBeforeWriting(TransferMode mode)
+{
+    // The read's own message, if it had one, has said why it stopped.
+    if (readWindow_.transfer(session_.ReadCopy(), mode) != QDialog::Accepted) {
+        CurrentPrompts().error(QCoreApplication::translate("RadioCommands", kBackupReadFailed));
+        return false;
+    }
+    const BackupResult kept = KeepBackup(readWindow_.document(), mode, true, BackupFolder(), LocalNow());
+    if (!kept.Done()) {
+        CurrentPrompts().error(QCoreApplication::translate("RadioCommands", kWriteNotStartedWithoutBackup) +
+                               QStringLiteral("\n\n") + QString::fromStdString(kept.reason));
+        return false;
+    }
+    return true;
 }
 
 std::optional<QStringList> RadioCommands::radioDifferences(TransferMode mode)

@@ -13,6 +13,7 @@
 
 namespace larkspur {
 
+class Document;
 class DocumentSession;
 class FileCommands;
 class ReadWindow;
@@ -35,6 +36,10 @@ public:
     // How the verification after the last write ended ("verified", "1 difference", "not verified"),
     // or empty when that write was not verified.
     const QString& lastVerification() const { return lastVerification_; }
+    // What the status bar adds to the last read that completed: why it could not be kept as a backup
+    // ("no backup kept: ..."), and that the radio's 1200 MHz channels turned the unit on; empty when
+    // there is nothing to add or the read did not complete.
+    const QStringList& lastReadNotes() const { return lastReadNotes_; }
 
 private:
     // The port check: false (its message shown) when the port cannot be opened.
@@ -44,12 +49,20 @@ private:
     // complete (its message has been shown).
     std::optional<QStringList> radioDifferences(TransferMode mode);
     void verifyWrite(TransferMode mode);
+    // Back Up Before Writing: reads the part about to be written into a backup; false (its message
+    // shown) when the read did not complete or the backup could not be kept, and the write must not start.
+    bool backUpBeforeWriting(TransferMode mode);
+    // Keeps the read window's document, what the radio gave, as a backup when the setting says so.
+    void keepReadBackup(TransferMode mode);
+    // Switches the 1200 MHz unit on when the read brought channels in its band.
+    void noteUnit1200(const Document& read);
     DocumentSession& session_;
     FileCommands& files_;
     ReadWindow& readWindow_;
     WriteWindow& writeWindow_;
     PortCheck portProblem_;
     QString lastVerification_;
+    QStringList lastReadNotes_;
 };
 
 }  // namespace larkspur

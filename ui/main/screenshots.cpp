@@ -1,6 +1,10 @@
 // larkspur-screenshots: renders each window of the program into a PNG file for the README, with a
 // sample document on the main window, at the scale of the screen (QT_SCALE_FACTOR). Settings go to a
 // temporary folder, never the user's own.
+#include <QFile>
+#include "model/backup/RadioBackups.h"
+#include "model/radio/WriteStop.h"
+#include "ui/main/BackupsWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/ChannelListCommands.h"
 #include "ui/common/ReportDialog.h"
@@ -212,6 +216,35 @@ int main(int argc, char** argv)
         assign.deviceList()->setCurrentItem(assign.deviceList()->topLevelItem(2));
         ok = Save(assign, folder, "assign-device") && ok;
     }
+
+    // File > Radio Backups... on three backups of the sample in a data folder of the pictures' own, and
+    // the message of a write the radio hung up on at channel 150, with its offer to write from there.
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        const larkspur::Document& sample = mainWindow.document();
+        const std::string backupFolder = larkspur::BackupFolder();
+        (void)larkspur::KeepBackup(sample, larkspur::TransferMode::All, false, backupFolder, {2026, 9, 12, 10, 4, 51});
+        (void)larkspur::KeepBackup(sample, larkspur::TransferMode::Menu, false, backupFolder, {2026, 11, 28, 19, 40, 2});
+        (void)larkspur::KeepBackup(sample, larkspur::TransferMode::Memory, true, backupFolder,
+                                   {2026, 12, 13, 9, 15, 33});
+        larkspur::BackupsWindow backups;
+        backups.refresh();
+        ok = Save(backups, folder, "radio-backups") && ok;
+        backups.hide();
+        qunsetenv("XDG_DATA_HOME");
+    }
+    QTimer::singleShot(500, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ok = Save(*box, folder, "write-stopped") && ok;
+            box->close();
+        }
+    });
+    (void)larkspur::CurrentPrompts().errorWithChoice(
+        QStringLiteral("Communication Write Error  ErrorMask=5\n\n") +
+            QString::fromStdString(larkspur::RadioStandText(
+                {.mode = larkspur::TransferMode::All, .nextChannel = 150, .anythingSent = true})),
+        QStringLiteral("Write From Channel 150"));
 
     // A port that cannot be opened, as the Radio menu reports it: the message and why, in the real
     // message box, pictured and closed once it is up.

@@ -96,6 +96,12 @@ void TransferWindow::showEvent(QShowEvent* event)
     QTimer::singleShot(0, this, &TransferWindow::start);
 }
 
+TransferWindow::LinkChoice TransferWindow::link() const
+{
+    return linkSource_ ? linkSource_()
+                       : LinkChoice{ReadSetting(QStringLiteral("CommPort")), ReadSetting(QStringLiteral("CommSpeed"))};
+}
+
 void TransferWindow::start()
 {
     result_ = TransferResult::Running;
@@ -103,10 +109,8 @@ void TransferWindow::start()
     clock_.start();
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
-    const LinkChoice link = linkSource_ ? linkSource_()
-                                        : LinkChoice{ReadSetting(QStringLiteral("CommPort")),
-                                                     ReadSetting(QStringLiteral("CommSpeed"))};
-    runner_.setTarget(ResolveStoredPort(link.portName, link.speedName));
+    const LinkChoice chosen = link();
+    runner_.setTarget(ResolveStoredPort(chosen.portName, chosen.speedName));
     runner_.start(*engine_, mode_);
 }
 

@@ -39,6 +39,8 @@ public:
 
     // Asked each time the window is shown; by default the stored settings.
     void setLinkSource(LinkSource source) { linkSource_ = std::move(source); }
+    // The port and speed the next transfer would start with.
+    LinkChoice link() const;
 
     // The next showing runs the transfer of what `mode` names on a copy of `doc`.
     void prepare(const Document& doc, TransferMode mode);
