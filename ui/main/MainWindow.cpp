@@ -1,9 +1,9 @@
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/BackupCommands.h"
-#include "ui/main/BackupsWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/Artwork.h"
+#include "ui/main/BackupCommands.h"
+#include "ui/main/BackupsWindow.h"
 #include "ui/main/ChannelListCommands.h"
 #include "ui/main/CompareCommands.h"
 #include "ui/main/CommentEdit.h"
