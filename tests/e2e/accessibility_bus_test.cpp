@@ -139,6 +139,17 @@ protected:
             kWaitMs);
     }
 
+    // Keys that move the focus in `window`: the control it lands on, once the program has taken them.
+    Accessible PressMovingFocus(const Accessible& window, std::initializer_list<std::uint32_t> keys)
+    {
+        const Accessible before = window.Focused();
+        const std::string nameBefore = before ? before.Name() : std::string();
+        x->Chord(keys);
+        Accessible after = window.WaitForFocusChange(before, nameBefore, kWaitMs);
+        EXPECT_TRUE(after) << "the focus stayed on " << nameBefore;
+        return after;
+    }
+
     // A window closed: there is no window manager here to give the main window the focus back.
     void BackToMainWindow() { x->Activate(mainX); }
 
@@ -147,7 +158,7 @@ protected:
     {
         std::vector<std::string> round;
         for (int i = 0; i < count; ++i) {
-            x->Chord({kKeyTab});
+            PressMovingFocus(mainWindow, {kKeyTab});
             const Accessible focused = Focus(mainWindow);
             round.push_back(focused.RoleName() + " " + focused.Name());
         }
@@ -158,7 +169,7 @@ protected:
     void TabToGrid()
     {
         for (int i = 0; i < 20 && mainWindow.Focused().Name() != "Memory channels"; ++i)
-            x->Chord({kKeyTab});
+            PressMovingFocus(mainWindow, {kKeyTab});
         ASSERT_EQ(Focus(mainWindow).Name(), "Memory channels");
     }
 
@@ -247,7 +258,9 @@ TEST_F(AccessibilityBusTest, EveryWindowNamesItsControlsAndTheFocusComesBack)
     }
     x->Chord({kKeyAlt, 'f'});
     x->Chord({'i'});
-    ASSERT_TRUE(ShownDialog([](const Accessible&) { return true; })) << "no file dialog";
+    const Accessible importDialog = ShownDialog([](const Accessible&) { return true; });
+    ASSERT_TRUE(importDialog) << "no file dialog";
+    Focus(importDialog);  // keys before the dialog has the focus would go to the main window
     x->Type(list.toStdString());
     x->Chord({kKeyReturn});
     const Accessible report = ShownDialog(
@@ -267,7 +280,9 @@ TEST_F(AccessibilityBusTest, AChannelAndAMenuValueAreChangedAndSavedByKeysAlone)
 
     // Ctrl+O, the file's path in the file dialog, Enter.
     x->Chord({kKeyControl, 'o'});
-    ASSERT_TRUE(ShownDialog([](const Accessible&) { return true; })) << "no file dialog";
+    const Accessible openDialog = ShownDialog([](const Accessible&) { return true; });
+    ASSERT_TRUE(openDialog) << "no file dialog";
+    Focus(openDialog);  // keys before the dialog has the focus would go to the main window
     x->Type(file.toStdString());
     x->Chord({kKeyReturn});
     const std::string caption = "LARKSPUR [" + file.toStdString() + "]";
@@ -282,7 +297,7 @@ TEST_F(AccessibilityBusTest, AChannelAndAMenuValueAreChangedAndSavedByKeysAlone)
     ASSERT_TRUE(editor) << "shown:" << Describe(x->TopLevelCaptions());
     std::string focusedName;
     for (int i = 0; i < 30 && (focusedName = Focus(editor).Name()) != "Memory Name"; ++i)
-        x->Chord({kKeyTab});
+        PressMovingFocus(editor, {kKeyTab});
     ASSERT_EQ(focusedName, "Memory Name");
     x->Type("KEYS");
     x->Chord({kKeyAlt, 'o'});
@@ -308,8 +323,7 @@ TEST_F(AccessibilityBusTest, AChannelAndAMenuValueAreChangedAndSavedByKeysAlone)
     // On the value of the first setting: Down chooses the next value.
     const std::string before = Focus(mainWindow).Name();
     EXPECT_EQ(before, round[2].substr(10));
-    x->Chord({kKeyDown});
-    const std::string after = Focus(mainWindow).Name();
+    const std::string after = PressMovingFocus(mainWindow, {kKeyDown}).Name();
     EXPECT_NE(after, before);
 
     x->Chord({kKeyControl, 's'});

@@ -101,11 +101,17 @@ TEST(DemoRadio, ReadChangeWriteBackFromTheKeyboard)
 
     // Enter opens the editor on the current channel; in the channel number box 12 goes to channel 12,
     // then a frequency, and OK.
-    for (int i = 0; i < 20 && radioWindow.Focused().Name() != "Memory channels"; ++i)
+    for (int i = 0; i < 20 && radioWindow.Focused().Name() != "Memory channels"; ++i) {
+        const Accessible before = radioWindow.Focused();
         x.Chord({kKeyTab});
+        ASSERT_TRUE(radioWindow.WaitForFocusChange(before, before ? before.Name() : "", kWaitMs));
+    }
     ASSERT_EQ(radioWindow.Focused().Name(), "Memory channels");
     x.Chord({larkspur::test::kKeyReturn});
-    ASSERT_TRUE(app.WaitForChild("Memory Channel", kWaitMs)) << "shown:" << Describe(x.TopLevelCaptions());
+    const Accessible editor = app.WaitForChild("Memory Channel", kWaitMs);
+    ASSERT_TRUE(editor) << "shown:" << Describe(x.TopLevelCaptions());
+    // Keys before the editor has the focus would go to the main window.
+    ASSERT_TRUE(Accessible::Wait([&] { return editor.Focused(); }, kWaitMs));
     x.Chord({kKeyShift, kKeyTab});
     x.Type("12");
     x.Chord({kKeyTab});
@@ -122,8 +128,12 @@ TEST(DemoRadio, ReadChangeWriteBackFromTheKeyboard)
     x.Type("wm");
     const xcb_window_t question = x.WaitForWindow("LARKSPUR", program, kWaitMs);
     ASSERT_NE(question, XCB_WINDOW_NONE) << "no question; shown:" << Describe(x.TopLevelCaptions());
-    // On a busy machine the question is mapped before it has the focus: the answer goes to it.
+    // On a busy machine the question is mapped before it has the focus: the answer goes to it once
+    // the program has made it the active window.
     x.Activate(question);
+    const Accessible questionWindow = app.WaitForChild("LARKSPUR", kWaitMs);
+    ASSERT_TRUE(questionWindow);
+    ASSERT_TRUE(Accessible::Wait([&] { return questionWindow.Focused(); }, kWaitMs)) << "the question has no focus";
     x.Chord({kKeyAlt, 'y'});
     ASSERT_TRUE(app.WaitForChild("Write", kWaitMs))
         << "no write window; shown:" << Describe(x.TopLevelCaptions());

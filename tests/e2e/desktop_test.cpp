@@ -127,8 +127,9 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     const QPoint origin = x->Origin(mainWindow);
     const int menuBarHeight = x->Height(mainWindow) - 399;
     x->DoubleClick(origin + QPoint(150, menuBarHeight + 32 + 140));
-    ASSERT_NE(x->WaitForWindow("Memory Channel", program, kWaitMs), XCB_WINDOW_NONE)
-        << "no channel editor; shown:" << Describe(x->TopLevelCaptions());
+    const xcb_window_t editor = x->WaitForWindow("Memory Channel", program, kWaitMs);
+    ASSERT_NE(editor, XCB_WINDOW_NONE) << "no channel editor; shown:" << Describe(x->TopLevelCaptions());
+    ASSERT_TRUE(x->WaitForFocus(editor, kWaitMs)) << "the editor did not take the keyboard";
 
     // The receive frequency box has the focus; Shift+Tab goes back to the channel number, where
     // typing 5 shows channel 5 (empty in the file); Tab, a frequency, and OK.
@@ -140,8 +141,9 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     ASSERT_TRUE(x->WaitForWindowGone("Memory Channel", kWaitMs))
         << "the editor stayed open; shown:" << Describe(x->TopLevelCaptions());
 
-    // Back in the main window: Ctrl+S saves under the file's own name.
-    x->Click(origin + QPoint(150, menuBarHeight + 32 + 140));
+    // Back in the main window (no window manager gives it the focus back): Ctrl+S saves under the
+    // file's own name.
+    x->Activate(mainWindow);
     x->Chord({larkspur::test::kKeyControl, 's'});
 
     // clang-format off

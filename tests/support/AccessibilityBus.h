@@ -157,6 +157,19 @@ public:
         return best;
     }
 
+    // Waits until the focus in this window is somewhere else than `before` was (another object, or the
+    // same one under another name, as a combo box named by its value after a key chose the next one):
+    // the program has taken the key that moves it. An empty object when it does not within `timeoutMs`.
+    Accessible WaitForFocusChange(const Accessible& before, const std::string& nameBefore, int timeoutMs) const
+    {
+        return Wait(
+            [&] {
+                Accessible now = Focused();
+                return now && (now.get() != before.get() || now.Name() != nameBefore) ? now : Accessible();
+            },
+            timeoutMs);
+    }
+
     // Waits for a direct child with the name (a window of an application).
     Accessible WaitForChild(const std::string& name, int timeoutMs) const
     {

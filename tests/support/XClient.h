@@ -115,7 +115,25 @@ public:
     void Activate(xcb_window_t window)
     {
         xcb_set_input_focus(connection_.get(), XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
-        Settle();
+        Sync();
+    }
+
+    // Waits until the window has the keyboard focus (a window the program opens takes it itself, as
+    // there is no window manager): keys sent before then go to the window that had it. False when it
+    // does not within `timeoutMs`.
+    bool WaitForFocus(xcb_window_t window, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            xcb_connection_t* c = connection_.get();
+            std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+                xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
+            if (focus && focus->focus == window)
+                return true;
+            QThread::msleep(20);
+        } while (clock.elapsed() < timeoutMs);
+        return false;
     }
 
     // The window's top left corner on the screen.
@@ -163,7 +181,7 @@ public:
         }
         for (auto it = pressed.rbegin(); it != pressed.rend(); ++it)
             Fake(XCB_KEY_RELEASE, *it);
-        Settle();
+        Sync();
     }
 
 private:
@@ -176,23 +194,17 @@ private:
         xcb_flush(connection_.get());
     }
 
+    // The server hands the program its input in the order it was sent, so a click, a key and the
+    // next key arrive in order; a test waits only where the program must first have done something
+    // (a window shown and given the focus, a control focused).
     void Clicks(const QPoint& at, int count)
     {
         Fake(XCB_MOTION_NOTIFY, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));
-        QThread::msleep(50);
         for (int i = 0; i < count; ++i) {
             Fake(XCB_BUTTON_PRESS, 1);
             Fake(XCB_BUTTON_RELEASE, 1);
-            QThread::msleep(30);
         }
-        Settle();
-    }
-
-    // Lets the program take the input before the next step.
-    void Settle()
-    {
         Sync();
-        QThread::msleep(120);
     }
 
     // A round trip: the server has taken every request sent before it.
