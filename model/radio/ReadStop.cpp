@@ -28,13 +28,15 @@ bool InMenus(Step step)
 
 std::string ReadStopText(const TransferState& state, TransferMode mode)
 {
-    if (InChannels(state.step))
+    // A read cancelled between two steps stood at the one before.
+    const Step step = state.step == Step::kCancelled ? state.stoppedAt : state.step;
+    if (InChannels(step))
         return "The read stopped at channel " + ChannelNumberText(state.counter) + " of " +
                std::to_string(kChannelCount) + ".";
-    if (InMenus(state.step)) {
+    if (InMenus(step)) {
         // The bank counter turns to B once Menu B's preparation is done; its three steps are B's too.
-        const bool bankB = state.bank == 1 || state.step == Step::kSelectBankB ||
-                           state.step == Step::kBankBTransceiverControl || state.step == Step::kBankBPresetBurst;
+        const bool bankB = state.bank == 1 || step == Step::kSelectBankB ||
+                           step == Step::kBankBTransceiverControl || step == Step::kBankBPresetBurst;
         return std::string("The read stopped in Menu ") + (bankB ? "B" : "A") + ".";
     }
     return mode == TransferMode::Menu ? "The read stopped before the first menu."

@@ -91,7 +91,7 @@ void TransferEngine::pauseEnded()
     io_.stopPauseTimer();
     io_.stopAnswerTimer();
     if (state_.cancelRequested)
-        state_.step = Step::kCancelled;
+        stopAsCancelled();
     // Whatever arrived during the pause is stray; it is dropped before the next command goes out,
     // never after, so an answer that comes back at once is not lost with it.
     io_.discardInput();
@@ -104,6 +104,13 @@ void TransferEngine::pauseEnded()
         follow(facts, {});
     else
         complete();  // no step without answer is left
+}
+
+// The step the transfer stood at is kept, so that a cancelled read can say how far it got.
+void TransferEngine::stopAsCancelled()
+{
+    state_.stoppedAt = state_.step;
+    state_.step = Step::kCancelled;
 }
 
 void TransferEngine::cancelTimerFired()
@@ -141,7 +148,7 @@ void TransferEngine::answerArrived()
     io_.stopAnswerTimer();
     io_.discardInput();
     if (state_.cancelRequested) {
-        state_.step = Step::kCancelled;
+        stopAsCancelled();
         finish(TransferResult::Cancelled);
         return;
     }

@@ -72,6 +72,7 @@ struct TransferState {
     int subItem = 0;  // 0 = A
     int entry = 0;    // entries of menu 45A
     bool cancelRequested = false;
+    Step stoppedAt = Step::kNone;  // where a transfer cancelled between two steps stood
     std::string savedBank;  // the radio's "MF;" answer, restored at the end
     int bandGroup = 0;      // writing: 1 after "DC00;", 0 after "DC11;"
 };
@@ -188,6 +189,7 @@ private:
     void follow(const StepFacts& facts, std::string_view answer);
     void finish(TransferResult result);
     void stall(TransferResult result);
+    void stopAsCancelled();
     // The answer does not belong to the command sent: nothing of it is stored, the transfer ends.
     void failUnexpectedAnswer();
 

@@ -23,6 +23,7 @@ TEST(ReadStop, NamesTheChannelTheBankOrTheStartWhereTheReadStopped)
         int bank;
         TransferMode mode;
         std::string sentence;
+        Step stoppedAt = Step::kNone;  // where a cancelled read stood
     } cases[] = {
         {"the identity query, reading all", Step::kIdentityQuery, 0, 0, M::All, beforeChannels},
         {"a scan query, reading the channels", Step::kScanQueryHf, 0, 0, M::Memory, beforeChannels},
@@ -45,11 +46,17 @@ TEST(ReadStop, NamesTheChannelTheBankOrTheStartWhereTheReadStopped)
         {"Menu B's preset burst", Step::kBankBPresetBurst, 0, 0, M::Menu, menuB},
         {"the first value of Menu B", Step::kMenuValue, 0, 1, M::All, menuB},
         {"the bank put back", Step::kRestoreBank, 63, 1, M::Menu, menuB},
+        // Cancelled between two steps: where it stood counts.
+        {"cancelled among the channels", Step::kCancelled, 51, 0, M::All, "The read stopped at channel 051 of 300.",
+         Step::kTransmitSide},
+        {"cancelled in Menu B", Step::kCancelled, 12, 1, M::Menu, menuB, Step::kMenuValue},
+        {"cancelled before the channels", Step::kCancelled, 0, 0, M::Memory, beforeChannels, Step::kScanQueryHf},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.situation);
         TransferState state;
         state.step = c.step;
+        state.stoppedAt = c.stoppedAt;
         state.counter = c.counter;
         state.bank = c.bank;
         EXPECT_EQ(ReadStopText(state, c.mode), c.sentence);

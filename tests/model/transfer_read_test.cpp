@@ -7,6 +7,7 @@
 
 #include "model/document/Document.h"
 #include "model/radio/ReadEngine.h"
+#include "model/radio/ReadStop.h"
 #include "sim/RadioModel.h"
 #include "tests/support/TransferScript.h"
 
@@ -416,6 +417,27 @@ TEST(ReadTransfer, CancelBeforeAnAnswerArrivesEndsWithThatAnswer)
     EXPECT_EQ(rig.line.now, 250);
     EXPECT_EQ(rig.line.Commands().back(), "ID;");
     EXPECT_EQ(rig.doc.RadioType(), "600");
+}
+
+// Cancel while a channel's answer is on its way: the answer ends the read, which says where it was.
+TEST(ReadTransfer, ACancelAmongTheChannelsNamesTheChannelItStoppedAt)
+{
+    long asked = -1;
+    {
+        ReadRig timing;
+        timing.line.answerDelayMs = 100;
+        ASSERT_EQ(timing.line.Start(TransferMode::Memory), TransferResult::Completed);
+        for (const auto& written : timing.line.transcript)
+            if (written.bytes == "MR0012;")
+                asked = written.at;
+    }
+    ASSERT_GE(asked, 0);
+    ReadRig rig;
+    rig.line.answerDelayMs = 100;
+    rig.line.At(asked + 10, [&] { rig.engine.cancel(); });
+    ASSERT_EQ(rig.line.Start(TransferMode::Memory), TransferResult::Cancelled);
+    EXPECT_EQ(rig.line.Commands().back(), "MR0012;");
+    EXPECT_EQ(ReadStopText(rig.engine.state(), TransferMode::Memory), "The read stopped at channel 012 of 300.");
 }
 
 TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)
