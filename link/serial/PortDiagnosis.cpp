@@ -1,6 +1,7 @@
 #include "link/serial/PortDiagnosis.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -19,6 +20,11 @@
 
 namespace larkspur {
 namespace {
+
+// The messages are the program's English sentences; the window program shows them in its language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::PortDiagnosis)
+};
 
 constexpr int kHoldersNamed = 5;
 
@@ -102,9 +108,8 @@ QString ProcessName(const QByteArray& pid)
 
 QString Holder(const QByteArray& pid)
 {
-    const QString name =
-        pid == QByteArray::number(::getpid()) ? QStringLiteral("this program") : ProcessName(pid);
-    return QStringLiteral("%1 (process %2)").arg(name, QString::fromLatin1(pid));
+    const QString name = pid == QByteArray::number(::getpid()) ? Words::tr("this program") : ProcessName(pid);
+    return Words::tr("%1 (process %2)").arg(name, QString::fromLatin1(pid));
 }
 
 // The processes whose lock keeps the program out, from the kernel's table of file locks (a line reads
@@ -191,21 +196,21 @@ QString PresentDevices(const SystemFolders& folders)
     for (const SerialDevice& device : FindSerialDevices(folders))
         names << ShortDeviceName(device);
     if (names.isEmpty())
-        return QStringLiteral(" There is no serial device on this computer.");
-    return QStringLiteral(" Serial devices present: %1.").arg(names.join(QStringLiteral(", ")));
+        return Words::tr(" There is no serial device on this computer.");
+    return Words::tr(" Serial devices present: %1.").arg(names.join(QStringLiteral(", ")));
 }
 
 QString KindOf(const struct stat& st)
 {
     if (S_ISREG(st.st_mode))
-        return QStringLiteral("a regular file");
+        return Words::tr("a regular file");
     if (S_ISDIR(st.st_mode))
         return QStringLiteral("a folder");
     if (S_ISFIFO(st.st_mode))
         return QStringLiteral("a pipe");
     if (S_ISSOCK(st.st_mode))
         return QStringLiteral("a socket");
-    return QStringLiteral("a device of another kind");
+    return Words::tr("a device of another kind");
 }
 
 QString PermissionExplanation(const QString& subject, const struct stat& st)
@@ -215,18 +220,16 @@ QString PermissionExplanation(const QString& subject, const struct stat& st)
     const bool groupGrants = (st.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
     if (groupGrants && !SessionHasGroup(st.st_gid)) {
         if (AccountHasGroup(st.st_gid))
-            return QStringLiteral("Your account (%1) may not open %2 yet: it was added to the device's group "
-                                  "\"%3\" after this session began. Log out and log in again.")
+            return Words::tr("Your account (%1) may not open %2 yet: it was added to the device's group "
+                             "\"%3\" after this session began. Log out and log in again.")
                 .arg(user, subject, group);
-        return QStringLiteral(
-                   "Your account (%1) may not open %2: the device belongs to the group \"%3\", and "
-                   "your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and "
-                   "log in again.")
+        return Words::tr("Your account (%1) may not open %2: the device belongs to the group \"%3\", and "
+                         "your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and "
+                         "log in again.")
             .arg(user, subject, group);
     }
-    return QStringLiteral(
-               "Your account (%1) may not open %2: its permissions (mode %3, owner %4, group \"%5\") "
-               "do not allow it.")
+    return Words::tr("Your account (%1) may not open %2: its permissions (mode %3, owner %4, group \"%5\") "
+                     "do not allow it.")
         .arg(
             user, subject, QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0')),
             [&st] {
@@ -251,8 +254,7 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
 {
     const QString subject = given.isEmpty() ? path : given;
     if (path.isEmpty())
-        return Diagnosis(PortState::Unassigned, path,
-                         QStringLiteral("%1 stands for no device.").arg(subject));
+        return Diagnosis(PortState::Unassigned, path, Words::tr("%1 stands for no device.").arg(subject));
     const QByteArray name = path.toLocal8Bit();
 
     struct stat st {};
@@ -260,22 +262,21 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return Diagnosis(PortState::Missing, path,
-                             QStringLiteral("%1 does not exist: the radio's cable or its USB adapter may be "
-                                            "unplugged.")
+                             Words::tr("%1 does not exist: the radio's cable or its USB adapter may be "
+                                       "unplugged.")
                                      .arg(subject) +
                                  PresentDevices(folders));
         if (error == EACCES)
-            return Diagnosis(
-                PortState::PermissionDenied, path,
-                QStringLiteral("Your account (%1) may not reach %2: a folder on its path is closed "
-                               "to it.")
-                    .arg(UserName(), subject));
+            return Diagnosis(PortState::PermissionDenied, path,
+                             Words::tr("Your account (%1) may not reach %2: a folder on its path is closed "
+                                       "to it.")
+                                 .arg(UserName(), subject));
         return Diagnosis(PortState::Failed, path,
-                         QStringLiteral("%1 cannot be opened: %2.").arg(subject, SystemText(error)));
+                         Words::tr("%1 cannot be opened: %2.").arg(subject, SystemText(error)));
     }
     if (S_ISDIR(st.st_mode))
         return Diagnosis(PortState::NotSerial, path,
-                         QStringLiteral("%1 is not a serial line: it is %2.").arg(subject, KindOf(st)));
+                         Words::tr("%1 is not a serial line: it is %2.").arg(subject, KindOf(st)));
 
     const int fd = ::open(name.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -287,38 +288,37 @@ PortDiagnosis DiagnoseDevice(const QString& path, const QString& given, const Sy
         case ENXIO:
         case ENODEV:
         case EIO:
-            return Diagnosis(
-                PortState::Missing, path,
-                QStringLiteral("%1 is there, but no serial hardware answers behind it: the adapter "
-                               "may be unplugged.")
-                        .arg(subject) +
-                    PresentDevices(folders));
+            return Diagnosis(PortState::Missing, path,
+                             Words::tr("%1 is there, but no serial hardware answers behind it: the adapter "
+                                       "may be unplugged.")
+                                     .arg(subject) +
+                                 PresentDevices(folders));
         default:
             return Diagnosis(PortState::Failed, path,
-                             QStringLiteral("%1 cannot be opened: %2.").arg(subject, SystemText(error)));
+                             Words::tr("%1 cannot be opened: %2.").arg(subject, SystemText(error)));
         }
     } else {
         if (!::isatty(fd)) {
             ::close(fd);
             return Diagnosis(PortState::NotSerial, path,
-                             QStringLiteral("%1 is not a serial line: it is %2.").arg(subject, KindOf(st)));
+                             Words::tr("%1 is not a serial line: it is %2.").arg(subject, KindOf(st)));
         }
         // The program's own open takes the line with flock; a lock held elsewhere means in use.
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
         ::close(fd);  // closing gives the lock up again
         if (!locked)
-            return Diagnosis(PortState::Ready, path, QStringLiteral("%1 can be opened now.").arg(subject));
+            return Diagnosis(PortState::Ready, path, Words::tr("%1 can be opened now.").arg(subject));
     }
 
     bool hidden = false;
     const QStringList holders = Holders(path, st, hidden);
     if (holders.isEmpty())
-        return Diagnosis(PortState::InUse, path,
-                         QStringLiteral("%1 is in use by another program%2. Close it and try again.")
-                             .arg(subject, hidden ? QStringLiteral(", which cannot be seen from your account")
-                                                  : QString()));
+        return Diagnosis(
+            PortState::InUse, path,
+            Words::tr("%1 is in use by another program%2. Close it and try again.")
+                .arg(subject, hidden ? Words::tr(", which cannot be seen from your account") : QString()));
     return Diagnosis(PortState::InUse, path,
-                     QStringLiteral("%1 is in use by %2. Close that program and try again.")
+                     Words::tr("%1 is in use by %2. Close that program and try again.")
                          .arg(subject, holders.join(QStringLiteral(", "))));
 }
 

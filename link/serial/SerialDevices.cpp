@@ -1,5 +1,6 @@
 #include "link/serial/SerialDevices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +8,14 @@
 #include <algorithm>
 
 namespace larkspur {
+namespace {
+
+// The window program shows these words in its language.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::SerialDevices)
+};
+
+}  // namespace
 namespace {
 
 // One line of a sysfs attribute; these are short, and a longer one is cut.
@@ -127,7 +136,7 @@ QString AdapterDescription(const SerialDevice& device)
     if (!device.manufacturer.isEmpty())
         details << device.manufacturer;
     if (!device.serialNumber.isEmpty())
-        details << QStringLiteral("serial %1").arg(device.serialNumber);
+        details << Words::tr("serial %1").arg(device.serialNumber);
     QString text = device.product;
     if (details.isEmpty())
         return text;
@@ -148,7 +157,7 @@ QString DescribeDevicePath(const QString& path, const SystemFolders& folders)
     if (path.isEmpty())
         return {};
     if (!QFileInfo::exists(path))
-        return path + QStringLiteral(": not present");
+        return Words::tr("%1: not present").arg(path);
     if (const auto device = FindSerialDevice(path, folders)) {
         if (const QString adapter = AdapterDescription(*device); !adapter.isEmpty())
             return path + QStringLiteral(": ") + adapter;

@@ -1,6 +1,7 @@
 #include "link/transfer/TransferRunner.h"
 
 #include "link/serial/PortDiagnosis.h"
+#include "link/text/ModelText.h"
 
 #include <QtGlobal>
 
@@ -146,10 +147,11 @@ void TransferRunner::advanceProgress(int steps)
 
 void TransferRunner::showError(std::string_view text)
 {
-    std::string message(text);
+    QString worded = ModelText(text);
     // The port message says why, in the user's terms.
     if (text == kPortInvalidMessage)
-        message = WithDiagnosis(QString::fromStdString(message), DiagnoseTarget(target_)).toStdString();
+        worded = WithDiagnosis(worded, DiagnoseTarget(target_));
+    const std::string message = worded.toStdString();
     inMessage_ = true;
     if (onError)
         onError(message);

@@ -16,7 +16,9 @@ KeyVerdict NumberKey(int code, bool takesDot, bool enterActs)
 
 }  // namespace
 
-KeyVerdict FrequencyBoxKey(int code) { return NumberKey(code, true, true); }
+// A decimal comma, as a European keyboard's number pad and a European spreadsheet give it, is the
+// decimal point: "145,5" is 145.5 MHz, never 1455.
+KeyVerdict FrequencyBoxKey(int code) { return NumberKey(code == ',' ? '.' : code, true, true); }
 
 KeyVerdict OffsetBoxKey(int code) { return NumberKey(code, false, true); }
 

@@ -10,7 +10,8 @@
 
 namespace larkspur {
 
-// Receive and transmit frequency boxes: digits, backspace and '.'; Enter re-checks.
+// Receive and transmit frequency boxes: digits, backspace and '.' (a ',' is taken as the '.'); Enter
+// re-checks.
 KeyVerdict FrequencyBoxKey(int code);
 // Offset box: digits and backspace; Enter normalises the offset.
 KeyVerdict OffsetBoxKey(int code);

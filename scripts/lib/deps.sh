@@ -4,10 +4,11 @@
 LARKSPUR_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils libxcb1-dev libxcb-xtest0-dev
   dbus-daemon at-spi2-core libatspi2.0-dev
-  fonts-liberation fonts-ipafont-mincho
+  fonts-liberation fonts-ipafont-mincho fonts-noto-cjk
   poppler-utils
   dpkg-dev file lintian appstream desktop-file-utils
   clang libclang-rt-14-dev

@@ -30,11 +30,20 @@ TEST(EditorKeyFilters, NumberFrequencyAndOffsetBoxes)
         EXPECT_EQ(NumberBoxKey(c.code).action, c.number) << c.code;
         EXPECT_EQ(FrequencyBoxKey(c.code).action, c.frequency) << c.code;
         EXPECT_EQ(OffsetBoxKey(c.code).action, c.offset) << c.code;
-        // None of them takes a character as another.
+        // None of them takes a character as another, but for the comma below.
         EXPECT_EQ(NumberBoxKey(c.code).character, c.code) << c.code;
         EXPECT_EQ(FrequencyBoxKey(c.code).character, c.code) << c.code;
         EXPECT_EQ(OffsetBoxKey(c.code).character, c.code) << c.code;
     }
+}
+
+TEST(EditorKeyFilters, ADecimalCommaIsTheDecimalPointOfAFrequency)
+{
+    // Typed or pasted, "145,5" is 145.5 MHz. The offset and number boxes take no point, and so no comma.
+    EXPECT_EQ(FrequencyBoxKey(',').action, Accept);
+    EXPECT_EQ(FrequencyBoxKey(',').character, '.');
+    EXPECT_EQ(OffsetBoxKey(',').action, Discard);
+    EXPECT_EQ(NumberBoxKey(',').action, Discard);
 }
 
 TEST(EditorKeyFilters, NameBoxTakesPrintableTextAndTheELettersForEMarkets)

@@ -300,6 +300,23 @@ TEST_F(ChannelEditorTest, FrequencyAndOffsetBoxesTakeTheirCharactersAndEnterChec
     EXPECT_EQ(prompts.Texts(), QStringList{"Invalid Frequency.\nPlease check and try again."});
 }
 
+TEST_F(ChannelEditorTest, ADecimalCommaTypedOrPastedInAFrequencyIsItsPoint)
+{
+    // A European desktop types "145,5" for 145.5 MHz, and its spreadsheets copy it so.
+    editor.loadChannel(0);
+    QLineEdit* rx = Box("Edit1");
+    rx->clear();
+    Type(rx, "145,5");
+    EXPECT_EQ(rx->text(), "145.5");
+    rx->clear();
+    QApplication::clipboard()->setText(QStringLiteral("433,025"));
+    rx->paste();
+    EXPECT_EQ(rx->text(), "433.025");
+    Press(rx, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(rx->text(), "433.025000");
+    EXPECT_TRUE(prompts.Done());
+}
+
 TEST_F(ChannelEditorTest, TheNameBoxTakesPrintableTextAndRefusesTheRest)
 {
     struct Case {

@@ -2,6 +2,7 @@
 #include "ui/main/AboutBox.h"
 #include "ui/main/SplashScreen.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,6 +69,41 @@ TEST_F(FirstRun, RegionWindowClosedByItsCloseBoxTakesTheButtonsAsTheyStand)
     EXPECT_EQ(TempSettings::Stored("Type"), "F82");
     EXPECT_EQ(TempSettings::Stored("1200M"), "0");
     EXPECT_FALSE(Item("N1200MHzUnit1")->isChecked());
+}
+
+TEST_F(FirstRun, RegionWindowOffersTheMarketOfTheDesktopsLocaleFirst)
+{
+    const struct {
+        const char* lang;
+        const char* checked;  // the button checked when the window comes up
+        const char* type;     // stored when the user just presses OK
+    } cases[] = {
+        {"ja_JP.UTF-8", "RadioButton4", "F82"}, {"es_ES.UTF-8", "RadioButton3", "E10"},
+        {"de_DE.UTF-8", "RadioButton2", "E20"}, {"es_MX.UTF-8", "RadioButton1", "600"},
+        {"C.UTF-8", "RadioButton1", "600"},
+    };
+    test::ScopedEnvironment all("LC_ALL"), messages("LC_MESSAGES"), lang("LANG");
+    all.unset();
+    messages.unset();
+    for (const auto& c : cases) {
+        lang.set(c.lang);
+        TempSettings::Store("Type", "");
+        QString checked;
+        onModal = [&](QDialog& dialog) {
+            for (auto* button : dialog.findChildren<QRadioButton*>())
+                if (button->isChecked())
+                    checked = button->objectName();
+            return int(QDialog::Accepted);
+        };
+        RegionDialog dialog;
+        const UserSettings settings = LoadSettings([&] {
+            RunModal(dialog);
+            return dialog.choice();
+        });
+        EXPECT_EQ(checked, c.checked) << c.lang;
+        EXPECT_EQ(TempSettings::Stored("Type"), c.type) << c.lang;
+        EXPECT_EQ(settings.radioType, c.type) << c.lang;
+    }
 }
 
 TEST_F(FirstRun, MissingUnitFlagAsksAgainAndReplacesTheStoredType)

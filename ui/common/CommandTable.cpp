@@ -21,7 +21,7 @@ QAction* CommandTable::add(const Command& command)
     if (command.popupName)
         action->setProperty("popupName", QString::fromLatin1(command.popupName));
     if (command.button) {
-        action->setToolTip(QString::fromLatin1(command.button->tip));
+        action->setToolTip(command.button->tip);
         action->setIcon(command.button->icon);
         action->setIconVisibleInMenu(false);
     }
@@ -78,8 +78,8 @@ std::vector<QToolButton*> CommandTable::makeToolButtons(QWidget& parent, int y, 
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        button->setAccessibleName(QString::fromLatin1(place.tip));
-        button->setAccessibleDescription(QString::fromLatin1(place.description));
+        button->setAccessibleName(place.tip);
+        button->setAccessibleDescription(place.description);
         buttons.push_back(button);
     }
     return buttons;

@@ -40,10 +40,10 @@ struct CommandState {
 
 // A tool button of the window's button row.
 struct ToolButtonPlace {
-    const char* name;         // "SpeedButton4"
-    int x;                    // its left edge in the row
-    const char* tip;          // the tooltip, and the name a screen reader announces
-    const char* description;  // what the button does, for a screen reader
+    const char* name;     // "SpeedButton4"
+    int x;                // its left edge in the row
+    QString tip;          // the tooltip, and the name a screen reader announces
+    QString description;  // what the button does, for a screen reader
     QIcon icon;
 };
 

@@ -16,7 +16,6 @@ namespace larkspur {
 namespace {
 
 const QString kCaption = QStringLiteral("LARKSPUR");
-const QString kChannelFileFilter = QStringLiteral("LARKSPUR Files(*.lkp)");
 
 QWidget* DialogParent() { return QApplication::activeWindow(); }
 
@@ -77,17 +76,25 @@ struct FileType {
     bool confirmOverwrite;
 };
 
-const FileType kChannelFile{kChannelFileFilter, QStringLiteral("lkp"), false};
+QString Translated(const char* text) { return QCoreApplication::translate("larkspur::Prompts", text); }
+
+FileType ChannelFileType()
+{
+    return {Translated(QT_TRANSLATE_NOOP("larkspur::Prompts", "LARKSPUR Files(*.lkp)")),
+            QStringLiteral("lkp"), false};
+}
 
 FileType TypeOf(OtherFile kind)
 {
     if (kind == OtherFile::Pdf)
-        return {QStringLiteral("PDF files (*.pdf)"), QStringLiteral("pdf"), true};
-    return {QStringLiteral("Channel lists (*.csv)"), QStringLiteral("csv"), true};
+        return {Translated(QT_TRANSLATE_NOOP("larkspur::Prompts", "PDF files (*.pdf)")),
+                QStringLiteral("pdf"), true};
+    return {Translated(QT_TRANSLATE_NOOP("larkspur::Prompts", "Channel lists (*.csv)")),
+            QStringLiteral("csv"), true};
 }
 
 std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& folder,
-                                   const QString& shownName, const FileType& type = kChannelFile)
+                                   const QString& shownName, const FileType& type = ChannelFileType())
 {
     QFileDialog dialog(DialogParent(), kCaption, folder, type.filter);
     // Qt's own dialog, not the desktop's: its size and view can be set, and it is drawn in the

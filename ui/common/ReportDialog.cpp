@@ -15,18 +15,23 @@ namespace {
 
 struct UseTexts {
     const char* listLabel;
-    const char* listName;   // the list box's accessible name
-    const char* noLines;    // shown in the box when there are no lines
-    bool confirms;          // OK and Cancel; else Close alone
+    const char* listName;  // the list box's accessible name
+    const char* noLines;   // shown in the box when there are no lines
+    bool confirms;         // OK and Cancel; else Close alone
 };
 
 UseTexts TextsOf(ReportUse use)
 {
     switch (use) {
-    case ReportUse::ShowDifferences: return {"&Differences:", "Differences", "No differences.", false};
+    case ReportUse::ShowDifferences:
+        return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Differences:"),
+                QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Differences"),
+                QT_TRANSLATE_NOOP("larkspur::ReportDialog", "No differences."), false};
     case ReportUse::ConfirmImport: break;
     }
-    return {"&Refused rows and warnings:", "Refused rows and warnings", "(none)", true};
+    return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Refused rows and warnings:"),
+            QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Refused rows and warnings"),
+            QT_TRANSLATE_NOOP("larkspur::ReportDialog", "(none)"), true};
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
     summaryLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(summaryLabel_);
 
-    auto* listLabel = new QLabel(QString::fromLatin1(texts.listLabel), this);
+    auto* listLabel = new QLabel(tr(texts.listLabel), this);
     listLabel->setObjectName(QStringLiteral("reportLabel"));
     layout->addWidget(listLabel);
     reportBox_ = new QPlainTextEdit(this);
@@ -56,8 +61,8 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
     reportBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     reportBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     reportBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportBox_->setPlainText(lines.isEmpty() ? QString::fromLatin1(texts.noLines) : lines.join(QLatin1Char('\n')));
-    reportBox_->setAccessibleName(QString::fromLatin1(texts.listName));
+    reportBox_->setPlainText(lines.isEmpty() ? tr(texts.noLines) : lines.join(QLatin1Char('\n')));
+    reportBox_->setAccessibleName(tr(texts.listName));
     reportBox_->setTabChangesFocus(true);
     listLabel->setBuddy(reportBox_);
     layout->addWidget(reportBox_, 1);
@@ -65,24 +70,24 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
     auto* buttons = new QDialogButtonBox(
         texts.confirms ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("reportButtons"));
-    copyButton_ = buttons->addButton(QStringLiteral("Co&py All"), QDialogButtonBox::ActionRole);
+    copyButton_ = buttons->addButton(tr("Co&py All"), QDialogButtonBox::ActionRole);
     copyButton_->setObjectName(QStringLiteral("copyButton"));
-    copyButton_->setAccessibleName(QStringLiteral("Copy all lines"));
+    copyButton_->setAccessibleName(tr("Copy all lines"));
     if (texts.confirms) {
         QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
         ok->setObjectName(QStringLiteral("okButton"));
-        ok->setAccessibleName(QStringLiteral("OK"));
+        ok->setAccessibleName(tr("OK"));
         ok->setDefault(true);
         QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("cancelButton"));
-        cancel->setAccessibleName(QStringLiteral("Cancel"));
+        cancel->setAccessibleName(tr("Cancel"));
     } else {
         QPushButton* close = buttons->button(QDialogButtonBox::Close);
         close->setObjectName(QStringLiteral("closeButton"));
-        close->setAccessibleName(QStringLiteral("Close"));
+        close->setAccessibleName(tr("Close"));
         close->setDefault(true);
     }
-    summaryLabel_->setAccessibleName(QStringLiteral("Summary"));
+    summaryLabel_->setAccessibleName(tr("Summary"));
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -15,7 +15,7 @@ namespace larkspur {
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About LARKSPUR"));
+    setWindowTitle(tr("About LARKSPUR"));
     setFont(SerifFont(12));
 
     panel_ = new QFrame(this);
@@ -37,12 +37,11 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, FixedDialogFlags())
         l->adjustSize();
         return l;
     };
-    productNameLabel_ = label("ProductName", QStringLiteral("Chanwright for the RQ-880(X)/D880"), 65, 16);
-    versionLabel_ =
-        label("Version", QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion), 65, 40);
+    productNameLabel_ = label("ProductName", ProductName(), 65, 16);
+    versionLabel_ = label("Version", tr("Version %1").arg(QString::fromLatin1(kProgramVersion)), 65, 40);
     noticeLabel_ = label("Notice", MakerNotice(), 52, 80);
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OKButton"));
     okButton_->setGeometry(139, 131, 75, 25);
     okButton_->setDefault(true);

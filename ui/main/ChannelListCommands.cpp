@@ -11,6 +11,7 @@
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/main/FileCommands.h"
 #include "ui/common/Prompts.h"
+#include "link/text/ModelText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,14 +34,15 @@ QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
             replaced.insert(channel.channel);
     const int refused = import.refusedRows;
     const int warnings = import.warnings;
-    QString text = QStringLiteral("%1 channel(s) can be imported, %2 of them in place of channels in use.\n"
-                                  "%3 row(s) refused, %4 warning(s).\n")
-                       .arg(import.channels.size())
-                       .arg(replaced.size())
-                       .arg(refused)
-                       .arg(warnings);
-    text += import.channels.empty() ? QStringLiteral("Nothing can be imported.")
-                                    : QStringLiteral("Import the channels into the document?");
+    QString text =
+        ChannelListCommands::tr("%1 channel(s) can be imported, %2 of them in place of channels in use.\n"
+                                "%3 row(s) refused, %4 warning(s).\n")
+            .arg(import.channels.size())
+            .arg(replaced.size())
+            .arg(refused)
+            .arg(warnings);
+    text += import.channels.empty() ? ChannelListCommands::tr("Nothing can be imported.")
+                                    : ChannelListCommands::tr("Import the channels into the document?");
     return text;
 }
 
@@ -79,14 +81,14 @@ bool ChannelListCommands::importFile(const QString& fileName)
     if (QFileInfo(fileName).isFile())
         in.open(LocalPath(fileName), std::ios::binary);
     if (!in.is_open()) {
-        CurrentPrompts().error(QString::fromLatin1(kFileOpenError));
+        CurrentPrompts().error(ModelText(kFileOpenError));
         return false;
     }
     const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
     files_.setFolder(RememberFolder(fileName));
     if (!import.fileError.empty()) {
-        CurrentPrompts().error(QStringLiteral("The channel list cannot be read: %1.")
-                                   .arg(QString::fromStdString(import.fileError)));
+        CurrentPrompts().error(
+            tr("The channel list cannot be read: %1.").arg(QString::fromStdString(import.fileError)));
         return false;
     }
     return confirmAndApply(import, ImportCsvStep());
@@ -115,8 +117,8 @@ bool ChannelListCommands::importText(const QString& text, int first)
     std::istringstream in(ChannelListTextAsCsv(text.toUtf8().toStdString()));
     ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc_, selectedMenuBank_()));
     if (!import.fileError.empty()) {
-        CurrentPrompts().error(QStringLiteral("The channel list cannot be read: %1.")
-                                   .arg(QString::fromStdString(import.fileError)));
+        CurrentPrompts().error(
+            tr("The channel list cannot be read: %1.").arg(QString::fromStdString(import.fileError)));
         return false;
     }
     PlaceImportFrom(import, first);
@@ -156,7 +158,7 @@ bool ChannelListCommands::exportPdf()
     if (!chosen)
         return false;
     if (const std::string reason = WritePrintPdf(doc_, LocalPath(*chosen)); !reason.empty()) {
-        CurrentPrompts().error(QStringLiteral("The PDF file could not be written.\n\n") +
+        CurrentPrompts().error(tr("The PDF file could not be written.\n\n") +
                                QFile::decodeName(QByteArray::fromStdString(reason)));
         return false;
     }

@@ -3,6 +3,7 @@
 // document as one edit after showing what was refused or changed, Export CSV writes the whole
 // document's channels as a list, Export PDF writes the print-out's pages into a file (the same pages
 // a printer gets). Every dialog and message goes through the prompts.
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,8 @@ QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
 QStringList ImportReportLines(const ChannelCsvImport& import);
 
 class ChannelListCommands {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::ChannelListCommands)
+
 public:
     // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor); an
     // import is an edit of `session`.

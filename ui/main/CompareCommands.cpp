@@ -42,11 +42,10 @@ bool CompareCommands::compareWithFile()
     }
     const QStringList lines = DifferenceTexts(CompareDocuments(doc_, other), doc_.Market());
     const QString summary =
-        lines.isEmpty()
-            ? QStringLiteral("The document and \"%1\" hold the same.").arg(*chosen)
-            : QStringLiteral("%1 difference(s) between the document and \"%2\", each from the document's "
+        lines.isEmpty() ? tr("The document and \"%1\" hold the same.").arg(*chosen)
+                        : tr("%1 difference(s) between the document and \"%2\", each from the document's "
                              "value to the file's:")
-                  .arg(QString::number(lines.size()), *chosen);
+                              .arg(QString::number(lines.size()), *chosen);
     CurrentPrompts().showDifferences(summary, lines);
     return true;
 }

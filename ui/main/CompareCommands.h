@@ -2,6 +2,7 @@
 // Showing how the document differs from another one: File > Compare With File… opens a channel file
 // beside the document (never into it) and lists every difference, from the document's values to the
 // file's, in a report that can be read and copied.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <string_view>
@@ -18,6 +19,8 @@ struct DocumentDifference;
 QStringList DifferenceTexts(const std::vector<DocumentDifference>& differences, std::string_view marketCode);
 
 class CompareCommands {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::CompareCommands)
+
 public:
     CompareCommands(const Document& doc, FileCommands& files);
 

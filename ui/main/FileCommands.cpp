@@ -24,7 +24,8 @@ bool Reported(const FileResult& result)
 
 QString NoChannelDataQuestion(const FileResult& refused)
 {
-    return QFile::decodeName(QByteArray::fromStdString(refused.reason)) + QStringLiteral(" Open it anyway?");
+    return QFile::decodeName(QByteArray::fromStdString(refused.reason)) +
+           FileCommands::tr(" Open it anyway?");
 }
 
 FileCommands::FileCommands(DocumentSession& session) : session_(session), doc_(session.document()) {}

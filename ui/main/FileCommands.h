@@ -5,13 +5,17 @@
 // session, whose notification redraws the window. Each file opened or saved goes first in the
 // recent files of the settings.
 #include "model/session/DocumentSession.h"
+#include "link/text/ModelText.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 namespace larkspur {
 
 class FileCommands {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::FileCommands)
+
 public:
     explicit FileCommands(DocumentSession& session);
 
@@ -53,12 +57,12 @@ private:
 };
 
 // The message of every file that cannot be opened, created or has the wrong extension.
-inline QString FileOpenError() { return QString::fromLatin1(kFileOpenError); }
+inline QString FileOpenError() { return ModelText(kFileOpenError); }
 // The question before a file without channel data is opened: its reason and "Open it anyway?".
 QString NoChannelDataQuestion(const FileResult& refused);
 inline QString SavePromptText()
 {
-    return QStringLiteral("Data is changed.\nDo you want to save the changes?");
+    return FileCommands::tr("Data is changed.\nDo you want to save the changes?");
 }
 
 }  // namespace larkspur

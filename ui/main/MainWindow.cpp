@@ -53,7 +53,10 @@ constexpr int kClientHeight = 399;
 constexpr int kStatusBarHeight = 19;
 
 // The status bar panels as a screen reader names them; the panel's text is its description.
-constexpr const char* kPanelNames[] = {"Offset", "Shift and reverse", "Tone", "Status"};
+constexpr const char* kPanelNames[] = {QT_TRANSLATE_NOOP("larkspur::MainWindow", "Offset"),
+                                       QT_TRANSLATE_NOOP("larkspur::MainWindow", "Shift and reverse"),
+                                       QT_TRANSLATE_NOOP("larkspur::MainWindow", "Tone"),
+                                       QT_TRANSLATE_NOOP("larkspur::MainWindow", "Status")};
 
 // The client area keeps its controls in their designed places as the window grows.
 AnchoredLayout& ClientLayout(QWidget* client) { return *dynamic_cast<AnchoredLayout*>(client->layout()); }
@@ -62,7 +65,7 @@ AnchoredLayout& ClientLayout(QWidget* client) { return *dynamic_cast<AnchoredLay
 void showPanelText(QLabel& panel, const QString& text)
 {
     panel.setText(text);
-    panel.setAccessibleDescription(text.isEmpty() ? QStringLiteral("empty") : text);
+    panel.setAccessibleDescription(text.isEmpty() ? MainWindow::tr("empty") : text);
 }
 
 }  // namespace
@@ -184,7 +187,7 @@ void MainWindow::buildPages(QWidget* client)
     pages_->setObjectName(QStringLiteral("PageControl1"));
     ClientLayout(client).add(pages_, QRect(0, 32, 509, 325), Anchor::GrowBoth);
     pages_->setFocusPolicy(Qt::StrongFocus);
-    pages_->setAccessibleName(QStringLiteral("Pages"));
+    pages_->setAccessibleName(tr("Pages"));
 
     memoryPage_ = new QWidget;
     memoryPage_->setObjectName(QStringLiteral("Memory"));
@@ -193,10 +196,10 @@ void MainWindow::buildPages(QWidget* client)
     channelGrid_ = new ChannelGrid(documentSignals_, memoryPage_);
     channelGrid_->setObjectName(QStringLiteral("StringGrid1"));
     memoryLayout->addWidget(channelGrid_);
-    pages_->addTab(memoryPage_, QStringLiteral("Memory"));
+    pages_->addTab(memoryPage_, tr("Memory"));
 
     menuPage_ = new MenuPage(documentSignals_);
-    pages_->addTab(menuPage_, QStringLiteral("Menu"));
+    pages_->addTab(menuPage_, tr("Menu"));
     pages_->setCurrentWidget(memoryPage_);
 
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::pageChanged);
@@ -222,7 +225,7 @@ void MainWindow::buildPages(QWidget* client)
 
 void MainWindow::buildCommentLine(QWidget* client)
 {
-    auto* label = new QLabel(QStringLiteral("Comment"), client);
+    auto* label = new QLabel(tr("Comment"), client);
     label->setObjectName(QStringLiteral("Label1"));
     ClientLayout(client).add(label, QRect(QPoint(5, 362), label->sizeHint()), Anchor::FollowBottom);
     commentEdit_ = new CommentEdit(client);
@@ -252,7 +255,7 @@ void MainWindow::buildStatusBar()
             panel->setFixedWidth(widths[i]);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(i == 1 ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
-        panel->setAccessibleName(QString::fromLatin1(kPanelNames[i]));
+        panel->setAccessibleName(tr(kPanelNames[i]));
         bar->addWidget(panel, last ? 1 : 0);
         panels_[i] = panel;
     }

@@ -10,6 +10,7 @@
 #include "ui/main/ChannelListCommands.h"
 #include "ui/main/CompareCommands.h"
 #include "ui/main/FileCommands.h"
+#include "ui/main/LanguageDialog.h"
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
 #include "ui/main/RecentFilesMenu.h"
@@ -32,16 +33,17 @@ void MainWindow::declareCommands()
     commands_ = new CommandTable(*this, [this] { showTransferResult(QString()); });
     CommandTable& table = *commands_;
     using A = Availability;
-    const auto button = [](const char* name, int x, const char* tip, ToolGlyph glyph, const char* description) {
+    const auto button = [](const char* name, int x, const QString& tip, ToolGlyph glyph,
+                           const QString& description) {
         return ToolButtonPlace{name, x, tip, description, ToolIcon(glyph)};
     };
 
     table.add({"New1", tr("&New"), {Ctrl(Qt::Key_N)}, [this] { newDocument(); }, A::Always, nullptr,
-               button("SpeedButton7", 4, "New", ToolGlyph::New, "Start a new channel file")});
+               button("SpeedButton7", 4, tr("New"), ToolGlyph::New, tr("Start a new channel file"))});
     table.add({"Open1", tr("&Open..."), {Ctrl(Qt::Key_O)}, [this] { open(); }, A::Always, nullptr,
-               button("SpeedButton6", 29, "Open", ToolGlyph::Open, "Open a channel file")});
+               button("SpeedButton6", 29, tr("Open"), ToolGlyph::Open, tr("Open a channel file"))});
     table.add({"Save1", tr("&Save"), {Ctrl(Qt::Key_S)}, [this] { fileCommands_->save(); }, A::Always, nullptr,
-               button("SpeedButton8", 54, "Save", ToolGlyph::Save, "Save the channel file")});
+               button("SpeedButton8", 54, tr("Save"), ToolGlyph::Save, tr("Save the channel file"))});
     table.add({"Save2", tr("Save &As..."), {}, [this] { fileCommands_->saveAs(); }});
     table.add({"CompareFile1", tr("Compare &With File\u2026"), {}, [this] { compareCommands_->compareWithFile(); }});
     table.add({"RadioBackups1", tr("Radio &Backups..."), {}, [this] { showBackups(); }});
@@ -49,16 +51,18 @@ void MainWindow::declareCommands()
     table.add({"ExportCsv1", tr("&Export CSV..."), {}, [this] { channelLists_->exportList(); }});
     table.add({"ExportPdf1", tr("Export P&DF..."), {}, [this] { channelLists_->exportPdf(); }});
     table.add({"Print1", tr("&Print..."), {}, [this] { print(); }, A::Always, nullptr,
-               button("SpeedButton9", 92, "Print", ToolGlyph::Print, "Print the channels and menus")});
+               button("SpeedButton9", 92, tr("Print"), ToolGlyph::Print, tr("Print the channels and menus"))});
     table.add({"Exit1", tr("E&xit"), {}, [this] { close(); }});
 
     // The Read and Write buttons are Read All and Write All.
     table.add({"ReadAll1", tr("&All"), {}, [this] { readFromRadio(TransferMode::All); }, A::Always, nullptr,
-               button("SpeedButton4", 132, "Read", ToolGlyph::Read, "Read all channels and menus from the radio")});
+               button("SpeedButton4", 132, tr("Read"), ToolGlyph::Read,
+                      tr("Read all channels and menus from the radio"))});
     table.add({"ReadMemory1", tr("&Memory"), {}, [this] { readFromRadio(TransferMode::Memory); }});
     table.add({"ReadMenu1", tr("M&enu"), {}, [this] { readFromRadio(TransferMode::Menu); }});
     table.add({"WriteAll1", tr("&All"), {}, [this] { writeToRadio(TransferMode::All); }, A::Always, nullptr,
-               button("SpeedButton5", 157, "Write", ToolGlyph::Write, "Write all channels and menus to the radio")});
+               button("SpeedButton5", 157, tr("Write"), ToolGlyph::Write,
+                      tr("Write all channels and menus to the radio"))});
     table.add({"WriteMemory1", tr("&Memory"), {}, [this] { writeToRadio(TransferMode::Memory); }});
     table.add({"WriteMenu1", tr("M&enu"), {}, [this] { writeToRadio(TransferMode::Menu); }});
     table.add({"VerifyAfterWriting1", tr("&Verify After Writing"), {},
@@ -76,17 +80,19 @@ void MainWindow::declareCommands()
     table.add({"Redo1", tr("&Redo"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), Ctrl(Qt::Key_Y)},
                [this] { editCommands_->redo(); }, A::Redo});
     table.add({"Cut1", tr("Cu&t"), {Ctrl(Qt::Key_X)}, [this] { editCommands_->cut(); }, A::MemoryPage, "Cut2",
-               button("SpeedButton2", 196, "Cut", ToolGlyph::Cut, "Cut the current channel")});
+               button("SpeedButton2", 196, tr("Cut"), ToolGlyph::Cut, tr("Cut the current channel"))});
     table.add({"Copy1", tr("&Copy"), {Ctrl(Qt::Key_C)}, [this] { editCommands_->copy(); }, A::MemoryPage, "Copy2",
-               button("SpeedButton1", 221, "Copy", ToolGlyph::Copy, "Copy the current channel")});
+               button("SpeedButton1", 221, tr("Copy"), ToolGlyph::Copy, tr("Copy the current channel"))});
     table.add({"Paste1", tr("&Paste"), {Ctrl(Qt::Key_V)}, [this] { editCommands_->paste(); }, A::Paste, "Paste2",
-               button("SpeedButton3", 246, "Paste", ToolGlyph::Paste, "Paste into the current channel")});
+               button("SpeedButton3", 246, tr("Paste"), ToolGlyph::Paste, tr("Paste into the current channel"))});
     table.add({"Delete1", tr("&Delete"), {Ctrl(Qt::Key_Delete)}, [this] { editCommands_->remove(); }, A::MemoryPage,
                "Delete2"});
     table.add({"MemorySort1", tr("Memory channel &Sort..."), {}, [this] { editCommands_->sort(); }, A::MemoryPage});
 
     declareChannelRunCommands();
 
+    table.add({"SwitchLanguage1", tr("Switch Application &Language..."), {},
+               [this] { LanguageDialog(this).switchLanguage(); }});
     table.add({"About1", tr("&About..."), {}, [this] { showAbout(); }});
 }
 
@@ -149,7 +155,7 @@ void MainWindow::buildMenus()
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    table.fill(*help, {"About1"});
+    table.fill(*help, {"SwitchLanguage1", "-", "About1"});
 
     // The grid's pop-up menu: the channel commands, without their shortcuts.
     gridPopupMenu_ = new QMenu(this);

@@ -39,9 +39,9 @@ PortMenu::PortMenu(QMenu& portSelect, QMenu& portSpeed, PortCheck check, DeviceD
         ports_[static_cast<std::size_t>(port - 1)] = item;
     }
     portSelect.addSeparator();
-    assignItem_ = portSelect.addAction(QStringLiteral("&Assign Device\u2026"));
+    assignItem_ = portSelect.addAction(tr("&Assign Device\u2026"));
     assignItem_->setObjectName(QStringLiteral("AssignDevice1"));
-    assignItem_->setStatusTip(QStringLiteral("Choose the serial device a COM port stands for"));
+    assignItem_->setStatusTip(tr("Choose the serial device a COM port stands for"));
     connect(assignItem_, &QAction::triggered, this, &PortMenu::assignDevice);
     for (int speed = 1; speed <= kSpeedCount; ++speed) {
         QAction* item = portSpeed.addAction(QLatin1Char('&') + larkspur::SpeedName(speed));

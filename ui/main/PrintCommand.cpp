@@ -20,9 +20,9 @@ void PrintCommand::print()
     if (!access_.hasPrinter || !access_.hasPrinter()) {
         // The first paragraph is the radio program's own message; the second shows the way out that
         // needs no printer set up: the same pages as a PDF file.
-        CurrentPrompts().warn(QStringLiteral("There is no default printer.\n\n"
-                                             "To print without a printer set up here, choose File > "
-                                             "Export PDF... and print or send the PDF file it writes."));
+        CurrentPrompts().warn(tr("There is no default printer.\n\n"
+                                 "To print without a printer set up here, choose File > "
+                                 "Export PDF... and print or send the PDF file it writes."));
         return;
     }
     // At the printer's own resolution, as the PDF of larkspur-cli: the renderer's margin and font gap
@@ -35,7 +35,7 @@ void PrintCommand::print()
     printer.setDocName(QString::fromLatin1(kPrintJobTitle));
     // A job the printer refuses to start is not passed over in silence.
     if (!RenderPrintPages(doc_, printer))
-        CurrentPrompts().error(QStringLiteral("The print job could not be started."));
+        CurrentPrompts().error(tr("The print job could not be started."));
 }
 
 }  // namespace larkspur

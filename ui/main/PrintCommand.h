@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPrinter;
+#include <QCoreApplication>
 
 namespace larkspur {
 
@@ -14,6 +15,8 @@ class Document;
 bool PrinterInstalled();
 
 class PrintCommand {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::PrintCommand)
+
 public:
     struct PrinterAccess {
         std::function<bool()> hasPrinter = PrinterInstalled;

@@ -13,6 +13,7 @@
 #include "ui/main/FileCommands.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
+#include "link/text/ModelText.h"
 
 #include <QDialog>
 #include <QCoreApplication>
@@ -79,14 +80,14 @@ void RadioCommands::write(TransferMode mode)
 {
     // An earlier write's verification says nothing of this one, whether or not it gets to the radio.
     lastVerification_.clear();
-    if (!portUsable(FromUtf8(kPortInvalidMessage)))
+    if (!portUsable(ModelText(kPortInvalidMessage)))
         return;
     // The question says what goes where: the part and the port with its device.
     const TransferWindow::LinkChoice link = writeWindow_.link();
     const QString target = QString::fromStdString(
         WriteTargetLine(mode, link.portName.toStdString(),
                         ResolveStoredPort(link.portName, link.speedName).devicePath.toStdString()));
-    if (CurrentPrompts().askYesNo(FromUtf8(kWriteQuestion) + QLatin1Char('\n') + target) != PromptAnswer::Yes)
+    if (CurrentPrompts().askYesNo(ModelText(kWriteQuestion) + QLatin1Char('\n') + target) != PromptAnswer::Yes)
         return;
     if (LoadBackupBeforeWritingSetting() && !backUpBeforeWriting(mode))
         return;
@@ -132,21 +133,20 @@ void RadioCommands::verifyWrite(TransferMode mode)
 {
     const std::optional<QStringList> differences = radioDifferences(mode);
     if (!differences) {
-        lastVerification_ = QStringLiteral("not verified");
-        CurrentPrompts().warn(QString::fromLatin1(kWriteNotVerified));
+        lastVerification_ = tr("not verified");
+        CurrentPrompts().warn(ModelText(kWriteNotVerified));
         return;
     }
     const QStringList& lines = *differences;
     if (lines.isEmpty()) {
-        lastVerification_ = QStringLiteral("verified");
-        CurrentPrompts().inform(QString::fromLatin1(kRadioHoldsWhatWasWritten));
+        lastVerification_ = tr("verified");
+        CurrentPrompts().inform(ModelText(kRadioHoldsWhatWasWritten));
         return;
     }
-    lastVerification_ = lines.size() == 1 ? QStringLiteral("1 difference")
-                                          : QStringLiteral("%1 differences").arg(lines.size());
+    lastVerification_ = lines.size() == 1 ? tr("1 difference") : tr("%1 differences").arg(lines.size());
     CurrentPrompts().showDifferences(
-        QStringLiteral("The radio does not hold what was written: %1 difference(s), each from the written "
-                       "value to the radio's:")
+        tr("The radio does not hold what was written: %1 difference(s), each from the written "
+           "value to the radio's:")
             .arg(lines.size()),
         lines);
 }
@@ -159,11 +159,11 @@ void RadioCommands::compareWithRadio()
     if (!differences)
         return;
     const QStringList& lines = *differences;
-    const QString summary =
-        lines.isEmpty() ? QStringLiteral("The document and the radio hold the same.")
-                        : QStringLiteral("%1 difference(s) between the document and the radio, each from the "
-                                         "document's value to the radio's:")
-                              .arg(lines.size());
+    const QString summary = lines.isEmpty()
+                                ? tr("The document and the radio hold the same.")
+                                : tr("%1 difference(s) between the document and the radio, each from the "
+                                     "document's value to the radio's:")
+                                      .arg(lines.size());
     CurrentPrompts().showDifferences(summary, lines);
 }
 

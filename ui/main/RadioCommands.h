@@ -5,6 +5,7 @@
 #include "link/serial/PortDiagnosis.h"
 #include "model/radio/TransferMode.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,8 @@ class ReadWindow;
 class WriteWindow;
 
 class RadioCommands {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::RadioCommands)
+
 public:
     // Checks the selected port: nothing when it can be opened, else why not.
     using PortCheck = std::function<std::optional<PortDiagnosis>()>;

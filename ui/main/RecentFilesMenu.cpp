@@ -28,7 +28,7 @@ QString ShortFolder(const QString& file)
 }  // namespace
 
 RecentFilesMenu::RecentFilesMenu(QMenu& fileMenu, std::function<void(const QString&)> open, QObject* parent)
-    : QObject(parent), menu_(fileMenu.addMenu(QStringLiteral("Recent Files"))), open_(std::move(open))
+    : QObject(parent), menu_(fileMenu.addMenu(tr("Recent Files"))), open_(std::move(open))
 {
     menu_->setObjectName(QStringLiteral("RecentFiles1"));
     // Each item names its file and folder; the whole path shows when the pointer rests on it.

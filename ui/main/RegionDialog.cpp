@@ -1,6 +1,8 @@
 #include "ui/main/RegionDialog.h"
 
 #include "ui/common/WindowPlacement.h"
+#include "link/language/LanguageChoice.h"
+#include "model/radiotype/LocaleRegion.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,19 +18,25 @@ RegionDialog::RegionDialog(QWidget* parent) : QDialog(parent, FixedDialogFlags()
         control->setObjectName(QString::fromLatin1(name));
         control->setGeometry(10, y, width, height);
     };
-    americasButton_ = new QRadioButton(QStringLiteral("RQ-880/D880 (The Americas)"), this);
-    europeButton_ = new QRadioButton(QStringLiteral("RQ-880/D880 (Europe)"), this);
-    spainButton_ = new QRadioButton(QStringLiteral("RQ-880/D880 (Spain)"), this);
-    japanButton_ = new QRadioButton(QStringLiteral("RQ-880 (Japan)"), this);
-    unitCheckBox_ = new QCheckBox(QStringLiteral("1200MHz Unit"), this);
+    americasButton_ = new QRadioButton(tr("RQ-880/D880 (The Americas)"), this);
+    europeButton_ = new QRadioButton(tr("RQ-880/D880 (Europe)"), this);
+    spainButton_ = new QRadioButton(tr("RQ-880/D880 (Spain)"), this);
+    japanButton_ = new QRadioButton(tr("RQ-880 (Japan)"), this);
+    unitCheckBox_ = new QCheckBox(tr("1200MHz Unit"), this);
     place(americasButton_, "RadioButton1", 8, 205, 17);
     place(europeButton_, "RadioButton2", 28, 205, 17);
     place(spainButton_, "RadioButton3", 48, 205, 17);
     place(japanButton_, "RadioButton4", 68, 205, 17);
     place(unitCheckBox_, "CheckBox1", 88, 205, 17);
-    americasButton_->setChecked(true);
+    // The market of the desktop's locale comes first: Spain for Spanish in Spain, and so on.
+    switch (RegionForLocale(DesktopLocaleName(ProcessEnvironment()).toStdString())) {
+    case Region::Europe: europeButton_->setChecked(true); break;
+    case Region::Spain: spainButton_->setChecked(true); break;
+    case Region::Japan: japanButton_->setChecked(true); break;
+    case Region::Americas: americasButton_->setChecked(true); break;
+    }
 
-    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_ = new QPushButton(tr("OK"), this);
     okButton_->setObjectName(QStringLiteral("OK"));
     okButton_->setGeometry(85, 109, 60, 20);
     okButton_->setDefault(true);

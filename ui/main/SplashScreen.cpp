@@ -27,7 +27,7 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
 SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags())
 {
     setObjectName(QStringLiteral("WelcomeForm"));
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(tr("Welcome"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -42,8 +42,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QDialog(parent, FixedDialogFlags()
     QFont serif = SerifFont(16);
     serif.setBold(true);
     titleLabel_ = WhiteLabel(this, "Label1", QStringLiteral("LARKSPUR"), QRect(149, 64, 87, 18), serif);
-    productLabel_ = WhiteLabel(this, "Label2", QStringLiteral("Chanwright for the RQ-880(X)/D880"),
-                               QRect(13, 92, 364, 17), serif);
+    productLabel_ = WhiteLabel(this, "Label2", ProductName(), QRect(13, 92, 364, 17), serif);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setPixelSize(12);
     fixed.setStyleHint(QFont::TypeWriter);

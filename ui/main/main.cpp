@@ -3,6 +3,7 @@
 #include "ui/main/CommErrorReport.h"
 #include "ui/main/MainWindow.h"
 #include "ui/common/ProgramFonts.h"
+#include "ui/common/ProgramLanguage.h"
 #include "ui/common/Prompts.h"
 #include "ui/main/RegionDialog.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
         return 0;
     }
     QApplication app(argc, argv);
+    // The desktop's language, or the one picked in Help > Switch Application Language.
+    larkspur::SpeakChosenLanguage();
     // Menus, message boxes and the file and print dialogs in the face of the windows.
     larkspur::UseSerifFaceThroughout();
     larkspur::ReportCommErrorsToUser();

@@ -8,6 +8,7 @@
 #include "ui/common/ProgramFonts.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/WindowPlacement.h"
+#include "link/text/ModelText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace larkspur {
 
@@ -82,7 +84,7 @@ ChannelEditor::ChannelEditor(DocumentSession& session, std::function<int()> sele
                                         [this](const std::string& text) { return ask(text); }})
 {
     setObjectName(QStringLiteral("MemoryForm"));
-    setWindowTitle(QStringLiteral("Memory Channel"));
+    setWindowTitle(tr("Memory Channel"));
     setModal(true);
     setFont(SerifFont(12));
 
@@ -135,7 +137,7 @@ Button* ChannelEditor::addFieldButton(QWidget* parent, EditorField field, int op
 
 void ChannelEditor::buildChannelRow()
 {
-    QLabel* channelNumberLabel = AddLabel(this, "Label12", QStringLiteral("Memory Channel Number"), 14, 8);
+    QLabel* channelNumberLabel = AddLabel(this, "Label12", tr("Memory Channel Number"), 14, 8);
     channelNumberEdit_ =
         addFieldBox(this, EditorField::ChannelNumber, QRect(150, 8, 33, kRowHeight), channelNumberLabel);
 
@@ -147,12 +149,12 @@ void ChannelEditor::buildChannelRow()
     channelUpButton_->setObjectName(QStringLiteral("UpDown1Up"));
     channelUpButton_->setArrowType(Qt::UpArrow);
     channelUpButton_->setGeometry(0, 0, 16, 11);
-    channelUpButton_->setAccessibleName(QStringLiteral("Next channel"));
+    channelUpButton_->setAccessibleName(tr("Next channel"));
     channelDownButton_ = new QToolButton(upDown);
     channelDownButton_->setObjectName(QStringLiteral("UpDown1Down"));
     channelDownButton_->setArrowType(Qt::DownArrow);
     channelDownButton_->setGeometry(0, 11, 16, 10);
-    channelDownButton_->setAccessibleName(QStringLiteral("Previous channel"));
+    channelDownButton_->setAccessibleName(tr("Previous channel"));
     for (QToolButton* button : {channelUpButton_, channelDownButton_})
         button->setFocusPolicy(Qt::NoFocus);  // PgUp and PgDn step from the keyboard
 }
@@ -160,88 +162,89 @@ void ChannelEditor::buildChannelRow()
 void ChannelEditor::buildFrequencyGroup()
 {
     using enum EditorField;
-    auto* group = new QGroupBox(QStringLiteral("Frequency"), this);
+    auto* group = new QGroupBox(tr("Frequency"), this);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(8, 34, 394, 124);
 
-    rxFrequencyLabel_ =
-        AddLabel(group, "Label1", FromWindows1252(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
+    rxFrequencyLabel_ = AddLabel(group, "Label1", ModelText(kRxFrequencyCaption), kFrequencyLabelX, kRxRowY);
     rxFrequencyEdit_ = addFieldBox(group, RxFrequency, QRect(86, kRxRowY, kFrequencyBoxWidth, kRowHeight),
                                    rxFrequencyLabel_);
     rxFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     AddLabel(group, "Label2", QStringLiteral("MHz"), kUnitLabelX, kRxRowY);
-    QLabel* rxModeLabel = AddLabel(group, "Label3", QStringLiteral("Mode"), 197, kRxRowY);
+    QLabel* rxModeLabel = AddLabel(group, "Label3", tr("Mode"), 197, kRxRowY);
     rxModeList_ = addFieldList(group, RxMode, QRect(227, kRxRowY, 59, kRowHeight), rxModeLabel);
-    QLabel* rxStepLabel = AddLabel(group, "Label15", QStringLiteral("Step"), 292, kRxRowY);
+    QLabel* rxStepLabel = AddLabel(group, "Label15", tr("Step"), 292, kRxRowY);
     rxStepList_ = addFieldList(group, RxStep, QRect(318, kRxRowY, 68, kRowHeight), rxStepLabel);
 
-    txFrequencyLabel_ =
-        AddLabel(group, "Label5", FromWindows1252(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
+    txFrequencyLabel_ = AddLabel(group, "Label5", ModelText(kTxFrequencyCaption), kFrequencyLabelX, kTxRowY);
     txFrequencyEdit_ = addFieldBox(group, TxFrequency, QRect(86, kTxRowY, kFrequencyBoxWidth, kRowHeight),
                                    txFrequencyLabel_);
     txFrequencyEdit_->setAccessibleDescription(QStringLiteral("MHz"));
     txUnitLabel_ = AddLabel(group, "Label6", QStringLiteral("MHz"), kUnitLabelX, kTxRowY);
-    txModeLabel_ = AddLabel(group, "Label4", QStringLiteral("Mode"), 197, kTxRowY);
+    txModeLabel_ = AddLabel(group, "Label4", tr("Mode"), 197, kTxRowY);
     txModeList_ = addFieldList(group, TxMode, QRect(227, kTxRowY, 59, kRowHeight), txModeLabel_);
-    txStepLabel_ = AddLabel(group, "Label16", QStringLiteral("Step"), 292, kTxRowY);
+    txStepLabel_ = AddLabel(group, "Label16", tr("Step"), 292, kTxRowY);
     txStepList_ = addFieldList(group, TxStep, QRect(318, kTxRowY, 68, kRowHeight), txStepLabel_);
 
     using enum ShiftChoice;
     const auto shiftButton = [&](ShiftChoice shift, const QString& caption, QRect geometry) {
         return addFieldButton<QRadioButton>(group, Shift, static_cast<int>(shift), caption, geometry);
     };
-    splitButton_ = shiftButton(Split, QStringLiteral("Split"), QRect(14, kShiftRowY, 48, 17));
-    simplexButton_ = shiftButton(Simplex, QStringLiteral("Simplex"), QRect(64, kShiftRowY, 64, 17));
+    splitButton_ = shiftButton(Split, tr("Split"), QRect(14, kShiftRowY, 48, 17));
+    simplexButton_ = shiftButton(Simplex, tr("Simplex"), QRect(64, kShiftRowY, 64, 17));
     plusShiftButton_ = shiftButton(Plus, tr("Plus Shift"), QRect(130, kShiftRowY, 76, 17));
     minusShiftButton_ = shiftButton(Minus, tr("Minus Shift"), QRect(208, kShiftRowY, 80, 17));
     specialShiftButton_ =
-        shiftButton(SpecialMinus, FromWindows1252(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
+        shiftButton(SpecialMinus, ModelText(kShift430Caption), QRect(290, kShiftRowY, 98, 17));
     simplexButton_->setChecked(true);
 
-    QLabel* offsetLabel = AddLabel(group, "Label7", QStringLiteral("Offset"), kFrequencyLabelX, kOffsetRowY);
+    QLabel* offsetLabel = AddLabel(group, "Label7", tr("Offset"), kFrequencyLabelX, kOffsetRowY);
     offsetEdit_ = addFieldBox(group, Offset, QRect(86, kOffsetRowY, 44, kRowHeight), offsetLabel);
     offsetEdit_->setAccessibleDescription(QStringLiteral("kHz"));
     AddLabel(group, "Label8", QStringLiteral("kHz"), 134, kOffsetRowY);
-    reverseBox_ = addFieldButton<QCheckBox>(group, Reverse, 0, QStringLiteral("Reverse"),
-                                            QRect(208, kOffsetRowY + 2, 76, 17));
+    reverseBox_ =
+        addFieldButton<QCheckBox>(group, Reverse, 0, tr("Reverse"), QRect(208, kOffsetRowY + 2, 76, 17));
 }
 
 void ChannelEditor::buildToneGroup()
 {
     using enum EditorField;
-    auto* group = new QGroupBox(QStringLiteral("Tone/CTCSS/DCS"), this);
+    auto* group = new QGroupBox(tr("Tone/CTCSS/DCS"), this);
     group->setObjectName(QStringLiteral("GroupBox2"));
     group->setGeometry(8, 164, 238, 96);
 
     const auto toneBox = [&](ToneKind kind, const QString& caption, int y) {
         return addFieldButton<QCheckBox>(group, Tone, static_cast<int>(kind), caption, QRect(10, y, 60, 17));
     };
-    toneBox_ = toneBox(ToneKind::Tone, QStringLiteral("Tone"), 20);
-    QLabel* toneLabel = AddLabel(group, "Label9", QStringLiteral("Tone Frequency"), 72, 18);
+    toneBox_ = toneBox(ToneKind::Tone, tr("Tone"), 20);
+    QLabel* toneLabel = AddLabel(group, "Label9", tr("Tone Frequency"), 72, 18);
     toneList_ = addFieldList(group, ToneFrequency, QRect(164, 18, 66, kRowHeight), toneLabel);
     ctcssBox_ = toneBox(ToneKind::Ctcss, QStringLiteral("CTCSS"), 46);
-    QLabel* ctcssLabel = AddLabel(group, "Label10", QStringLiteral("CTCSS Frequency"), 72, 44);
+    QLabel* ctcssLabel = AddLabel(group, "Label10", tr("CTCSS Frequency"), 72, 44);
     ctcssList_ = addFieldList(group, CtcssFrequency, QRect(164, 44, 66, kRowHeight), ctcssLabel);
     dcsBox_ = toneBox(ToneKind::Dcs, QStringLiteral("DCS"), 72);
-    QLabel* dcsLabel = AddLabel(group, "Label13", QStringLiteral("DCS Code"), 72, 70);
+    QLabel* dcsLabel = AddLabel(group, "Label13", tr("DCS Code"), 72, 70);
     dcsList_ = addFieldList(group, DcsCode, QRect(164, 70, 66, kRowHeight), dcsLabel);
     dcsList_->setMaxVisibleItems(10);
 }
 
 void ChannelEditor::buildOptionGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Option"), this);
+    auto* group = new QGroupBox(tr("Option"), this);
     group->setObjectName(QStringLiteral("GroupBox3"));
     group->setGeometry(252, 164, 150, 96);
 
-    QLabel* groupLabel = AddLabel(group, "Label14", QStringLiteral("Memory Group"), 8, 18);
+    QLabel* groupLabel = AddLabel(group, "Label14", tr("Memory Group"), 8, 18);
     groupList_ =
         addFieldList(group, EditorField::Group, QRect(86, 18, kOptionRight - 86, kRowHeight), groupLabel);
-    // The name box shows all seven characters of the widest name ("WWWWWWW"): its caption takes two
-    // lines beside it, so that the group keeps its place and the dialog its size.
-    QLabel* nameLabel = AddLabel(group, "Label11", QStringLiteral("Memory Name"), 8, 44);
+    // The name box shows all seven characters of the widest name ("WWWWWWW"): its caption takes a line
+    // for each word beside it, so that the group keeps its place and the dialog its size.
+    QLabel* nameLabel = AddLabel(group, "Label11", tr("Memory Name"), 8, 44);
     nameLabel->setWordWrap(true);
-    const int nameLabelWidth = nameLabel->fontMetrics().horizontalAdvance(QStringLiteral("Memory")) + 2;
+    int widestWord = 0;
+    for (const QString& word : nameLabel->text().split(QLatin1Char(' ')))
+        widestWord = std::max(widestWord, nameLabel->fontMetrics().horizontalAdvance(word));
+    const int nameLabelWidth = widestWord + 2;
     const int nameLabelHeight = nameLabel->heightForWidth(nameLabelWidth);
     nameLabel->setGeometry(8, 44 + (kRowHeight - nameLabelHeight) / 2, nameLabelWidth, nameLabelHeight);
     const int nameBoxX = 8 + nameLabelWidth + 4;
@@ -253,8 +256,8 @@ void ChannelEditor::buildOptionGroup()
 
 void ChannelEditor::buildButtons()
 {
-    okButton_ = AddButton<QPushButton>(this, "Button2", QStringLiteral("&OK"), QRect(248, 267, 73, 25));
-    closeButton_ = AddButton<QPushButton>(this, "Button1", QStringLiteral("&Close"), QRect(329, 267, 73, 25));
+    okButton_ = AddButton<QPushButton>(this, "Button2", tr("&OK"), QRect(248, 267, 73, 25));
+    closeButton_ = AddButton<QPushButton>(this, "Button1", tr("&Close"), QRect(329, 267, 73, 25));
     // Enter belongs to the boxes (re-check, offset); it presses a button only when that has the focus.
     for (QPushButton* button : {okButton_, closeButton_}) {
         button->setAutoDefault(false);
@@ -393,13 +396,13 @@ void ChannelEditor::act(const std::function<void()>& action)
 void ChannelEditor::showNotice(const std::string& text)
 {
     render();
-    CurrentPrompts().inform(FromWindows1252(text));
+    CurrentPrompts().inform(ModelText(text));
 }
 
 bool ChannelEditor::ask(const std::string& text)
 {
     render();
-    return CurrentPrompts().askYesNo(FromWindows1252(text)) == PromptAnswer::Yes;
+    return CurrentPrompts().askYesNo(ModelText(text)) == PromptAnswer::Yes;
 }
 
 // Each control is set only where it shows something else than the state, so that drawing never
@@ -463,10 +466,10 @@ void ChannelEditor::renderField(const EditorFieldEntry& fieldEntry, const std::v
 void ChannelEditor::renderArrangement()
 {
     const ControlArrangement& a = model_.State().arrangement;
-    rxFrequencyLabel_->setText(FromWindows1252(a.rxLabelCaption));
+    rxFrequencyLabel_->setText(ModelText(a.rxLabelCaption));
     rxFrequencyLabel_->move(a.rxLabelX, rxFrequencyLabel_->y());
     rxFrequencyLabel_->adjustSize();
-    txFrequencyLabel_->setText(FromWindows1252(a.txLabelCaption));
+    txFrequencyLabel_->setText(ModelText(a.txLabelCaption));
     txFrequencyLabel_->move(a.txLabelX, txFrequencyLabel_->y());
     txFrequencyLabel_->adjustSize();
 
@@ -483,7 +486,7 @@ void ChannelEditor::renderArrangement()
     plusShiftButton_->setVisible(a.Shown(EditorControl::PlusShift));
     minusShiftButton_->setVisible(a.Shown(EditorControl::MinusShift));
     specialShiftButton_->setVisible(a.Shown(EditorControl::SpecialShift));
-    specialShiftButton_->setText(FromWindows1252(a.specialShiftCaption));
+    specialShiftButton_->setText(ModelText(a.specialShiftCaption));
     specialShiftButton_->setEnabled(a.specialShiftEnabled);
     reverseBox_->setVisible(a.Shown(EditorControl::Reverse));
 }

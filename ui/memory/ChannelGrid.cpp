@@ -55,9 +55,8 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
         }
     });
     setObjectName(QStringLiteral("StringGrid1"));
-    setAccessibleName(QStringLiteral("Memory channels"));
-    setAccessibleDescription(
-        QStringLiteral("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
+    setAccessibleName(tr("Memory channels"));
+    setAccessibleDescription(tr("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
     setModel(model_);
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 

@@ -10,10 +10,17 @@ namespace larkspur {
 QString ChannelGridHeading(int column)
 {
     static const std::array<const char*, kChannelGridColumns> headings{
-        "", " ch.", " Group", " Rx (Open) Freq.", " Mode", " Tx (Close) Freq.", " Mode", " Name"};
+        "",
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " ch."),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Group"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Rx (Open) Freq."),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Mode"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Tx (Close) Freq."),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Mode"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Name")};
     if (column < 0 || column >= kChannelGridColumns)
         return QString();
-    return QString::fromLatin1(headings[static_cast<std::size_t>(column)]);
+    return ChannelGridModel::tr(headings[static_cast<std::size_t>(column)]);
 }
 
 ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)

@@ -12,13 +12,12 @@ namespace larkspur {
 SortDialog::SortDialog(DocumentSession& session, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      session_(session), rxFrequencyButton_(new QRadioButton(QStringLiteral("Rx Frequency"), this)),
-      memoryNameButton_(new QRadioButton(QStringLiteral("Memory Name"), this)),
-      sortButton_(new QPushButton(QStringLiteral("&Sort"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("&Cancel"), this))
+      session_(session), rxFrequencyButton_(new QRadioButton(tr("Rx Frequency"), this)),
+      memoryNameButton_(new QRadioButton(tr("Memory Name"), this)),
+      sortButton_(new QPushButton(tr("&Sort"), this)), cancelButton_(new QPushButton(tr("&Cancel"), this))
 {
     setObjectName(QStringLiteral("SortForm"));
-    setWindowTitle(QStringLiteral("Memory Channel Sort"));
+    setWindowTitle(tr("Memory Channel Sort"));
     setModal(true);
     QFont formFont = font();
     UseSerifFace(formFont);

@@ -13,6 +13,7 @@
 #include "ui/common/DocumentTextBox.h"
 #include "ui/common/Prompts.h"
 #include "ui/common/ProgramFonts.h"
+#include "link/text/ModelText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -67,10 +68,10 @@ void MenuPage::buildControls()
     auto* area = new AnchoredLayout(this, kDesignedPageSize);
     area->add(rowList_, QRect(7, 62, 488, 229), Anchor::GrowBoth);
     rowList_->setUniformItemSizes(true);
-    rowList_->setAccessibleName(QStringLiteral("Menu settings"));
+    rowList_->setAccessibleName(tr("Menu settings"));
     connect(rowList_, &QListWidget::currentRowChanged, this, [this] { presentRow(); });
 
-    bankGroup_ = new QGroupBox(QStringLiteral("Menu A/B"), this);
+    bankGroup_ = new QGroupBox(tr("Menu A/B"), this);
     bankGroup_->setObjectName(QStringLiteral("RadioGroup1"));
     bankGroup_->setGeometry(395, 18, 100, 36);
     bankButtons_ = new QButtonGroup(this);
@@ -78,7 +79,7 @@ void MenuPage::buildControls()
     for (int bank = 0; bank < 2; ++bank) {
         auto* button = new QRadioButton(QLatin1String(bankNames[bank]), bankGroup_);
         button->setObjectName(QStringLiteral("RadioGroup1%1").arg(QLatin1String(bankNames[bank])));
-        button->setAccessibleName(QStringLiteral("Menu %1").arg(QLatin1String(bankNames[bank])));
+        button->setAccessibleName(tr("Menu %1").arg(QLatin1String(bankNames[bank])));
         button->setGeometry(8 + 46 * bank, 15, 40, 17);
         bankButtons_->addButton(button, bank);
     }
@@ -112,9 +113,9 @@ void MenuPage::buildControls()
     dtmfChannelList_->move(7, 7);
     dtmfChannelList_->setFixedWidth(72);
     dtmfChannelList_->setMaxVisibleItems(kDtmfChannels);
-    dtmfChannelList_->setAccessibleName(QStringLiteral("DTMF memory channel"));
+    dtmfChannelList_->setAccessibleName(tr("DTMF memory channel"));
     for (int channel = 0; channel < kDtmfChannels; ++channel)
-        dtmfChannelList_->addItem(QStringLiteral("%1ch").arg(channel));
+        dtmfChannelList_->addItem(tr("%1ch").arg(channel));
     connect(dtmfChannelList_, &QComboBox::activated, this, [this](int channel) {
         dtmfChannel_ = channel;
         showMenuRow();
@@ -162,10 +163,10 @@ void MenuPage::buildControls()
     idCodeEdit_->setInputMask(QStringLiteral("999;0"));
     connect(idCodeEdit_, &QLineEdit::textEdited, this, [this] { storeMenuEdit(); });
 
-    dtmfNameLabel_ = MakeLabel(QStringLiteral("Name"), "Label2", 155, 10, dtmfNameEdit_, this);
-    dtmfCodeLabel_ = MakeLabel(QStringLiteral("Code"), "Label3", 155, 35, dtmfCodeEdit_, this);
-    idCodeLabel_ = MakeLabel(QStringLiteral("Code"), "Label4", 7, 10, idCodeEdit_, this);
-    callSignLabel_ = MakeLabel(QStringLiteral("Call sign"), "Label5", 7, 10, callSignEdit_, this);
+    dtmfNameLabel_ = MakeLabel(tr("Name"), "Label2", 155, 10, dtmfNameEdit_, this);
+    dtmfCodeLabel_ = MakeLabel(tr("Code"), "Label3", 155, 35, dtmfCodeEdit_, this);
+    idCodeLabel_ = MakeLabel(tr("Code"), "Label4", 7, 10, idCodeEdit_, this);
+    callSignLabel_ = MakeLabel(tr("Call sign"), "Label5", 7, 10, callSignEdit_, this);
 }
 
 void MenuPage::setTabOrder()
@@ -431,6 +432,6 @@ void MenuPage::storeValue(int row, const MenuAddress& at, const std::string& tex
     session_.Apply(MenuValueStep(bank_, row, at), [&](Document& doc) { doc.menus.SetMenuValue(bank_, at, text); });
 }
 
-void MenuPage::refuseCharacter() { CurrentPrompts().inform(QString::fromLatin1(kInvalidCharacterNotice)); }
+void MenuPage::refuseCharacter() { CurrentPrompts().inform(ModelText(kInvalidCharacterNotice)); }
 
 }  // namespace larkspur

@@ -41,14 +41,15 @@ QString CurrentDeviceText(int port, const SerialDevice* listed, const DeviceMap&
     }
     switch (map.sourceOf(port)) {
     case DeviceSource::Environment:
-        return QStringLiteral("%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used "
-                              "from the next start.")
+        return AssignDeviceDialog::tr(
+                   "%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used "
+                   "from the next start.")
             .arg(name, device);
     case DeviceSource::Settings:
-        return QStringLiteral("%1 stands for the assigned device %2.").arg(name, device);
+        return AssignDeviceDialog::tr("%1 stands for the assigned device %2.").arg(name, device);
     case DeviceSource::Default: break;
     }
-    return QStringLiteral("%1 stands for its default device, %2.").arg(name, device);
+    return AssignDeviceDialog::tr("%1 stands for its default device, %2.").arg(name, device);
 }
 
 }  // namespace
@@ -59,20 +60,19 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
       findDevices_(findDevices ? std::move(findDevices) : DeviceFinder([] { return FindSerialDevices(); })),
       deviceMap_(deviceMap ? std::move(deviceMap) : DeviceMapSource(UserDeviceMap)),
       portList_(new QComboBox(this)), currentLabel_(new QLabel(this)),
-      devicesLabel_(new QLabel(QStringLiteral("Serial &devices found:"), this)),
-      deviceList_(new QTreeWidget(this)), noteLabel_(new QLabel(this)),
-      assignButton_(new QPushButton(QStringLiteral("&Assign"), this)),
-      defaultButton_(new QPushButton(QStringLiteral("Use &Default"), this)),
-      refreshButton_(new QPushButton(QStringLiteral("&Refresh"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
-      otherButton_(new QPushButton(QStringLiteral("&Other Device\u2026"), this)),
-      otherPathLabel_(new QLabel(QStringLiteral("Device &path:"), this)), otherPathEdit_(new QLineEdit(this))
+      devicesLabel_(new QLabel(tr("Serial &devices found:"), this)), deviceList_(new QTreeWidget(this)),
+      noteLabel_(new QLabel(this)), assignButton_(new QPushButton(tr("&Assign"), this)),
+      defaultButton_(new QPushButton(tr("Use &Default"), this)),
+      refreshButton_(new QPushButton(tr("&Refresh"), this)),
+      cancelButton_(new QPushButton(tr("Cancel"), this)),
+      otherButton_(new QPushButton(tr("&Other Device\u2026"), this)),
+      otherPathLabel_(new QLabel(tr("Device &path:"), this)), otherPathEdit_(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("AssignDeviceDialog"));
-    setWindowTitle(QStringLiteral("Assign Device"));
+    setWindowTitle(tr("Assign Device"));
     setModal(true);
 
-    auto* portLabel = new QLabel(QStringLiteral("&Port:"), this);
+    auto* portLabel = new QLabel(tr("&Port:"), this);
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portList_->setObjectName(QStringLiteral("portList"));
     for (int p = 1; p <= kComPortCount; ++p)
@@ -80,7 +80,7 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
     portList_->setCurrentIndex(port >= 1 && port <= kComPortCount ? port - 1 : 0);
     portLabel->setBuddy(portList_);
     // A list box is read by its current value and a tree by nothing: each gets its label's words.
-    portList_->setAccessibleName(QStringLiteral("Port"));
+    portList_->setAccessibleName(tr("Port"));
     currentLabel_->setObjectName(QStringLiteral("currentDeviceLabel"));
     currentLabel_->setWordWrap(true);
     currentLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -90,30 +90,29 @@ AssignDeviceDialog::AssignDeviceDialog(int port, DeviceFinder findDevices, QWidg
     deviceList_->setRootIsDecorated(false);
     deviceList_->setAllColumnsShowFocus(true);
     deviceList_->setUniformRowHeights(true);
-    deviceList_->setHeaderLabels({QStringLiteral("Device"), QStringLiteral("Stable name"),
-                                  QStringLiteral("Product"), QStringLiteral("Serial number"),
-                                  QStringLiteral("Port")});
+    deviceList_->setHeaderLabels(
+        {tr("Device"), tr("Stable name"), tr("Product"), tr("Serial number"), tr("Port")});
     deviceList_->setAccessibleDescription(
-        QStringLiteral("The chosen device is stored for the port, by its stable name where it has one"));
+        tr("The chosen device is stored for the port, by its stable name where it has one"));
     devicesLabel_->setBuddy(deviceList_);
-    deviceList_->setAccessibleName(QStringLiteral("Serial devices found"));
+    deviceList_->setAccessibleName(tr("Serial devices found"));
     noteLabel_->setObjectName(QStringLiteral("noteLabel"));
     noteLabel_->setWordWrap(true);
 
     assignButton_->setObjectName(QStringLiteral("assignButton"));
     assignButton_->setDefault(true);
     defaultButton_->setObjectName(QStringLiteral("defaultButton"));
-    defaultButton_->setAccessibleDescription(QStringLiteral("The port stands for its default device again"));
+    defaultButton_->setAccessibleDescription(tr("The port stands for its default device again"));
     refreshButton_->setObjectName(QStringLiteral("refreshButton"));
-    refreshButton_->setAccessibleDescription(QStringLiteral("List the serial devices again"));
+    refreshButton_->setAccessibleDescription(tr("List the serial devices again"));
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     otherButton_->setObjectName(QStringLiteral("otherButton"));
-    otherButton_->setAccessibleDescription(QStringLiteral("Type the path of a device the list does not show"));
+    otherButton_->setAccessibleDescription(tr("Type the path of a device the list does not show"));
     otherPathLabel_->setObjectName(QStringLiteral("otherPathLabel"));
     otherPathEdit_->setObjectName(QStringLiteral("otherPathEdit"));
-    otherPathEdit_->setPlaceholderText(QStringLiteral("/dev/rfcomm0, or the link a simulated radio made"));
+    otherPathEdit_->setPlaceholderText(tr("/dev/rfcomm0, or the link a simulated radio made"));
     otherPathLabel_->setBuddy(otherPathEdit_);
-    otherPathEdit_->setAccessibleName(QStringLiteral("Device path"));
+    otherPathEdit_->setAccessibleName(tr("Device path"));
     // Shown when asked for, so the list stays the plain choice.
     otherPathLabel_->hide();
     otherPathEdit_->hide();
@@ -195,10 +194,10 @@ void AssignDeviceDialog::refresh()
 
     const bool found = !devices_.empty();
     deviceList_->setEnabled(found);
-    noteLabel_->setText(found ? QStringLiteral("A device is stored by its stable name where it has one, so "
-                                               "the port keeps its cable in any USB socket.")
-                              : QStringLiteral("No serial devices found. Plug in the radio's cable and "
-                                               "choose Refresh."));
+    noteLabel_->setText(found ? tr("A device is stored by its stable name where it has one, so "
+                                   "the port keeps its cable in any USB socket.")
+                              : tr("No serial devices found. Plug in the radio's cable and "
+                                   "choose Refresh."));
     setAccessibleDescription(noteLabel_->text());
     showPort();
     selectCurrentDevice();
@@ -284,12 +283,12 @@ void AssignDeviceDialog::assignTypedPath()
         otherPathEdit_->selectAll();
     };
     if (path.isEmpty()) {
-        CurrentPrompts().warn(QStringLiteral("Type the path of the device for %1, such as /dev/rfcomm0.").arg(port));
+        CurrentPrompts().warn(tr("Type the path of the device for %1, such as /dev/rfcomm0.").arg(port));
         return retry();
     }
     if (!path.startsWith(QLatin1Char('/'))) {
         CurrentPrompts().warn(
-            QStringLiteral("\"%1\" is not a device path: a device path starts with \"/\", such as /dev/rfcomm0.")
+            tr("\"%1\" is not a device path: a device path starts with \"/\", such as /dev/rfcomm0.")
                 .arg(path));
         return retry();
     }
@@ -299,13 +298,14 @@ void AssignDeviceDialog::assignTypedPath()
     case PortState::Unassigned:
     case PortState::Missing:
     case PortState::NotSerial:
-        CurrentPrompts().warn(QStringLiteral("%1 was not assigned to %2.\n\n%3").arg(path, port, diagnosis.explanation));
+        CurrentPrompts().warn(tr("%1 was not assigned to %2.\n\n%3").arg(path, port, diagnosis.explanation));
         return retry();
     case PortState::PermissionDenied:
     case PortState::InUse:
     case PortState::Failed:
-        if (CurrentPrompts().askYesNo(QStringLiteral("%1\n\nAssign %2 to %3 all the same?")
-                                          .arg(diagnosis.explanation, path, port)) != PromptAnswer::Yes)
+        if (CurrentPrompts().askYesNo(
+                tr("%1\n\nAssign %2 to %3 all the same?").arg(diagnosis.explanation, path, port)) !=
+            PromptAnswer::Yes)
             return retry();
         break;
     }

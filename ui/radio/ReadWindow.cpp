@@ -7,8 +7,7 @@
 namespace larkspur {
 
 ReadWindow::ReadWindow(QWidget* parent)
-    : TransferWindow(QStringLiteral("Read"), QStringLiteral("Reading data from the Radio."),
-                     QStringLiteral("ReadForm"), parent)
+    : TransferWindow(tr("Read"), tr("Reading data from the Radio."), QStringLiteral("ReadForm"), parent)
 {
     auto engine = std::make_unique<ReadEngine>(document(), runner());
     const ReadEngine* reader = engine.get();

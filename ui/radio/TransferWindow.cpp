@@ -48,9 +48,9 @@ TransferWindow::TransferWindow(const QString& caption, const QString& text, cons
     progressBar_->setTextVisible(true);
     progressBar_->setAccessibleName(text);
 
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton_ = new QPushButton(tr("Cancel"), this);
     cancelButton_->setObjectName(QStringLiteral("Button1"));
-    cancelButton_->setAccessibleName(QStringLiteral("Cancel"));
+    cancelButton_->setAccessibleName(tr("Cancel"));
     cancelButton_->setGeometry((kClientWidth - 75) / 2, 66, 75, 25);
     cancelButton_->setDefault(true);
     connect(cancelButton_, &QPushButton::clicked, &runner_, &TransferRunner::cancel);

@@ -10,8 +10,7 @@
 namespace larkspur {
 
 WriteWindow::WriteWindow(QWidget* parent)
-    : TransferWindow(QStringLiteral("Write"), QStringLiteral("Writing data to the Radio."),
-                     QStringLiteral("WriteForm"), parent)
+    : TransferWindow(tr("Write"), tr("Writing data to the Radio."), QStringLiteral("WriteForm"), parent)
 {
     setDirection(TransferDirection::Write);
     auto engine = std::make_unique<WriteEngine>(document(), runner());

@@ -1,0 +1,1174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>
+        <translation>Die %1 Kanäle passen nicht vor die Suchlaufkanäle 290-299: ab Kanal %2 passen %3. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>The %1 channels do not fit in the program-scan channels: from channel %2 on, %3 fit. Nothing was pasted.</source>
+        <translation>Die %1 Kanäle passen nicht in die Suchlaufkanäle: ab Kanal %2 passen %3. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>Channel %1 is a program-scan channel: it takes only a channel with both scan edges in one band. Nothing was pasted.</source>
+        <translation>Kanal %1 ist ein Suchlaufkanal: er nimmt nur einen Kanal mit beiden Suchlaufgrenzen im selben Band. Es wurde nichts eingefügt.</translation>
+    </message>
+    <message>
+        <source>There is no channel to paste.</source>
+        <translation>Es gibt keinen Kanal zum Einfügen.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::AboutBox</name>
+    <message>
+        <source>About LARKSPUR</source>
+        <translation>Über LARKSPUR</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(C) NORVELL  All rights reserved.</source>
+        <translation>(C) NORVELL  Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source>Chanwright for the RQ-880(X)/D880</source>
+        <translation>Chanwright für RQ-880(X)/D880</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::AssignDeviceDialog</name>
+    <message>
+        <source>%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used from the next start.</source>
+        <translation>%1 steht in diesem Lauf für %2 (LARKSPUR_DEVICES); eine Zuweisung gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>%1 stands for the assigned device %2.</source>
+        <translation>%1 steht für das zugewiesene Gerät %2.</translation>
+    </message>
+    <message>
+        <source>%1 stands for its default device, %2.</source>
+        <translation>%1 steht für sein Standardgerät %2.</translation>
+    </message>
+    <message>
+        <source>Serial &amp;devices found:</source>
+        <translation>Gefundene &amp;serielle Geräte:</translation>
+    </message>
+    <message>
+        <source>&amp;Assign</source>
+        <translation>&amp;Zuweisen</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default</source>
+        <translation>Standard&amp;gerät verwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Other Device…</source>
+        <translation>&amp;Anderes Gerät…</translation>
+    </message>
+    <message>
+        <source>Device &amp;path:</source>
+        <translation>Geräte&amp;pfad:</translation>
+    </message>
+    <message>
+        <source>Assign Device</source>
+        <translation>Gerät zuweisen</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Fester Name</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>The chosen device is stored for the port, by its stable name where it has one</source>
+        <translation>Das gewählte Gerät wird für den Port gespeichert, unter seinem festen Namen, wo es einen hat</translation>
+    </message>
+    <message>
+        <source>Serial devices found</source>
+        <translation>Gefundene serielle Geräte</translation>
+    </message>
+    <message>
+        <source>The port stands for its default device again</source>
+        <translation>Der Port steht wieder für sein Standardgerät</translation>
+    </message>
+    <message>
+        <source>List the serial devices again</source>
+        <translation>Serielle Geräte neu auflisten</translation>
+    </message>
+    <message>
+        <source>Type the path of a device the list does not show</source>
+        <translation>Den Pfad eines Geräts eingeben, das die Liste nicht zeigt</translation>
+    </message>
+    <message>
+        <source>/dev/rfcomm0, or the link a simulated radio made</source>
+        <translation>/dev/rfcomm0 oder der Link eines simulierten Funkgeräts</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Gerätepfad</translation>
+    </message>
+    <message>
+        <source>A device is stored by its stable name where it has one, so the port keeps its cable in any USB socket.</source>
+        <translation>Ein Gerät wird unter seinem festen Namen gespeichert, wo es einen hat; so behält der Port sein Kabel in jeder USB-Buchse.</translation>
+    </message>
+    <message>
+        <source>No serial devices found. Plug in the radio's cable and choose Refresh.</source>
+        <translation>Keine seriellen Geräte gefunden. Das Kabel des Funkgeräts einstecken und Aktualisieren wählen.</translation>
+    </message>
+    <message>
+        <source>Type the path of the device for %1, such as /dev/rfcomm0.</source>
+        <translation>Den Pfad des Geräts für %1 eingeben, etwa /dev/rfcomm0.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a device path: a device path starts with "/", such as /dev/rfcomm0.</source>
+        <translation>„%1“ ist kein Gerätepfad: Ein Gerätepfad beginnt mit „/“, etwa /dev/rfcomm0.</translation>
+    </message>
+    <message>
+        <source>%1 was not assigned to %2.
+
+%3</source>
+        <translation>%1 wurde %2 nicht zugewiesen.
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+
+Assign %2 to %3 all the same?</source>
+        <translation>%1
+
+%2 trotzdem %3 zuweisen?</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelEditor</name>
+    <message>
+        <source>Plus Shift</source>
+        <translation>Ablage +</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>Ablage −</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>Speicherkanal</translation>
+    </message>
+    <message>
+        <source>Memory Channel Number</source>
+        <translation>Kanalnummer</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Nächster Kanal</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Vorheriger Kanal</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehr</translation>
+    </message>
+    <message>
+        <source>Tone/CTCSS/DCS</source>
+        <translation>Ton/CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Tone Frequency</source>
+        <translation>Tonfrequenz</translation>
+    </message>
+    <message>
+        <source>CTCSS Frequency</source>
+        <translation>CTCSS-Frequenz</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>DCS-Code</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Memory Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Memory Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelGrid</name>
+    <message>
+        <source>Memory channels</source>
+        <translation>Speicherkanäle</translation>
+    </message>
+    <message>
+        <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
+        <translation>Eingabe bearbeitet den Kanal; die Menütaste oder Umschalt+F10 öffnet seine Befehle</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelGridModel</name>
+    <message>
+        <source> ch.</source>
+        <translation> Kan.</translation>
+    </message>
+    <message>
+        <source> Group</source>
+        <translation> Gruppe</translation>
+    </message>
+    <message>
+        <source> Rx (Open) Freq.</source>
+        <translation> RX-Frequenz (Start)</translation>
+    </message>
+    <message>
+        <source> Mode</source>
+        <translation> Modus</translation>
+    </message>
+    <message>
+        <source> Tx (Close) Freq.</source>
+        <translation> TX-Frequenz (Ende)</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Name</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelListCommands</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>%1 Kanal/Kanäle können importiert werden, %2 davon anstelle belegter Kanäle.
+%3 Zeile(n) abgelehnt, %4 Warnung(en).
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>Es kann nichts importiert werden.</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>Die Kanäle in das Dokument importieren?</translation>
+    </message>
+    <message>
+        <source>The channel list cannot be read: %1.</source>
+        <translation>Die Kanalliste kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.
+
+</source>
+        <translation>Die PDF-Datei konnte nicht geschrieben werden.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::CompareCommands</name>
+    <message>
+        <source>The document and "%1" hold the same.</source>
+        <translation>Das Dokument und „%1“ enthalten dasselbe.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and "%2", each from the document's value to the file's:</source>
+        <translation>%1 Unterschied(e) zwischen dem Dokument und „%2“, jeweils vom Wert des Dokuments zum Wert der Datei:</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::EditCommands</name>
+    <message>
+        <source>Not found.</source>
+        <translation>Nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The program-scan channels 290-299 keep their places.</source>
+        <translation>Die Suchlaufkanäle 290-299 behalten ihre Plätze.</translation>
+    </message>
+    <message>
+        <source>No empty channel follows before channel 290.</source>
+        <translation>Vor Kanal 290 folgt kein leerer Kanal.</translation>
+    </message>
+    <message>
+        <source>Channel 000 cannot move up.</source>
+        <translation>Kanal 000 kann nicht nach oben.</translation>
+    </message>
+    <message>
+        <source>Channel 289 cannot move down.</source>
+        <translation>Kanal 289 kann nicht nach unten.</translation>
+    </message>
+    <message>
+        <source>No channel is selected.</source>
+        <translation>Kein Kanal ist ausgewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::FileCommands</name>
+    <message>
+        <source> Open it anyway?</source>
+        <translation> Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>Data is changed.
+Do you want to save the changes?</source>
+        <translation>Die Daten wurden geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::FindDialog</name>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Find Channel</source>
+        <translation>Kanal suchen</translation>
+    </message>
+    <message>
+        <source>Name or &amp;frequency (MHz):</source>
+        <translation>Name oder &amp;Frequenz (MHz):</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::LanguageDialog</name>
+    <message>
+        <source>Switch Application Language</source>
+        <translation>Sprache der Anwendung wechseln</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>&amp;Language of LARKSPUR:</source>
+        <translation>&amp;Sprache von LARKSPUR:</translation>
+    </message>
+    <message>
+        <source>LARKSPUR speaks the chosen language from its next start on.</source>
+        <translation>LARKSPUR verwendet die gewählte Sprache ab dem nächsten Start.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::MainWindow</name>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 Kanäle ausgewählt</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With File…</source>
+        <translation>Mit Datei &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>CSV &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Alles</translation>
+    </message>
+    <message>
+        <source>&amp;Memory</source>
+        <translation>&amp;Speicher</translation>
+    </message>
+    <message>
+        <source>M&amp;enu</source>
+        <translation>&amp;Menü</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>&amp;Nach dem Schreiben prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With Radio…</source>
+        <translation>Mit Funkgerät &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>&amp;1200MHz Unit</source>
+        <translation>&amp;1200-MHz-Einheit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Memory channel &amp;Sort...</source>
+        <translation>Speicherkanäle sor&amp;tieren...</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language...</source>
+        <translation>&amp;Sprache der Anwendung wechseln...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>Leeren Kanal einfü&amp;gen</translation>
+    </message>
+    <message>
+        <source>Delete &amp;and Move Up</source>
+        <translation>Löschen und &amp;hochrücken</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Funkgerät</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lesen</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Port Select</source>
+        <translation>&amp;Port-Auswahl</translation>
+    </message>
+    <message>
+        <source>Port &amp;Speed</source>
+        <translation>Port-&amp;Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Shift and reverse</source>
+        <translation>Ablagerichtung und Umkehr</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Start a new channel file</source>
+        <translation>Eine neue Kanaldatei beginnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Open a channel file</source>
+        <translation>Eine Kanaldatei öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save the channel file</source>
+        <translation>Die Kanaldatei speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print the channels and menus</source>
+        <translation>Die Kanäle und Menüs drucken</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Read all channels and menus from the radio</source>
+        <translation>Alle Kanäle und Menüs aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Write all channels and menus to the radio</source>
+        <translation>Alle Kanäle und Menüs in das Funkgerät schreiben</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the current channel</source>
+        <translation>Den aktuellen Kanal ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the current channel</source>
+        <translation>Den aktuellen Kanal kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste into the current channel</source>
+        <translation>In den aktuellen Kanal einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::MenuPage</name>
+    <message>
+        <source>Menu settings</source>
+        <translation>Menüeinstellungen</translation>
+    </message>
+    <message>
+        <source>Menu A/B</source>
+        <translation>Menü A/B</translation>
+    </message>
+    <message>
+        <source>Menu %1</source>
+        <translation>Menü %1</translation>
+    </message>
+    <message>
+        <source>DTMF memory channel</source>
+        <translation>DTMF-Speicherkanal</translation>
+    </message>
+    <message>
+        <source>%1ch</source>
+        <translation>%1 Kan.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Call sign</source>
+        <translation>Rufzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ModelText</name>
+    <message>
+        <source>Frequency is rounded.</source>
+        <translation>Die Frequenz wurde gerundet.</translation>
+    </message>
+    <message>
+        <source>Invalid Frequency.
+Please check and try again.</source>
+        <translation>Ungültige Frequenz.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Invalid Reverse Function.
+Please check and try again.</source>
+        <translation>Umkehrfunktion ungültig.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Invalid channel Number.
+Please check and try again.</source>
+        <translation>Ungültige Kanalnummer.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>The contents has been changed.
+Do you want to change?</source>
+        <translation>Der Inhalt wurde geändert.
+Möchten Sie die Änderung übernehmen?</translation>
+    </message>
+    <message>
+        <source>The contents has been changed.
+Do you want to change? </source>
+        <translation>Der Inhalt wurde geändert.
+Möchten Sie die Änderung übernehmen? </translation>
+    </message>
+    <message>
+        <source>Invalid character.
+Please check and try again.</source>
+        <translation>Ungültiges Zeichen.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>RX-Frequenz</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>TX-Frequenz</translation>
+    </message>
+    <message>
+        <source>Open Freq.</source>
+        <translation>Startfrequenz</translation>
+    </message>
+    <message>
+        <source>Close Freq.</source>
+        <translation>Endfrequenz</translation>
+    </message>
+    <message>
+        <source>-7.6MHz Shift</source>
+        <translation>Ablage -7.6MHz</translation>
+    </message>
+    <message>
+        <source>-6MHz Shift</source>
+        <translation>Ablage -6MHz</translation>
+    </message>
+    <message>
+        <source>File Open error.</source>
+        <translation>Fehler beim Öffnen der Datei.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>The radio holds what was written.</source>
+        <translation>Das Funkgerät enthält, was geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The radio could not be read back, so what it holds is not verified.</source>
+        <translation>Das Funkgerät konnte nicht zurückgelesen werden; sein Inhalt ist daher nicht geprüft.</translation>
+    </message>
+    <message>
+        <source>COM port is invalid.
+Please check and try again.</source>
+        <translation>Der COM-Port ist ungültig.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Communication timeout error.</source>
+        <translation>Zeitüberschreitung bei der Kommunikation.</translation>
+    </message>
+    <message>
+        <source>The radio is invalid.
+Please check and try again.</source>
+        <translation>Das Funkgerät ist ungültig.
+Bitte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Do you want to write the data to the radio?</source>
+        <translation>Möchten Sie die Daten in das Funkgerät schreiben?</translation>
+    </message>
+    <message>
+        <source>The write did not start: the radio could not be read into a backup. The radio was not changed.</source>
+        <translation>Das Schreiben hat nicht begonnen: Das Funkgerät konnte nicht in eine Sicherung gelesen werden. Das Funkgerät wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
+        <translation>Das Schreiben hat nicht begonnen: Es konnte keine Sicherung des Funkgeräts angelegt werden. Das Funkgerät wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PortDiagnosis</name>
+    <message>
+        <source>this program</source>
+        <translation>dieses Programm</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source> There is no serial device on this computer.</source>
+        <translation> Auf diesem Computer gibt es kein serielles Gerät.</translation>
+    </message>
+    <message>
+        <source> Serial devices present: %1.</source>
+        <translation> Vorhandene serielle Geräte: %1.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a device of another kind</source>
+        <translation>ein Gerät anderer Art</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2 yet: it was added to the device's group "%3" after this session began. Log out and log in again.</source>
+        <translation>Ihr Konto (%1) darf %2 noch nicht öffnen: Es wurde nach Beginn dieser Sitzung zur Gruppe „%3“ des Geräts hinzugefügt. Ab- und wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2: the device belongs to the group "%3", and your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and log in again.</source>
+        <translation>Ihr Konto (%1) darf %2 nicht öffnen: Das Gerät gehört der Gruppe „%3“, und Ihr Konto ist nicht darin. Fügen Sie es hinzu (sudo usermod -aG %3 %1), dann ab- und wieder anmelden.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2: its permissions (mode %3, owner %4, group "%5") do not allow it.</source>
+        <translation>Ihr Konto (%1) darf %2 nicht öffnen: Die Rechte (Modus %3, Besitzer %4, Gruppe „%5“) erlauben es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 stands for no device.</source>
+        <translation>%1 steht für kein Gerät.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: the radio's cable or its USB adapter may be unplugged.</source>
+        <translation>%1 existiert nicht: Das Kabel des Funkgeräts oder sein USB-Adapter ist vielleicht nicht eingesteckt.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not reach %2: a folder on its path is closed to it.</source>
+        <translation>Ihr Konto (%1) kann %2 nicht erreichen: Ein Ordner auf dem Pfad ist für es gesperrt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial line: it is %2.</source>
+        <translation>%1 ist keine serielle Leitung: Es ist %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there, but no serial hardware answers behind it: the adapter may be unplugged.</source>
+        <translation>%1 ist vorhanden, aber keine serielle Hardware antwortet dahinter: Der Adapter ist vielleicht nicht eingesteckt.</translation>
+    </message>
+    <message>
+        <source>%1 can be opened now.</source>
+        <translation>%1 kann jetzt geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program%2. Close it and try again.</source>
+        <translation>%1 wird von einem anderen Programm benutzt%2. Dieses schließen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>, which cannot be seen from your account</source>
+        <translation>, das von Ihrem Konto aus nicht sichtbar ist</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program and try again.</source>
+        <translation>%1 wird von %2 benutzt. Dieses Programm schließen und erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PortMenu</name>
+    <message>
+        <source>&amp;Assign Device…</source>
+        <translation>Gerät &amp;zuweisen…</translation>
+    </message>
+    <message>
+        <source>Choose the serial device a COM port stands for</source>
+        <translation>Das serielle Gerät wählen, für das ein COM-Port steht</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PrintCommand</name>
+    <message>
+        <source>There is no default printer.
+
+To print without a printer set up here, choose File &gt; Export PDF... and print or send the PDF file it writes.</source>
+        <translation>Es gibt keinen Standarddrucker.
+
+Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... wählen und die erzeugte PDF-Datei drucken oder versenden.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started.</source>
+        <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::Prompts</name>
+    <message>
+        <source>LARKSPUR Files(*.lkp)</source>
+        <translation>LARKSPUR-Dateien(*.lkp)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Kanallisten (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RadioCommands</name>
+    <message>
+        <source>not verified</source>
+        <translation>nicht geprüft</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 Unterschied</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 Unterschiede</translation>
+    </message>
+    <message>
+        <source>The radio does not hold what was written: %1 difference(s), each from the written value to the radio's:</source>
+        <translation>Das Funkgerät enthält nicht, was geschrieben wurde: %1 Unterschied(e), jeweils vom geschriebenen Wert zum Wert im Funkgerät:</translation>
+    </message>
+    <message>
+        <source>The document and the radio hold the same.</source>
+        <translation>Das Dokument und das Funkgerät enthalten dasselbe.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
+        <translation>%1 Unterschied(e) zwischen dem Dokument und dem Funkgerät, jeweils vom Wert des Dokuments zum Wert im Funkgerät:</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ReadWindow</name>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Reading data from the Radio.</source>
+        <translation>Daten werden aus dem Funkgerät gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RecentFilesMenu</name>
+    <message>
+        <source>Recent Files</source>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RegionDialog</name>
+    <message>
+        <source>RQ-880/D880 (The Americas)</source>
+        <translation>RQ-880/D880 (Amerika)</translation>
+    </message>
+    <message>
+        <source>RQ-880/D880 (Europe)</source>
+        <translation>RQ-880/D880 (Europa)</translation>
+    </message>
+    <message>
+        <source>RQ-880/D880 (Spain)</source>
+        <translation>RQ-880/D880 (Spanien)</translation>
+    </message>
+    <message>
+        <source>RQ-880 (Japan)</source>
+        <translation>RQ-880 (Japan)</translation>
+    </message>
+    <message>
+        <source>1200MHz Unit</source>
+        <translation>1200-MHz-Einheit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ReportDialog</name>
+    <message>
+        <source>Co&amp;py All</source>
+        <translation>Alles ko&amp;pieren</translation>
+    </message>
+    <message>
+        <source>Copy all lines</source>
+        <translation>Alle Zeilen kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>&amp;Differences:</source>
+        <translation>&amp;Unterschiede:</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows and warnings:</source>
+        <translation>&amp;Abgelehnte Zeilen und Warnungen:</translation>
+    </message>
+    <message>
+        <source>Refused rows and warnings</source>
+        <translation>Abgelehnte Zeilen und Warnungen</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SerialDevices</name>
+    <message>
+        <source>serial %1</source>
+        <translation>Seriennr. %1</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1: nicht vorhanden</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SortDialog</name>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>RX-Frequenz</translation>
+    </message>
+    <message>
+        <source>Memory Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Sortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Memory Channel Sort</source>
+        <translation>Speicherkanäle sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SplashScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::TransferTexts</name>
+    <message>
+        <source>%1 is invalid.
+Please check comport status.</source>
+        <translation>%1 ist ungültig.
+Bitte den Zustand des COM-Ports prüfen.</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>COM-Port</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::TransferWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::WriteWindow</name>
+    <message>
+        <source>Write</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Writing data to the Radio.</source>
+        <translation>Daten werden in das Funkgerät geschrieben.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1174 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>
+        <translation>Les %1 canaux ne tiennent pas avant les canaux de balayage programmé 290-299 : à partir du canal %2, %3 y tiennent. Rien n'a été collé.</translation>
+    </message>
+    <message>
+        <source>The %1 channels do not fit in the program-scan channels: from channel %2 on, %3 fit. Nothing was pasted.</source>
+        <translation>Les %1 canaux ne tiennent pas dans les canaux de balayage programmé : à partir du canal %2, %3 y tiennent. Rien n'a été collé.</translation>
+    </message>
+    <message>
+        <source>Channel %1 is a program-scan channel: it takes only a channel with both scan edges in one band. Nothing was pasted.</source>
+        <translation>Le canal %1 est un canal de balayage programmé : il n'accepte qu'un canal dont les deux limites de balayage sont dans la même bande. Rien n'a été collé.</translation>
+    </message>
+    <message>
+        <source>There is no channel to paste.</source>
+        <translation>Il n'y a aucun canal à coller.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::AboutBox</name>
+    <message>
+        <source>About LARKSPUR</source>
+        <translation>À propos de LARKSPUR</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>(C) NORVELL  All rights reserved.</source>
+        <translation>(C) NORVELL  Tous droits réservés.</translation>
+    </message>
+    <message>
+        <source>Chanwright for the RQ-880(X)/D880</source>
+        <translation>Chanwright pour RQ-880(X)/D880</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::AssignDeviceDialog</name>
+    <message>
+        <source>%1 stands for %2 in this run (LARKSPUR_DEVICES); an assignment is used from the next start.</source>
+        <translation>%1 désigne %2 pendant cette exécution (LARKSPUR_DEVICES) ; une attribution s'applique au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 stands for the assigned device %2.</source>
+        <translation>%1 désigne le périphérique attribué %2.</translation>
+    </message>
+    <message>
+        <source>%1 stands for its default device, %2.</source>
+        <translation>%1 désigne son périphérique par défaut, %2.</translation>
+    </message>
+    <message>
+        <source>Serial &amp;devices found:</source>
+        <translation>Périphériques série &amp;trouvés :</translation>
+    </message>
+    <message>
+        <source>&amp;Assign</source>
+        <translation>&amp;Attribuer</translation>
+    </message>
+    <message>
+        <source>Use &amp;Default</source>
+        <translation>Utiliser le &amp;défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>Actualis&amp;er</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Other Device…</source>
+        <translation>A&amp;utre périphérique…</translation>
+    </message>
+    <message>
+        <source>Device &amp;path:</source>
+        <translation>&amp;Chemin du périphérique :</translation>
+    </message>
+    <message>
+        <source>Assign Device</source>
+        <translation>Attribuer un périphérique</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port :</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nom stable</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>The chosen device is stored for the port, by its stable name where it has one</source>
+        <translation>Le périphérique choisi est enregistré pour le port, sous son nom stable s'il en a un</translation>
+    </message>
+    <message>
+        <source>Serial devices found</source>
+        <translation>Périphériques série trouvés</translation>
+    </message>
+    <message>
+        <source>The port stands for its default device again</source>
+        <translation>Le port désigne à nouveau son périphérique par défaut</translation>
+    </message>
+    <message>
+        <source>List the serial devices again</source>
+        <translation>Lister à nouveau les périphériques série</translation>
+    </message>
+    <message>
+        <source>Type the path of a device the list does not show</source>
+        <translation>Saisir le chemin d'un périphérique absent de la liste</translation>
+    </message>
+    <message>
+        <source>/dev/rfcomm0, or the link a simulated radio made</source>
+        <translation>/dev/rfcomm0, ou le lien créé par une radio simulée</translation>
+    </message>
+    <message>
+        <source>Device path</source>
+        <translation>Chemin du périphérique</translation>
+    </message>
+    <message>
+        <source>A device is stored by its stable name where it has one, so the port keeps its cable in any USB socket.</source>
+        <translation>Un périphérique est enregistré sous son nom stable s'il en a un : le port garde ainsi son câble sur n'importe quelle prise USB.</translation>
+    </message>
+    <message>
+        <source>No serial devices found. Plug in the radio's cable and choose Refresh.</source>
+        <translation>Aucun périphérique série trouvé. Branchez le câble de la radio et choisissez Actualiser.</translation>
+    </message>
+    <message>
+        <source>Type the path of the device for %1, such as /dev/rfcomm0.</source>
+        <translation>Saisissez le chemin du périphérique pour %1, par exemple /dev/rfcomm0.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a device path: a device path starts with "/", such as /dev/rfcomm0.</source>
+        <translation>« %1 » n'est pas un chemin de périphérique : un chemin de périphérique commence par « / », par exemple /dev/rfcomm0.</translation>
+    </message>
+    <message>
+        <source>%1 was not assigned to %2.
+
+%3</source>
+        <translation>%1 n'a pas été attribué à %2.
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1
+
+Assign %2 to %3 all the same?</source>
+        <translation>%1
+
+Attribuer quand même %2 à %3 ?</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelEditor</name>
+    <message>
+        <source>Plus Shift</source>
+        <translation>Décalage +</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>Décalage −</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>Canal mémoire</translation>
+    </message>
+    <message>
+        <source>Memory Channel Number</source>
+        <translation>Numéro de canal</translation>
+    </message>
+    <message>
+        <source>Next channel</source>
+        <translation>Canal suivant</translation>
+    </message>
+    <message>
+        <source>Previous channel</source>
+        <translation>Canal précédent</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>Tone/CTCSS/DCS</source>
+        <translation>Tonalité/CTCSS/DCS</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Tone Frequency</source>
+        <translation>Fréq. tonalité</translation>
+    </message>
+    <message>
+        <source>CTCSS Frequency</source>
+        <translation>Fréq. CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>Code DCS</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Memory Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Memory Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelGrid</name>
+    <message>
+        <source>Memory channels</source>
+        <translation>Canaux mémoire</translation>
+    </message>
+    <message>
+        <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
+        <translation>Entrée modifie le canal ; la touche Menu ou Maj+F10 ouvre ses commandes</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelGridModel</name>
+    <message>
+        <source> ch.</source>
+        <translation> Can.</translation>
+    </message>
+    <message>
+        <source> Group</source>
+        <translation> Groupe</translation>
+    </message>
+    <message>
+        <source> Rx (Open) Freq.</source>
+        <translation> Fréq. RX (début)</translation>
+    </message>
+    <message>
+        <source> Mode</source>
+        <translation> Mode</translation>
+    </message>
+    <message>
+        <source> Tx (Close) Freq.</source>
+        <translation> Fréq. TX (fin)</translation>
+    </message>
+    <message>
+        <source> Name</source>
+        <translation> Nom</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ChannelListCommands</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>%1 canal(aux) peuvent être importés, dont %2 à la place de canaux occupés.
+%3 ligne(s) refusée(s), %4 avertissement(s).
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>Rien ne peut être importé.</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>Importer les canaux dans le document ?</translation>
+    </message>
+    <message>
+        <source>The channel list cannot be read: %1.</source>
+        <translation>La liste de canaux ne peut pas être lue : %1.</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be written.
+
+</source>
+        <translation>Le fichier PDF n'a pas pu être écrit.
+
+</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::CompareCommands</name>
+    <message>
+        <source>The document and "%1" hold the same.</source>
+        <translation>Le document et « %1 » contiennent la même chose.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and "%2", each from the document's value to the file's:</source>
+        <translation>%1 différence(s) entre le document et « %2 », chacune de la valeur du document à celle du fichier :</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::EditCommands</name>
+    <message>
+        <source>Not found.</source>
+        <translation>Introuvable.</translation>
+    </message>
+    <message>
+        <source>The program-scan channels 290-299 keep their places.</source>
+        <translation>Les canaux de balayage programmé 290-299 gardent leur place.</translation>
+    </message>
+    <message>
+        <source>No empty channel follows before channel 290.</source>
+        <translation>Aucun canal vide ne suit avant le canal 290.</translation>
+    </message>
+    <message>
+        <source>Channel 000 cannot move up.</source>
+        <translation>Le canal 000 ne peut pas monter.</translation>
+    </message>
+    <message>
+        <source>Channel 289 cannot move down.</source>
+        <translation>Le canal 289 ne peut pas descendre.</translation>
+    </message>
+    <message>
+        <source>No channel is selected.</source>
+        <translation>Aucun canal n'est sélectionné.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::FileCommands</name>
+    <message>
+        <source> Open it anyway?</source>
+        <translation> L'ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>Data is changed.
+Do you want to save the changes?</source>
+        <translation>Les données ont été modifiées.
+Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::FindDialog</name>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Find Channel</source>
+        <translation>Rechercher un canal</translation>
+    </message>
+    <message>
+        <source>Name or &amp;frequency (MHz):</source>
+        <translation>Nom ou &amp;fréquence (MHz) :</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::LanguageDialog</name>
+    <message>
+        <source>Switch Application Language</source>
+        <translation>Changer la langue de l'application</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>&amp;Language of LARKSPUR:</source>
+        <translation>&amp;Langue de LARKSPUR :</translation>
+    </message>
+    <message>
+        <source>LARKSPUR speaks the chosen language from its next start on.</source>
+        <translation>LARKSPUR utilisera la langue choisie à partir du prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::MainWindow</name>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 canaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With File…</source>
+        <translation>Comparer avec un fic&amp;hier…</translation>
+    </message>
+    <message>
+        <source>&amp;Import CSV...</source>
+        <translation>&amp;Importer CSV...</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>E&amp;xporter CSV...</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF...</source>
+        <translation>Exporter P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>&amp;Tout</translation>
+    </message>
+    <message>
+        <source>&amp;Memory</source>
+        <translation>&amp;Mémoire</translation>
+    </message>
+    <message>
+        <source>M&amp;enu</source>
+        <translation>M&amp;enu</translation>
+    </message>
+    <message>
+        <source>&amp;Verify After Writing</source>
+        <translation>&amp;Vérifier après écriture</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With Radio…</source>
+        <translation>Co&amp;mparer avec la radio…</translation>
+    </message>
+    <message>
+        <source>&amp;1200MHz Unit</source>
+        <translation>Unité &amp;1200 MHz</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Memory channel &amp;Sort...</source>
+        <translation>Tri&amp;er les canaux mémoire...</translation>
+    </message>
+    <message>
+        <source>Switch Application &amp;Language...</source>
+        <translation>Changer la &amp;langue de l'application...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le suiva&amp;nt</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Insert Empty Channel</source>
+        <translation>&amp;Insérer un canal vide</translation>
+    </message>
+    <message>
+        <source>Delete &amp;and Move Up</source>
+        <translation>Supprimer et remon&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Move Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Radio</source>
+        <translation>&amp;Radio</translation>
+    </message>
+    <message>
+        <source>&amp;Read</source>
+        <translation>&amp;Lire</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>É&amp;crire</translation>
+    </message>
+    <message>
+        <source>&amp;Port Select</source>
+        <translation>Choix du &amp;port</translation>
+    </message>
+    <message>
+        <source>Port &amp;Speed</source>
+        <translation>Vi&amp;tesse du port</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Shift and reverse</source>
+        <translation>Décalage et inverse</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Start a new channel file</source>
+        <translation>Commencer un nouveau fichier de canaux</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open a channel file</source>
+        <translation>Ouvrir un fichier de canaux</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the channel file</source>
+        <translation>Enregistrer le fichier de canaux</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print the channels and menus</source>
+        <translation>Imprimer les canaux et les menus</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Read all channels and menus from the radio</source>
+        <translation>Lire tous les canaux et menus de la radio</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Write all channels and menus to the radio</source>
+        <translation>Écrire tous les canaux et menus dans la radio</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Cut the current channel</source>
+        <translation>Couper le canal actuel</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copy the current channel</source>
+        <translation>Copier le canal actuel</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Paste into the current channel</source>
+        <translation>Coller dans le canal actuel</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::MenuPage</name>
+    <message>
+        <source>Menu settings</source>
+        <translation>Réglages du menu</translation>
+    </message>
+    <message>
+        <source>Menu A/B</source>
+        <translation>Menu A/B</translation>
+    </message>
+    <message>
+        <source>Menu %1</source>
+        <translation>Menu %1</translation>
+    </message>
+    <message>
+        <source>DTMF memory channel</source>
+        <translation>Canal mémoire DTMF</translation>
+    </message>
+    <message>
+        <source>%1ch</source>
+        <translation>%1 can.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Call sign</source>
+        <translation>Indicatif</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ModelText</name>
+    <message>
+        <source>Frequency is rounded.</source>
+        <translation>La fréquence a été arrondie.</translation>
+    </message>
+    <message>
+        <source>Invalid Frequency.
+Please check and try again.</source>
+        <translation>Fréquence non valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Invalid Reverse Function.
+Please check and try again.</source>
+        <translation>Fonction inverse non valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Invalid channel Number.
+Please check and try again.</source>
+        <translation>Numéro de canal non valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>The contents has been changed.
+Do you want to change?</source>
+        <translation>Le contenu a été modifié.
+Voulez-vous appliquer la modification ?</translation>
+    </message>
+    <message>
+        <source>The contents has been changed.
+Do you want to change? </source>
+        <translation>Le contenu a été modifié.
+Voulez-vous appliquer la modification ? </translation>
+    </message>
+    <message>
+        <source>Invalid character.
+Please check and try again.</source>
+        <translation>Caractère non valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>Fréq. RX</translation>
+    </message>
+    <message>
+        <source>Tx Frequency</source>
+        <translation>Fréq. TX</translation>
+    </message>
+    <message>
+        <source>Open Freq.</source>
+        <translation>Fréq. début</translation>
+    </message>
+    <message>
+        <source>Close Freq.</source>
+        <translation>Fréq. fin</translation>
+    </message>
+    <message>
+        <source>-7.6MHz Shift</source>
+        <translation>Décalage -7.6MHz</translation>
+    </message>
+    <message>
+        <source>-6MHz Shift</source>
+        <translation>Décalage -6MHz</translation>
+    </message>
+    <message>
+        <source>File Open error.</source>
+        <translation>Erreur d'ouverture du fichier.</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>The radio holds what was written.</source>
+        <translation>La radio contient ce qui a été écrit.</translation>
+    </message>
+    <message>
+        <source>The radio could not be read back, so what it holds is not verified.</source>
+        <translation>La radio n'a pas pu être relue : son contenu n'est donc pas vérifié.</translation>
+    </message>
+    <message>
+        <source>COM port is invalid.
+Please check and try again.</source>
+        <translation>Le port COM n'est pas valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Communication timeout error.</source>
+        <translation>Délai de communication dépassé.</translation>
+    </message>
+    <message>
+        <source>The radio is invalid.
+Please check and try again.</source>
+        <translation>La radio n'est pas valide.
+Vérifiez et réessayez.</translation>
+    </message>
+    <message>
+        <source>Do you want to write the data to the radio?</source>
+        <translation>Voulez-vous écrire les données dans la radio ?</translation>
+    </message>
+    <message>
+        <source>The write did not start: the radio could not be read into a backup. The radio was not changed.</source>
+        <translation>L'écriture n'a pas commencé : la radio n'a pas pu être lue dans une sauvegarde. La radio n'a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
+        <translation>L'écriture n'a pas commencé : aucune sauvegarde de la radio n'a pu être conservée. La radio n'a pas été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PortDiagnosis</name>
+    <message>
+        <source>this program</source>
+        <translation>ce programme</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source> There is no serial device on this computer.</source>
+        <translation> Il n'y a aucun périphérique série sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source> Serial devices present: %1.</source>
+        <translation> Périphériques série présents : %1.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a device of another kind</source>
+        <translation>un périphérique d'un autre type</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2 yet: it was added to the device's group "%3" after this session began. Log out and log in again.</source>
+        <translation>Votre compte (%1) ne peut pas encore ouvrir %2 : il a été ajouté au groupe « %3 » du périphérique après le début de cette session. Déconnectez-vous puis reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2: the device belongs to the group "%3", and your account is not in it. Add it (sudo usermod -aG %3 %1), then log out and log in again.</source>
+        <translation>Votre compte (%1) ne peut pas ouvrir %2 : le périphérique appartient au groupe « %3 », dont votre compte ne fait pas partie. Ajoutez-le (sudo usermod -aG %3 %1), puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not open %2: its permissions (mode %3, owner %4, group "%5") do not allow it.</source>
+        <translation>Votre compte (%1) ne peut pas ouvrir %2 : ses droits (mode %3, propriétaire %4, groupe « %5 ») ne le permettent pas.</translation>
+    </message>
+    <message>
+        <source>%1 stands for no device.</source>
+        <translation>%1 ne désigne aucun périphérique.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: the radio's cable or its USB adapter may be unplugged.</source>
+        <translation>%1 n'existe pas : le câble de la radio ou son adaptateur USB est peut-être débranché.</translation>
+    </message>
+    <message>
+        <source>Your account (%1) may not reach %2: a folder on its path is closed to it.</source>
+        <translation>Votre compte (%1) ne peut pas atteindre %2 : un dossier de son chemin lui est fermé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a serial line: it is %2.</source>
+        <translation>%1 n'est pas une ligne série : c'est %2.</translation>
+    </message>
+    <message>
+        <source>%1 is there, but no serial hardware answers behind it: the adapter may be unplugged.</source>
+        <translation>%1 existe, mais aucun matériel série ne répond derrière : l'adaptateur est peut-être débranché.</translation>
+    </message>
+    <message>
+        <source>%1 can be opened now.</source>
+        <translation>%1 peut maintenant être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program%2. Close it and try again.</source>
+        <translation>%1 est utilisé par un autre programme%2. Fermez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>, which cannot be seen from your account</source>
+        <translation>, invisible depuis votre compte</translation>
+    </message>
+    <message>
+        <source>%1 is in use by %2. Close that program and try again.</source>
+        <translation>%1 est utilisé par %2. Fermez ce programme et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PortMenu</name>
+    <message>
+        <source>&amp;Assign Device…</source>
+        <translation>&amp;Attribuer un périphérique…</translation>
+    </message>
+    <message>
+        <source>Choose the serial device a COM port stands for</source>
+        <translation>Choisir le périphérique série que désigne un port COM</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::PrintCommand</name>
+    <message>
+        <source>There is no default printer.
+
+To print without a printer set up here, choose File &gt; Export PDF... and print or send the PDF file it writes.</source>
+        <translation>Il n'y a pas d'imprimante par défaut.
+
+Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter PDF... puis imprimez ou envoyez le fichier PDF obtenu.</translation>
+    </message>
+    <message>
+        <source>The print job could not be started.</source>
+        <translation>La tâche d'impression n'a pas pu démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::Prompts</name>
+    <message>
+        <source>LARKSPUR Files(*.lkp)</source>
+        <translation>Fichiers LARKSPUR(*.lkp)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Channel lists (*.csv)</source>
+        <translation>Listes de canaux (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RadioCommands</name>
+    <message>
+        <source>not verified</source>
+        <translation>non vérifié</translation>
+    </message>
+    <message>
+        <source>verified</source>
+        <translation>vérifié</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 différence</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 différences</translation>
+    </message>
+    <message>
+        <source>The radio does not hold what was written: %1 difference(s), each from the written value to the radio's:</source>
+        <translation>La radio ne contient pas ce qui a été écrit : %1 différence(s), chacune de la valeur écrite à celle de la radio :</translation>
+    </message>
+    <message>
+        <source>The document and the radio hold the same.</source>
+        <translation>Le document et la radio contiennent la même chose.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
+        <translation>%1 différence(s) entre le document et la radio, chacune de la valeur du document à celle de la radio :</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ReadWindow</name>
+    <message>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Reading data from the Radio.</source>
+        <translation>Lecture des données de la radio.</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RecentFilesMenu</name>
+    <message>
+        <source>Recent Files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::RegionDialog</name>
+    <message>
+        <source>RQ-880/D880 (The Americas)</source>
+        <translation>RQ-880/D880 (Amériques)</translation>
+    </message>
+    <message>
+        <source>RQ-880/D880 (Europe)</source>
+        <translation>RQ-880/D880 (Europe)</translation>
+    </message>
+    <message>
+        <source>RQ-880/D880 (Spain)</source>
+        <translation>RQ-880/D880 (Espagne)</translation>
+    </message>
+    <message>
+        <source>RQ-880 (Japan)</source>
+        <translation>RQ-880 (Japon)</translation>
+    </message>
+    <message>
+        <source>1200MHz Unit</source>
+        <translation>Unité 1200 MHz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ReportDialog</name>
+    <message>
+        <source>Co&amp;py All</source>
+        <translation>Co&amp;pier tout</translation>
+    </message>
+    <message>
+        <source>Copy all lines</source>
+        <translation>Copier toutes les lignes</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>&amp;Differences:</source>
+        <translation>&amp;Différences :</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>&amp;Refused rows and warnings:</source>
+        <translation>Lignes &amp;refusées et avertissements :</translation>
+    </message>
+    <message>
+        <source>Refused rows and warnings</source>
+        <translation>Lignes refusées et avertissements</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SerialDevices</name>
+    <message>
+        <source>serial %1</source>
+        <translation>n° de série %1</translation>
+    </message>
+    <message>
+        <source>%1: not present</source>
+        <translation>%1 : absent</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SortDialog</name>
+    <message>
+        <source>Rx Frequency</source>
+        <translation>Fréq. RX</translation>
+    </message>
+    <message>
+        <source>Memory Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>&amp;Sort</source>
+        <translation>&amp;Trier</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Memory Channel Sort</source>
+        <translation>Tri des canaux mémoire</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::SplashScreen</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::TransferTexts</name>
+    <message>
+        <source>%1 is invalid.
+Please check comport status.</source>
+        <translation>%1 n'est pas valide.
+Vérifiez l'état du port COM.</translation>
+    </message>
+    <message>
+        <source>COM port</source>
+        <translation>Port COM</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::TransferWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::WriteWindow</name>
+    <message>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <source>Writing data to the Radio.</source>
+        <translation>Écriture des données dans la radio.</translation>
+    </message>
+</context>
+</TS>
