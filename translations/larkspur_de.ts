@@ -175,6 +175,92 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::BackupCommands</name>
+    <message>
+        <source>The document and the backup of %1 hold the same.</source>
+        <translation>Das Dokument und die Sicherung vom %1 enthalten dasselbe.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the backup of %2, each from the document's value to the backup's:</source>
+        <translation>%1 Unterschied(e) zwischen dem Dokument und der Sicherung vom %2, jeweils vom Wert des Dokuments zum Wert der Sicherung:</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::BackupsWindow</name>
+    <message>
+        <source>Memory</source>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Radio Backups</source>
+        <translation>Sicherungen des Funkgeräts</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Sicherungen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Radio Type</source>
+        <translation>Gerätetyp</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Gelesen</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Kanäle</translation>
+    </message>
+    <message>
+        <source>Write Followed</source>
+        <translation>Danach geschrieben</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a backup of every read</source>
+        <translation>Von jedem Lesen eine Sicherung &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Document</source>
+        <translation>Mit &amp;Dokument vergleichen</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Every read that completes is kept in %1.</source>
+        <translation>Jedes vollständige Lesen wird in %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -705,6 +791,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>Paste into the current channel</source>
         <translation>In den aktuellen Kanal einfügen</translation>
     </message>
+    <message>
+        <source>Radio &amp;Backups...</source>
+        <translation>Si&amp;cherungen des Funkgeräts...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Before Writing</source>
+        <translation>Vor dem Schreiben s&amp;ichern</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1002,6 +1096,14 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
         <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
         <translation>%1 Unterschied(e) zwischen dem Dokument und dem Funkgerät, jeweils vom Wert des Dokuments zum Wert im Funkgerät:</translation>
     </message>
+    <message>
+        <source>no backup kept: %1</source>
+        <translation>keine Sicherung angelegt: %1</translation>
+    </message>
+    <message>
+        <source>the radio holds 1200 MHz channels: Radio &gt; 1200MHz Unit is now on</source>
+        <translation>das Funkgerät hat 1200-MHz-Kanäle: Funkgerät &gt; 1200-MHz-Einheit ist jetzt an</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ReadWindow</name>
@@ -1169,6 +1271,10 @@ Bitte den Zustand des COM-Ports prüfen.</translation>
     <message>
         <source>Writing data to the Radio.</source>
         <translation>Daten werden in das Funkgerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>Write From Channel %1</source>
+        <translation>Ab Kanal %1 schreiben</translation>
     </message>
 </context>
 </TS>

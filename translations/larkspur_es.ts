@@ -175,6 +175,92 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::BackupCommands</name>
+    <message>
+        <source>The document and the backup of %1 hold the same.</source>
+        <translation>El documento y la copia de seguridad del %1 contienen lo mismo.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the backup of %2, each from the document's value to the backup's:</source>
+        <translation>%1 diferencia(s) entre el documento y la copia de seguridad del %2, cada una del valor del documento al de la copia:</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::BackupsWindow</name>
+    <message>
+        <source>Memory</source>
+        <translation>Memoria</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Radio Backups</source>
+        <translation>Copias de seguridad de la radio</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>&amp;Copias de seguridad, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Radio Type</source>
+        <translation>Tipo de radio</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leído</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canales</translation>
+    </message>
+    <message>
+        <source>Write Followed</source>
+        <translation>Seguida de escritura</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a backup of every read</source>
+        <translation>&amp;Guardar una copia de cada lectura</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Document</source>
+        <translation>Comparar con el &amp;documento</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Mostrar en la car&amp;peta</translation>
+    </message>
+    <message>
+        <source>Every read that completes is kept in %1.</source>
+        <translation>Cada lectura completa se guarda en %1.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -705,6 +791,14 @@ Do you want to save the changes?</source>
         <source>Paste into the current channel</source>
         <translation>Pegar en el canal actual</translation>
     </message>
+    <message>
+        <source>Radio &amp;Backups...</source>
+        <translation>Copias de seguridad de la &amp;radio...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Before Writing</source>
+        <translation>Copia de seguridad antes de escri&amp;bir</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1002,6 +1096,14 @@ Para imprimir sin una impresora configurada aquí, elija Archivo &gt; Exportar P
         <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
         <translation>%1 diferencia(s) entre el documento y la radio, cada una del valor del documento al de la radio:</translation>
     </message>
+    <message>
+        <source>no backup kept: %1</source>
+        <translation>no se ha guardado copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>the radio holds 1200 MHz channels: Radio &gt; 1200MHz Unit is now on</source>
+        <translation>la radio tiene canales de 1200 MHz: Radio &gt; Unidad de 1200 MHz está ahora activada</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ReadWindow</name>
@@ -1169,6 +1271,10 @@ Compruebe el estado del puerto COM.</translation>
     <message>
         <source>Writing data to the Radio.</source>
         <translation>Escribiendo los datos en la radio.</translation>
+    </message>
+    <message>
+        <source>Write From Channel %1</source>
+        <translation>Escribir desde el canal %1</translation>
     </message>
 </context>
 </TS>

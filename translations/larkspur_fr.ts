@@ -175,6 +175,92 @@ Attribuer quand même %2 à %3 ?</translation>
     </message>
 </context>
 <context>
+    <name>larkspur::BackupCommands</name>
+    <message>
+        <source>The document and the backup of %1 hold the same.</source>
+        <translation>Le document et la sauvegarde du %1 contiennent la même chose.</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the backup of %2, each from the document's value to the backup's:</source>
+        <translation>%1 différence(s) entre le document et la sauvegarde du %2, chacune de la valeur du document à celle de la sauvegarde :</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::BackupsWindow</name>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Radio Backups</source>
+        <translation>Sauvegardes de la radio</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>Sauve&amp;gardes, la plus récente d'abord :</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Radio Type</source>
+        <translation>Type de radio</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>Canaux</translation>
+    </message>
+    <message>
+        <source>Write Followed</source>
+        <translation>Écriture ensuite</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a backup of every read</source>
+        <translation>&amp;Conserver une sauvegarde de chaque lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Document</source>
+        <translation>Comparer avec le &amp;document</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>Every read that completes is kept in %1.</source>
+        <translation>Chaque lecture terminée est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -705,6 +791,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>Paste into the current channel</source>
         <translation>Coller dans le canal actuel</translation>
     </message>
+    <message>
+        <source>Radio &amp;Backups...</source>
+        <translation>Sauve&amp;gardes de la radio...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Before Writing</source>
+        <translation>&amp;Sauvegarder avant d'écrire</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1002,6 +1096,14 @@ Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter 
         <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
         <translation>%1 différence(s) entre le document et la radio, chacune de la valeur du document à celle de la radio :</translation>
     </message>
+    <message>
+        <source>no backup kept: %1</source>
+        <translation>aucune sauvegarde conservée : %1</translation>
+    </message>
+    <message>
+        <source>the radio holds 1200 MHz channels: Radio &gt; 1200MHz Unit is now on</source>
+        <translation>la radio contient des canaux 1200 MHz : Radio &gt; Unité 1200 MHz est maintenant activée</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ReadWindow</name>
@@ -1169,6 +1271,10 @@ Vérifiez l'état du port COM.</translation>
     <message>
         <source>Writing data to the Radio.</source>
         <translation>Écriture des données dans la radio.</translation>
+    </message>
+    <message>
+        <source>Write From Channel %1</source>
+        <translation>Écrire à partir du canal %1</translation>
     </message>
 </context>
 </TS>

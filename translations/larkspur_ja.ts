@@ -175,6 +175,92 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::BackupCommands</name>
+    <message>
+        <source>The document and the backup of %1 hold the same.</source>
+        <translation>ドキュメントと %1 のバックアップの内容は同じです。</translation>
+    </message>
+    <message>
+        <source>%1 difference(s) between the document and the backup of %2, each from the document's value to the backup's:</source>
+        <translation>ドキュメントと %2 のバックアップの違いは %1 件です (ドキュメントの値 → バックアップの値):</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::BackupsWindow</name>
+    <message>
+        <source>Memory</source>
+        <translation>メモリー</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Radio Backups</source>
+        <translation>無線機のバックアップ</translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation>バックアップ (新しい順)(&amp;B):</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>Date and Time</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Radio Type</source>
+        <translation>無線機の型</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み込み内容</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Write Followed</source>
+        <translation>その後に書き込み</translation>
+    </message>
+    <message>
+        <source>&amp;Keep a backup of every read</source>
+        <translation>読み込むたびにバックアップを残す(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;Document</source>
+        <translation>ドキュメントと比較(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Show in &amp;Folder</source>
+        <translation>フォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Every read that completes is kept in %1.</source>
+        <translation>完了した読み込みはすべて %1 に保存されます。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -705,6 +791,14 @@ Do you want to save the changes?</source>
         <source>Paste into the current channel</source>
         <translation>現在のチャンネルに貼り付けます</translation>
     </message>
+    <message>
+        <source>Radio &amp;Backups...</source>
+        <translation>無線機のバックアップ(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>&amp;Back Up Before Writing</source>
+        <translation>書き込み前にバックアップ(&amp;B)</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1002,6 +1096,14 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
         <source>%1 difference(s) between the document and the radio, each from the document's value to the radio's:</source>
         <translation>ドキュメントと無線機の違いは %1 件です (ドキュメントの値 → 無線機の値):</translation>
     </message>
+    <message>
+        <source>no backup kept: %1</source>
+        <translation>バックアップを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the radio holds 1200 MHz channels: Radio &gt; 1200MHz Unit is now on</source>
+        <translation>無線機に 1200MHz のチャンネルがあります: [無線機] &gt; [1200MHz ユニット] をオンにしました</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ReadWindow</name>
@@ -1169,6 +1271,10 @@ COM ポートの状態を確認してください。</translation>
     <message>
         <source>Writing data to the Radio.</source>
         <translation>無線機にデータを書き込んでいます。</translation>
+    </message>
+    <message>
+        <source>Write From Channel %1</source>
+        <translation>チャンネル %1 から書き込み</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,9 @@ namespace larkspur {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("BackupCommands", text); }
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(larkspur::BackupCommands)
+};
 
 // The backup's parts taken into a copy of the document; nothing when the file cannot be opened (its
 // message shown).
@@ -53,8 +55,8 @@ void BackupCommands::compare(const BackupEntry& backup)
     const QStringList lines = DifferenceTexts(CompareWithRadio(doc, *radio, backup.mode), doc.Market());
     const QString when = QString::fromStdString(backup.made.Text());
     const QString summary =
-        lines.isEmpty() ? Tr("The document and the backup of %1 hold the same.").arg(when)
-                        : Tr("%1 difference(s) between the document and the backup of %2, each from the "
+        lines.isEmpty() ? Words::tr("The document and the backup of %1 hold the same.").arg(when)
+                        : Words::tr("%1 difference(s) between the document and the backup of %2, each from the "
                              "document's value to the backup's:")
                               .arg(QString::number(lines.size()), when);
     CurrentPrompts().showDifferences(summary, lines);

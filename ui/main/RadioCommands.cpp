@@ -62,8 +62,7 @@ void RadioCommands::keepReadBackup(TransferMode mode)
         return;
     const BackupResult kept = KeepBackup(readWindow_.document(), mode, false, BackupFolder(), LocalNow());
     if (!kept.Done())
-        lastReadNotes_ << QCoreApplication::translate("RadioCommands", "no backup kept: %1")
-                              .arg(QString::fromStdString(kept.reason));
+        lastReadNotes_ << tr("no backup kept: %1").arg(QString::fromStdString(kept.reason));
 }
 
 void RadioCommands::noteUnit1200(const Document& read)
@@ -72,8 +71,7 @@ void RadioCommands::noteUnit1200(const Document& read)
     if (session_.document().Unit1200() || !FirstChannelIn1200Band(read.channels))
         return;
     session_.SetUnit1200(true);
-    lastReadNotes_ << QCoreApplication::translate(
-        "RadioCommands", "the radio holds 1200 MHz channels: Radio > 1200MHz Unit is now on");
+    lastReadNotes_ << tr("the radio holds 1200 MHz channels: Radio > 1200MHz Unit is now on");
 }
 
 void RadioCommands::write(TransferMode mode)
@@ -109,12 +107,12 @@ bool RadioCommands::backUpBeforeWriting(TransferMode mode)
 {
     // The read's own message, if it had one, has said why it stopped.
     if (readWindow_.transfer(session_.ReadCopy(), mode) != QDialog::Accepted) {
-        CurrentPrompts().error(QCoreApplication::translate("RadioCommands", kBackupReadFailed));
+        CurrentPrompts().error(ModelText(kBackupReadFailed));
         return false;
     }
     const BackupResult kept = KeepBackup(readWindow_.document(), mode, true, BackupFolder(), LocalNow());
     if (!kept.Done()) {
-        CurrentPrompts().error(QCoreApplication::translate("RadioCommands", kWriteNotStartedWithoutBackup) +
+        CurrentPrompts().error(ModelText(kWriteNotStartedWithoutBackup) +
                                QStringLiteral("\n\n") + QString::fromStdString(kept.reason));
         return false;
     }
