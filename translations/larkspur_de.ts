@@ -296,11 +296,11 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation>Modus</translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation>Raster</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Split</source>
@@ -382,7 +382,7 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source> Rx (Open) Freq.</source>
-        <translation> RX-Frequenz (Start)</translation>
+        <translation> RX-Freq. (Start)</translation>
     </message>
     <message>
         <source> Mode</source>
@@ -390,7 +390,7 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source> Tx (Close) Freq.</source>
-        <translation> TX-Frequenz (Ende)</translation>
+        <translation> TX-Freq. (Ende)</translation>
     </message>
     <message>
         <source> Name</source>
@@ -879,27 +879,27 @@ Bitte prüfen und erneut versuchen.</translation>
     </message>
     <message>
         <source>Rx Frequency</source>
-        <translation>RX-Frequenz</translation>
+        <translation>RX-Freq.</translation>
     </message>
     <message>
         <source>Tx Frequency</source>
-        <translation>TX-Frequenz</translation>
+        <translation>TX-Freq.</translation>
     </message>
     <message>
         <source>Open Freq.</source>
-        <translation>Startfrequenz</translation>
+        <translation>Startfreq.</translation>
     </message>
     <message>
         <source>Close Freq.</source>
-        <translation>Endfrequenz</translation>
+        <translation>Endfreq.</translation>
     </message>
     <message>
         <source>-7.6MHz Shift</source>
-        <translation>Ablage -7.6MHz</translation>
+        <translation>Abl. -7.6MHz</translation>
     </message>
     <message>
         <source>-6MHz Shift</source>
-        <translation>Ablage -6MHz</translation>
+        <translation>Abl. -6MHz</translation>
     </message>
     <message>
         <source>File Open error.</source>
@@ -1113,7 +1113,7 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
     </message>
     <message>
         <source>Reading data from the Radio.</source>
-        <translation>Daten werden aus dem Funkgerät gelesen.</translation>
+        <translation>Funkgerät wird gelesen.</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
     <name>larkspur::SortDialog</name>
     <message>
         <source>Rx Frequency</source>
-        <translation>RX-Frequenz</translation>
+        <translation>RX-Freq.</translation>
     </message>
     <message>
         <source>Memory Name</source>
@@ -1270,7 +1270,7 @@ Bitte den Zustand des COM-Ports prüfen.</translation>
     </message>
     <message>
         <source>Writing data to the Radio.</source>
-        <translation>Daten werden in das Funkgerät geschrieben.</translation>
+        <translation>Funkgerät wird beschrieben.</translation>
     </message>
     <message>
         <source>Write From Channel %1</source>

@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>(C) NORVELL  All rights reserved.</source>
-        <translation>(C) NORVELL  Todos los derechos reservados.</translation>
+        <translation>(C) NORVELL  Derechos reservados.</translation>
     </message>
     <message>
         <source>Chanwright for the RQ-880(X)/D880</source>
@@ -483,7 +483,7 @@ Do you want to save the changes?</source>
     <name>larkspur::FindDialog</name>
     <message>
         <source>Find &amp;Next</source>
-        <translation>Buscar &amp;siguiente</translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -895,11 +895,11 @@ Compruébelo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>-7.6MHz Shift</source>
-        <translation>Desplaz. -7.6MHz</translation>
+        <translation>Desp. -7.6MHz</translation>
     </message>
     <message>
         <source>-6MHz Shift</source>
-        <translation>Desplaz. -6MHz</translation>
+        <translation>Desp. -6MHz</translation>
     </message>
     <message>
         <source>File Open error.</source>

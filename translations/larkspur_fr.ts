@@ -895,11 +895,11 @@ Vérifiez et réessayez.</translation>
     </message>
     <message>
         <source>-7.6MHz Shift</source>
-        <translation>Décalage -7.6MHz</translation>
+        <translation>Déc. -7.6MHz</translation>
     </message>
     <message>
         <source>-6MHz Shift</source>
-        <translation>Décalage -6MHz</translation>
+        <translation>Déc. -6MHz</translation>
     </message>
     <message>
         <source>File Open error.</source>

@@ -296,19 +296,19 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation>モード</translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation>ステップ</translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation>スプリット</translation>
+        <translation>Split</translation>
     </message>
     <message>
         <source>Simplex</source>
-        <translation>シンプレックス</translation>
+        <translation>単信</translation>
     </message>
     <message>
         <source>Offset</source>
@@ -378,11 +378,11 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source> Group</source>
-        <translation> グループ</translation>
+        <translation> Grp</translation>
     </message>
     <message>
         <source> Rx (Open) Freq.</source>
-        <translation> 受信 (開始) 周波数</translation>
+        <translation> RX (開始)</translation>
     </message>
     <message>
         <source> Mode</source>
@@ -390,7 +390,7 @@ Assign %2 to %3 all the same?</source>
     </message>
     <message>
         <source> Tx (Close) Freq.</source>
-        <translation> 送信 (終了) 周波数</translation>
+        <translation> TX (終了)</translation>
     </message>
     <message>
         <source> Name</source>
@@ -487,7 +487,7 @@ Do you want to save the changes?</source>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>中止(&amp;C)</translation>
     </message>
     <message>
         <source>Find Channel</source>
@@ -879,27 +879,27 @@ Please check and try again.</source>
     </message>
     <message>
         <source>Rx Frequency</source>
-        <translation>受信周波数</translation>
+        <translation>RX周波数</translation>
     </message>
     <message>
         <source>Tx Frequency</source>
-        <translation>送信周波数</translation>
+        <translation>TX周波数</translation>
     </message>
     <message>
         <source>Open Freq.</source>
-        <translation>開始周波数</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Close Freq.</source>
-        <translation>終了周波数</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>-7.6MHz Shift</source>
-        <translation>-7.6MHz シフト</translation>
+        <translation>-7.6MHz</translation>
     </message>
     <message>
         <source>-6MHz Shift</source>
-        <translation>-6MHz シフト</translation>
+        <translation>-6MHz</translation>
     </message>
     <message>
         <source>File Open error.</source>
@@ -1113,7 +1113,7 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     </message>
     <message>
         <source>Reading data from the Radio.</source>
-        <translation>無線機からデータを読み込んでいます。</translation>
+        <translation>無線機から読み込み中です。</translation>
     </message>
 </context>
 <context>
@@ -1216,7 +1216,7 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     <name>larkspur::SortDialog</name>
     <message>
         <source>Rx Frequency</source>
-        <translation>受信周波数</translation>
+        <translation>RX周波数</translation>
     </message>
     <message>
         <source>Memory Name</source>
@@ -1228,7 +1228,7 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation>キャンセル(&amp;C)</translation>
+        <translation>中止(&amp;C)</translation>
     </message>
     <message>
         <source>Memory Channel Sort</source>
@@ -1270,7 +1270,7 @@ COM ポートの状態を確認してください。</translation>
     </message>
     <message>
         <source>Writing data to the Radio.</source>
-        <translation>無線機にデータを書き込んでいます。</translation>
+        <translation>無線機に書き込み中です。</translation>
     </message>
     <message>
         <source>Write From Channel %1</source>

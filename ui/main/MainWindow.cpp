@@ -33,6 +33,7 @@
 #include "link/serial/SerialDevices.h"
 #include "link/serial/SerialPort.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -229,7 +230,9 @@ void MainWindow::buildCommentLine(QWidget* client)
     label->setObjectName(QStringLiteral("Label1"));
     ClientLayout(client).add(label, QRect(QPoint(5, 362), label->sizeHint()), Anchor::FollowBottom);
     commentEdit_ = new CommentEdit(client);
-    ClientLayout(client).add(commentEdit_, QRect(59, 359, 450, 21), Anchor::FollowBottomGrowRight);
+    // A longer caption in another language moves the box's left edge on; its right edge stays.
+    const int left = std::max(59, 5 + label->sizeHint().width() + 3);
+    ClientLayout(client).add(commentEdit_, QRect(left, 359, 509 - left, 21), Anchor::FollowBottomGrowRight);
     label->setBuddy(commentEdit_);
     // A typed change of the comment is an edit; typing on merges into it.
     connect(commentEdit_, &CommentEdit::commentEdited, this, [this](const std::string& bytes) {

@@ -18,7 +18,10 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, const QString& text, const
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    label->setGeometry(geometry);
+    // A text wider than its place (a longer translation, a wider stand-in face) grows the label about
+    // its centre; the window keeps its size.
+    const int missing = label->fontMetrics().horizontalAdvance(text) - geometry.width();
+    label->setGeometry(missing > 0 ? geometry.adjusted(-(missing + 1) / 2, 0, missing / 2 + 1, 0) : geometry);
     return label;
 }
 

@@ -44,6 +44,9 @@ QLabel* MakeLabel(const QString& text, const char* name, int x, int y, QWidget* 
     label->move(x, y);
     label->adjustSize();
     label->setBuddy(buddy);
+    // A longer caption in another language moves its box to the right, clear of it.
+    if (const int clear = label->geometry().right() + 4; buddy->x() < clear)
+        buddy->move(clear, buddy->y());
     return label;
 }
 
