@@ -6,6 +6,7 @@
 #include "model/channeleditor/EditorArrangement.h"
 #include "model/channeleditor/EditorLoad.h"
 #include "model/channeleditor/EditorSave.h"
+#include "model/channeleditor/FrequencyMoves.h"
 #include "model/document/Document.h"
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/memory/ChannelTables.h"
@@ -65,6 +66,8 @@ void ChannelEditorModel::Load(int channel)
     LoadChannel(state_, session_.document().channels, std::clamp(channel, 0, kChannelCount - 1),
                 RuleInputs());
     state_.lastAcceptedNumber = state_.numberText;
+    storedRxBox_ = state_.rxFrequency;
+    storedTxBox_ = state_.txFrequency;
     contentsChanged_ = false;
 }
 
@@ -219,9 +222,29 @@ void ChannelEditorModel::Recheck()
     }
 }
 
+std::string ChannelEditorModel::UntypedMoves(const SavedChannel& saved, const FrequencyRuleInputs& inputs) const
+{
+    std::string lines;
+    if (saved.rxRounded && state_.rxFrequency == storedRxBox_)
+        lines += "\n" + FrequencyMoveLine(state_.rxFrequency, saved.rxFrequency, saved.rxClamped, inputs);
+    if (saved.txRounded && state_.txFrequency == storedTxBox_)
+        lines += "\n" + FrequencyMoveLine(state_.txFrequency, saved.txFrequency, saved.txClamped, inputs);
+    return lines;
+}
+
 bool ChannelEditorModel::Save()
 {
-    const std::optional<SavedChannel> saved = SaveChannelState(state_, RuleInputs());
+    // A channel the radio or a file gave is stored again only when the user changed it: the rules
+    // below would rebuild one they do not allow (a band the settings leave out) into another.
+    if (!contentsChanged_ && session_.document().channels.InUse(state_.channel))
+        return true;
+    const FrequencyRuleInputs inputs = RuleInputs();
+    const std::optional<SavedChannel> saved = SaveChannelState(state_, inputs);
+    // A frequency the rules move although the user did not type it is told first, with Cancel to keep
+    // the channel as it was.
+    const std::string untyped = saved ? UntypedMoves(*saved, inputs) : std::string();
+    if (!untyped.empty() && !(dialogs_.confirm && dialogs_.confirm(kFrequencyRoundedNotice + untyped)))
+        return false;
     // A save that fails on its frequencies still counts as an edit begun: the document is marked
     // changed, with nothing to undo.
     session_.Apply(ChannelStoredStep(state_.channel), [&](Document& doc) {
@@ -239,10 +262,12 @@ bool ChannelEditorModel::Save()
     SetBox(state_.rxFrequency, saved->rxFrequency);
     SetBox(state_.txFrequency, saved->txFrequency);
     state_.reverse = saved->reverse;
+    storedRxBox_ = state_.rxFrequency;
+    storedTxBox_ = state_.txFrequency;
     contentsChanged_ = false;
     if (saved->reverseInvalid)
         Inform(kInvalidReverseNotice);
-    if (saved->rounded)
+    if (saved->rounded && untyped.empty())
         Inform(kFrequencyRoundedNotice);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "model/channeleditor/EditorFields.h"
+#include "model/channeleditor/EditorSave.h"
 #include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 #include "model/session/DocumentSession.h"
@@ -26,6 +27,8 @@ public:
         std::function<void(const std::string&)> inform;
         // A Yes/No question; true for Yes.
         std::function<bool(const std::string&)> askYesNo;
+        // A notice with OK and Cancel, before a save moves a value the user did not type; true for OK.
+        std::function<bool(const std::string&)> confirm;
     };
 
     // `selectedMenuBank` names the menu bank selected on the Menu page (its 9 kHz AM setting counts).
@@ -68,7 +71,9 @@ public:
     // PgUp (next), PgDn (previous), Home (0), End (299).
     void PressChannelKey(ChannelKey key);
 
-    // OK: stores both records. False when a frequency cannot be read (nothing is stored).
+    // OK: stores both records. False when a frequency cannot be read or the user cancels the move of
+    // a frequency he did not type (nothing is stored). OK on a stored channel left as it was stores
+    // nothing.
     bool Save();
     // Close: true when the dialog may close, after asking about unsaved changes.
     bool MayClose();
@@ -84,12 +89,18 @@ private:
     void SetBox(std::string& box, std::string text);
     void Changed() { contentsChanged_ = true; }
     void Inform(const std::string& text) const;
+    // The lines that tell how `saved` moves the frequencies whose boxes still show what the channel
+    // held, each after a line break; empty when it moves none of them.
+    std::string UntypedMoves(const SavedChannel& saved, const FrequencyRuleInputs& inputs) const;
 
     DocumentSession& session_;
     std::function<int()> selectedMenuBank_;
     Dialogs dialogs_;
     EditorState state_;
     bool contentsChanged_ = false;
+    // The frequency boxes as the channel filled them: a box that still shows this was not typed in.
+    std::string storedRxBox_;
+    std::string storedTxBox_;
 };
 
 }  // namespace larkspur

@@ -20,6 +20,7 @@ std::optional<SavedChannel> SaveChannelState(const EditorState& state, const Fre
     const int band = BandOf(*rx, inputs);
     const LimitedFrequency limitedRx = LimitReceiveFrequency(*rx, band, state.rxMode, state.rxStep, inputs);
     saved.rounded = limitedRx.rounded;
+    saved.rxRounded = limitedRx.rounded;
     saved.rxClamped = limitedRx.clamped;
     saved.rxFrequency = FormatMHz(limitedRx.frequency);
     saved.reverse = state.reverse;
@@ -61,6 +62,7 @@ std::optional<SavedChannel> SaveChannelState(const EditorState& state, const Fre
     }
     if (limitedTx) {
         saved.rounded = saved.rounded || limitedTx->rounded;
+        saved.txRounded = limitedTx->rounded;
         saved.txClamped = limitedTx->clamped;
         saved.txFrequency = FormatMHz(limitedTx->frequency);
     }

@@ -21,6 +21,8 @@ struct SavedChannel {
     bool reverse = false;     // false when Reverse would leave the band
     bool reverseInvalid = false;
     bool rounded = false;    // some frequency was moved into its band or onto the step raster
+    bool rxRounded = false;  // the receive (open) frequency was
+    bool txRounded = false;  // the transmit (close) frequency was
     bool rxClamped = false;  // the receive (open) frequency lay outside the band
     bool txClamped = false;  // the transmit (close) frequency lay outside the band
 };

@@ -74,7 +74,8 @@ protected:
         ASSERT_TRUE(busUp_) << "Xvfb or the accessibility bus did not come up";
         ASSERT_TRUE(home.isValid());
         config = home.filePath("config");
-        StoreEarlierRunSettings(config, home.path(), false);
+        // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+        StoreEarlierRunSettings(config, home.path(), true);
         file = home.filePath("club.lkp");
         ASSERT_TRUE(QFile::copy(LARKSPUR_FIXTURES "/field_day.lkp", file));
         QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::WriteOwner);

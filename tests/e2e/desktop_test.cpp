@@ -3,7 +3,8 @@
 // file's caption, the close box must end the program cleanly, a channel edited with the mouse and the
 // keyboard must reach the file, a read from a radio that falls silent part-way must leave the
 // document as it was, a read of a radio with 1200 MHz channels must turn the unit on and keep a backup,
-// and File > Radio Backups... must open a backup.
+// File > Radio Backups... must open a backup, and without the unit a file's 1200 MHz channel must bring
+// a notice and survive OK in the channel editor.
 #include "tests/support/EarlierRun.h"
 #include "tests/support/SimProcess.h"
 #include "tests/support/XClient.h"
@@ -39,7 +40,7 @@ protected:
         // Settings of an earlier run: with a radio type and the unit flag stored, no region window shows.
         ASSERT_TRUE(home.isValid());
         config = home.filePath("config");
-        larkspur::test::StoreEarlierRunSettings(config, home.path(), false);
+        larkspur::test::StoreEarlierRunSettings(config, home.path(), Unit1200Fitted());
         folder = home.filePath("radio files");
         ASSERT_TRUE(QDir().mkpath(folder));
         file = folder + "/field day.lkp";
@@ -57,10 +58,25 @@ protected:
         mainWindow = x->WaitForWindow(caption, program, kWaitMs);
         ASSERT_NE(mainWindow, XCB_WINDOW_NONE)
             << "no window captioned \"" << caption << "\"; shown:" << Describe(x->TopLevelCaptions());
+        if (!Unit1200Fitted())
+            DismissThe1200Notice();
     }
 
     // What a test adds to the program's environment before it starts.
     virtual void AddToEnvironment(QProcessEnvironment&) {}
+    // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+    virtual bool Unit1200Fitted() const { return true; }
+
+    // Without the unit, the file's 1200 MHz channel brings a notice once the file is open; Enter
+    // closes it.
+    void DismissThe1200Notice()
+    {
+        const xcb_window_t notice = x->WaitForWindow("LARKSPUR", program, kWaitMs);
+        ASSERT_NE(notice, XCB_WINDOW_NONE) << "no notice of the 1200 MHz channel; shown:" << Describe(x->TopLevelCaptions());
+        x->Activate(notice);
+        x->Chord({larkspur::test::kKeyReturn});
+        ASSERT_TRUE(x->WaitForWindowGone("LARKSPUR", kWaitMs)) << "shown:" << Describe(x->TopLevelCaptions());
+    }
 
     void TearDown() override
     {
@@ -163,6 +179,38 @@ TEST_F(Desktop, AChannelEditedInTheEditorIsSavedToTheFile)
     CloseCleanly();
 }
 
+// The radio has no 1200 MHz unit, and the file holds channel 289 at 1294 MHz.
+class DesktopWithout1200Unit : public Desktop {
+protected:
+    bool Unit1200Fitted() const override { return false; }
+};
+
+TEST_F(DesktopWithout1200Unit, OkOnThe23cmChannelLeftAsItWasChangesNothing)
+{
+    // The notice came once the file was open (SetUp). The editor on channel 289: a double click in
+    // the grid, Shift+Tab to the channel number, 289 typed, and OK.
+    const QPoint origin = x->Origin(mainWindow);
+    const int menuBarHeight = x->Height(mainWindow) - 399;
+    x->DoubleClick(origin + QPoint(150, menuBarHeight + 32 + 140));
+    const xcb_window_t editor = x->WaitForWindow("Memory Channel", program, kWaitMs);
+    ASSERT_NE(editor, XCB_WINDOW_NONE) << "no channel editor; shown:" << Describe(x->TopLevelCaptions());
+    ASSERT_TRUE(x->WaitForFocus(editor, kWaitMs)) << "the editor did not take the keyboard";
+    x->Chord({larkspur::test::kKeyShift, larkspur::test::kKeyTab});
+    x->Type("289");
+    x->Chord({larkspur::test::kKeyAlt, 'o'});
+    ASSERT_TRUE(x->WaitForWindowGone("Memory Channel", kWaitMs))
+        << "the editor stayed open; shown:" << Describe(x->TopLevelCaptions());
+
+    // Nothing changed: the close box ends the program without a save question, and the file is as
+    // it was.
+    CloseCleanly();
+    QFile original(LARKSPUR_FIXTURES "/field_day.lkp");
+    QFile kept(file);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+}
+
 // COM1 is a simulated radio that stops answering at channel 051.
 class DesktopWithSilentRadio : public Desktop {
 protected:
@@ -223,8 +271,8 @@ TEST_F(DesktopWithSilentRadio, AReadThatFailsPartWayLeavesTheOpenedFileAsItWas)
     CloseCleanly();
 }
 
-// A backup of an earlier read in the data folder: File > Radio Backups… lists it and opens it as the
-// radio's contents.
+// A backup of an earlier read in the data folder: File > Radio Backups… lists it, compares it with the
+// document and opens it as the radio's contents.
 class DesktopWithBackup : public Desktop {
 protected:
     // The program's data folder is home/data, beside its settings (StartWithSettings).
@@ -236,7 +284,7 @@ protected:
     }
 };
 
-TEST_F(DesktopWithBackup, RadioBackupsOpensABackup)
+TEST_F(DesktopWithBackup, RadioBackupsComparesAndOpensABackup)
 {
     // File > Radio Backups… by its access keys.
     x->Activate(mainWindow);
@@ -244,6 +292,15 @@ TEST_F(DesktopWithBackup, RadioBackupsOpensABackup)
     x->Type("b");
     const xcb_window_t backups = x->WaitForWindow("Radio Backups", program, kWaitMs);
     ASSERT_NE(backups, XCB_WINDOW_NONE) << "no Radio Backups window; shown:" << Describe(x->TopLevelCaptions());
+
+    // Compare With Document: the comparison comes up over the list, and Escape closes it.
+    x->Activate(backups);
+    x->Chord({larkspur::test::kKeyAlt, 'd'});
+    const xcb_window_t comparison = x->WaitForWindow("LARKSPUR", program, kWaitMs);
+    ASSERT_NE(comparison, XCB_WINDOW_NONE) << "no comparison; shown:" << Describe(x->TopLevelCaptions());
+    x->Activate(comparison);
+    x->Chord({larkspur::test::kKeyEscape});
+    ASSERT_TRUE(x->WaitForWindowGone("LARKSPUR", kWaitMs)) << "shown:" << Describe(x->TopLevelCaptions());
 
     // Open: the backup becomes the document as a read would make it, under the radio's caption.
     x->Activate(backups);
@@ -259,6 +316,7 @@ TEST_F(DesktopWithBackup, RadioBackupsOpensABackup)
 // COM1 is a simulated radio whose channels include one in the 1200 MHz band; the unit is off.
 class DesktopWith1200Radio : public Desktop {
 protected:
+    bool Unit1200Fitted() const override { return false; }
     void AddToEnvironment(QProcessEnvironment& env) override
     {
         env.insert("LARKSPUR_DEVICES", QString::fromStdString("COM1=" + sim.Path()));

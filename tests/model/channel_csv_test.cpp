@@ -47,7 +47,8 @@ void EditChannel(Document& doc, int channel, const std::function<void(ChannelEdi
     DocumentSession session;
     session.Replace(doc);
     ChannelEditorModel editor(session, [] { return 0; },
-                              {[](const std::string&) {}, [](const std::string&) { return false; }});
+                              {[](const std::string&) {}, [](const std::string&) { return false; },
+                               [](const std::string&) { return true; }});
     editor.Load(channel);
     edit(editor);
     ASSERT_TRUE(editor.Save()) << "channel " << channel;

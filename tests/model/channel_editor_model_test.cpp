@@ -63,6 +63,7 @@ protected:
     int bank = 0;
     std::vector<std::string> notices;
     std::vector<std::string> questions;
+    std::vector<std::string> confirmations;
     std::deque<bool> answers;
     int refreshes = 0;
     ChannelEditorModel editor{session,
@@ -77,6 +78,17 @@ protected:
                                    const bool yes = answers.front();
                                    answers.pop_front();
                                    return yes;
+                               },
+                               // A notice with OK and Cancel is answered from the same script: true for OK.
+                               [this](const std::string& text) {
+                                   confirmations.push_back(text);
+                                   if (answers.empty()) {
+                                       ADD_FAILURE() << "unexpected notice with Cancel: " << text;
+                                       return false;
+                                   }
+                                   const bool ok = answers.front();
+                                   answers.pop_front();
+                                   return ok;
                                }}};
 };
 
@@ -226,6 +238,10 @@ TEST_F(ChannelEditorModelTest, AReceiveOnlyFrequencyTurnsASplitChannelSimplex)
     EXPECT_EQ(State().shift, ShiftChoice::Simplex);
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::Split));
     EXPECT_FALSE(State().arrangement.Shown(EditorControl::TxFrequency));
+    // OK with nothing changed keeps the channel as it came; any change stores it as shown.
+    ASSERT_TRUE(editor.Save());
+    EXPECT_EQ(Tx(40), Plain("1040", "00146000000", "4", "00"));
+    editor.EditText(EditorField::Name, "AIR");
     ASSERT_TRUE(editor.Save());
     EXPECT_EQ(Tx(40), "");
 
@@ -573,12 +589,77 @@ TEST_F(ChannelEditorModelTest, SavingAnUntouchedChannelKeepsItsRecords)
         ASSERT_GE(receive.size(), 39u) << what;
         EXPECT_EQ(transmit.empty(), c.channel < 290 && c.shift != Split) << what;
 
+        // A change taken back by hand still stores the channel, rebuilt from the boxes.
         notices.clear();
         editor.Load(c.channel);
+        editor.EditText(EditorField::Name, "X");
+        editor.EditText(EditorField::Name, c.name);
+        ASSERT_TRUE(editor.ContentsChanged()) << what;
         ASSERT_TRUE(editor.Save()) << what;
         EXPECT_EQ(Rx(c.channel), receive) << what;
         EXPECT_EQ(Tx(c.channel), transmit) << what;
         EXPECT_TRUE(notices.empty()) << what;
+    }
+}
+
+TEST_F(ChannelEditorModelTest, OkChangesNoChannelUnaskedAndTellsAMoveItDidNotType)
+{
+    const std::string at1294 = Plain("0289", "01294500000", "4", "03");  // FM, 12.5 kHz step
+    const std::string moved =
+        "Frequency is rounded.\n1294.500000 MHz became 511.987500 MHz: the 1200 MHz band needs the 1200 MHz "
+        "unit, Radio > 1200MHz Unit.";
+    const std::string offStep = Plain("0012", "00145510000", "4", "03");  // 145.51 MHz on a 12.5 kHz step
+    const std::string offStepMoved =
+        "Frequency is rounded.\n145.510000 MHz became 145.500000 MHz: it lies between the steps of the channel's "
+        "step size.";
+    struct Case {
+        const char* situation;
+        int channel;
+        std::string record;
+        std::function<void()> edit;
+        std::vector<bool> answers;
+        bool saved;
+        std::vector<std::string> confirmations;
+        std::vector<std::string> notices;
+        std::string stored;  // the receive record afterwards
+    };
+    const Case cases[] = {
+        {"1294.5 MHz without the unit, nothing changed", 289, at1294, [] {}, {}, true, {}, {}, at1294},
+        {"1294.5 MHz without the unit, the name changed, Cancel", 289, at1294,
+         [&] { editor.EditText(EditorField::Name, "23CM"); }, {false}, false, {moved}, {}, at1294},
+        {"1294.5 MHz without the unit, the name changed, OK", 289, at1294,
+         [&] { editor.EditText(EditorField::Name, "23CM"); }, {true}, true, {moved}, {},
+         test::ChannelRecord('0', 289, {.frequency = "00511987500", .mode = '4', .step = "03", .name = "23CM"})},
+        {"1294.5 MHz typed without the unit", 289, at1294,
+         [&] { editor.EditText(EditorField::RxFrequency, "1294.5"); }, {}, true, {}, {"Frequency is rounded."},
+         Plain("0289", "00511987500", "4", "03")},
+        {"off the step, the group changed, Cancel", 12, offStep, [&] { editor.Choose(EditorField::Group, 3); },
+         {false}, false, {offStepMoved}, {}, offStep},
+        {"off the step, nothing changed", 12, offStep, [] {}, {}, true, {}, {}, offStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Prepare([&](Document& d) {
+            d.SetUnit1200(false);
+            d.channels.SetRecord(c.channel, ChannelSide::Receive, c.record);
+        });
+        editor.Load(c.channel);
+        c.edit();
+        notices.clear();
+        confirmations.clear();
+        refreshes = 0;
+        answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(editor.Save(), c.saved);
+        EXPECT_EQ(confirmations, c.confirmations);
+        EXPECT_EQ(notices, c.notices);
+        EXPECT_EQ(Rx(c.channel), c.stored);
+        const bool stored = c.stored != c.record;
+        EXPECT_EQ(doc.Changed(), stored);
+        EXPECT_EQ(refreshes, stored ? 1 : 0);
+        // Cancel leaves the boxes as they were, for the user to change or close.
+        if (!c.saved) {
+            EXPECT_EQ(State().rxFrequency, FormatMHz(c.record.substr(4, 11)));
+        }
     }
 }
 

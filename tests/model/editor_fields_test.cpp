@@ -43,7 +43,8 @@ protected:
 
     DocumentSession session;
     ChannelEditorModel editor{
-        session, [] { return 0; }, {[](const std::string&) {}, [](const std::string&) { return false; }}};
+        session, [] { return 0; },
+        {[](const std::string&) {}, [](const std::string&) { return false; }, [](const std::string&) { return false; }}};
 };
 
 // What a field reads in a state.

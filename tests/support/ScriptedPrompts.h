@@ -23,6 +23,7 @@ namespace larkspur::test {
 
 enum class PromptKind {
     Inform,
+    InformWithCancel,
     Warn,
     Error,
     ErrorWithChoice,
@@ -39,6 +40,7 @@ inline const char* PromptKindName(PromptKind kind)
 {
     switch (kind) {
     case PromptKind::Inform: return "Inform";
+    case PromptKind::InformWithCancel: return "InformWithCancel";
     case PromptKind::Warn: return "Warn";
     case PromptKind::Error: return "Error";
     case PromptKind::ErrorWithChoice: return "ErrorWithChoice";
@@ -112,6 +114,12 @@ public:
     void ClearShown() { shown_.clear(); }
 
     void inform(const QString& text) override { Next(PromptKind::Inform, text); }
+    // Scripted with Expect(PromptKind::InformWithCancel, PromptAnswer::Ok or Cancel).
+    PromptAnswer informWithCancel(const QString& text) override
+    {
+        const Step* step = Next(PromptKind::InformWithCancel, text);
+        return step ? step->answer : PromptAnswer::Cancel;
+    }
     void warn(const QString& text) override { Next(PromptKind::Warn, text); }
     void error(const QString& text) override { Next(PromptKind::Error, text); }
     // Scripted with Expect(PromptKind::ErrorWithChoice, PromptAnswer::Yes for the choice or Ok); the

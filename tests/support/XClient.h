@@ -31,6 +31,7 @@ namespace larkspur::test {
 // Key symbols used by the tests (X11/keysymdef.h); printable ASCII is its own key symbol.
 inline constexpr std::uint32_t kKeyTab = 0xff09;
 inline constexpr std::uint32_t kKeyReturn = 0xff0d;
+inline constexpr std::uint32_t kKeyEscape = 0xff1b;
 inline constexpr std::uint32_t kKeyShift = 0xffe1;
 inline constexpr std::uint32_t kKeyControl = 0xffe3;
 inline constexpr std::uint32_t kKeyAlt = 0xffe9;

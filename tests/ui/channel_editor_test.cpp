@@ -482,6 +482,48 @@ TEST_F(ChannelEditorTest, OkStoresTheChannelAndCloses)
     EXPECT_FALSE(Button("CheckBox3")->isChecked());
 }
 
+TEST_F(ChannelEditorTest, OkChangesA23cmChannelWithoutTheUnitOnlyWhenToldAndAllowed)
+{
+    const std::string at1294 = Record(289, "01294500000", '4', "03");  // FM, 12.5 kHz step
+    Prepare([&](Document& d) {
+        d.SetUnit1200(false);
+        d.channels.SetRecord(289, ChannelSide::Receive, at1294);
+    });
+    editor.loadChannel(289);
+    editor.show();
+    EXPECT_EQ(Box("Edit1")->text(), "1294.500000");
+    // OK with nothing changed closes the editor and leaves the channel and the document as they were.
+    Button("Button2")->click();
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_EQ(editor.result(), QDialog::Accepted);
+    EXPECT_EQ(Rx(289), at1294);
+    EXPECT_FALSE(doc.Changed());
+    EXPECT_EQ(refreshes, 0);
+
+    // With a name typed, OK first says what the rules would make of the frequency; Cancel keeps the
+    // channel and the editor open with the boxes as they were.
+    editor.loadChannel(289);
+    editor.show();
+    Type(Box("Edit4"), "23CM");
+    prompts.Expect(PromptKind::InformWithCancel, PromptAnswer::Cancel);
+    Button("Button2")->click();
+    EXPECT_EQ(prompts.Texts(), QStringList{"Frequency is rounded.\n1294.500000 MHz became 511.987500 MHz: the "
+                                           "1200 MHz band needs the 1200 MHz unit, Radio > 1200MHz Unit."});
+    EXPECT_FALSE(editor.isHidden());
+    EXPECT_EQ(Box("Edit1")->text(), "1294.500000");
+    EXPECT_EQ(Box("Edit4")->text(), "23CM");
+    EXPECT_EQ(Rx(289), at1294);
+    EXPECT_FALSE(doc.Changed());
+
+    // OK to the notice stores the channel as the rules allow it, and says nothing more.
+    prompts.Expect(PromptKind::InformWithCancel, PromptAnswer::Ok);
+    Button("Button2")->click();
+    EXPECT_TRUE(editor.isHidden());
+    EXPECT_EQ(Rx(289), Record(289, "00511987500", '4', "03", "23CM"));
+    EXPECT_TRUE(doc.Changed());
+    EXPECT_EQ(refreshes, 1);
+}
+
 TEST_F(ChannelEditorTest, CloseAndEscAskAboutChangesWithTheQuestionThatEndsWithABlank)
 {
     const QString question = QStringLiteral("The contents has been changed.\nDo you want to change? ");

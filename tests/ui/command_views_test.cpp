@@ -26,6 +26,8 @@ protected:
     CommandViewsTest()
     {
         test::TempSettings::Store("CommPort", "COM4");
+        // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+        test::TempSettings::Store("1200M", "1");
         QFile::copy(QStringLiteral(LARKSPUR_FIXTURES "/field_day.lkp"), Path("field_day.lkp"));
         QFile::copy(QStringLiteral(LARKSPUR_FIXTURES "/field_day.lkp"), Path("other.lkp"));
     }
@@ -50,7 +52,7 @@ TEST_F(CommandViewsTest, EveryViewShowsTheDocumentAfterEachCommand)
         {"Delete from the pop-up menu", [&] { Select(55); Trigger("Delete2"); }},
         {"Undo", [&] { Trigger("Undo1"); }},
         {"Redo", [&] { Trigger("Redo1"); }},
-        {"1200MHz Unit on", [&] { Trigger("N1200MHzUnit1"); }},
+        {"1200MHz Unit off", [&] { Trigger("N1200MHzUnit1"); }},
         {"the Menu page on Menu B", [&] {
              Window().pages()->setCurrentWidget(&Page());
              Page().bankButton(1)->click();
@@ -74,7 +76,7 @@ TEST_F(CommandViewsTest, EveryViewShowsTheDocumentAfterEachCommand)
              prompts.ExpectSaveFile(Path("saved.lkp"));
              Trigger("Save2");
          }},
-        {"1200MHz Unit off", [&] { Trigger("N1200MHzUnit1"); }},
+        {"1200MHz Unit on", [&] { Trigger("N1200MHzUnit1"); }},
         {"New", [&] { Trigger("New1"); }},
     };
     ASSERT_TRUE(Window().fileCommands().openCommandLine(Path("field_day.lkp")));

@@ -38,6 +38,8 @@ protected:
     DocumentChangesTest()
     {
         test::TempSettings::Store("CommPort", "COM4");
+        // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+        test::TempSettings::Store("1200M", "1");
         QFile::copy(QStringLiteral(LARKSPUR_FIXTURES "/field_day.lkp"), Path("field_day.lkp"));
         QObject::connect(&Window().documentSignals(), &DocumentSignals::documentChanged, &Window(),
                          [this](DocumentChange what) { heard.push_back(what); });

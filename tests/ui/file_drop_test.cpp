@@ -39,6 +39,8 @@ const QByteArray kList = "Location,Name,Frequency,Duplex,Offset,Mode\r\n7,DROP,1
 
 class FileDropTest : public test::MainWindowFixture {
 protected:
+    // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+    FileDropTest() { test::TempSettings::Store("1200M", "1"); }
     // A copy of the sample channel file under `name`.
     QString ChannelFile(const QString& name)
     {

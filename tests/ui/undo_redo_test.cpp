@@ -45,6 +45,8 @@ protected:
     UndoRedoTest()
     {
         test::TempSettings::Store("CommPort", "COM4");
+        // field_day.lkp holds channel 289 at 1294 MHz: the radio it belongs to has the 1200 MHz unit.
+        test::TempSettings::Store("1200M", "1");
         // A channel file with channels 0, 1, 2, 10, 55, 289 and 290, opened as from the command line.
         QFile::copy(QStringLiteral(LARKSPUR_FIXTURES "/field_day.lkp"), Path("field_day.lkp"));
         EXPECT_TRUE(Window().fileCommands().openCommandLine(Path("field_day.lkp")));

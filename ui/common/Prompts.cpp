@@ -118,6 +118,10 @@ std::optional<QString> AskFileName(QFileDialog::AcceptMode mode, const QString& 
 class RealPrompts final : public Prompts {
 public:
     void inform(const QString& text) override { ShowBox(QMessageBox::Information, text, QMessageBox::Ok); }
+    PromptAnswer informWithCancel(const QString& text) override
+    {
+        return FromButton(ShowBox(QMessageBox::Information, text, QMessageBox::Ok | QMessageBox::Cancel));
+    }
     void warn(const QString& text) override { ShowBox(QMessageBox::Warning, text, QMessageBox::Ok); }
     void error(const QString& text) override { ShowBox(QMessageBox::Critical, text, QMessageBox::Ok); }
     PromptAnswer errorWithChoice(const QString& text, const QString& choice) override

@@ -19,6 +19,9 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
     virtual void inform(const QString& text) = 0;                  // information icon, OK
+    // An information icon, OK and Cancel: a notice of what is about to happen. Ok, or Cancel for
+    // Cancel, Escape and the close box.
+    virtual PromptAnswer informWithCancel(const QString& text) = 0;
     virtual void warn(const QString& text) = 0;                    // warning icon, OK
     virtual void error(const QString& text) = 0;                   // error icon, OK
     // An error icon, OK and a button that offers what to do about it (`choice`, "Write From Channel

@@ -43,6 +43,7 @@ bool BackupCommands::open(const BackupEntry& backup)
     const std::string typeBefore = session_.document().RadioType();
     session_.BeginRead();
     session_.ApplyRead(*radio, typeBefore, Replacement::Backup);
+    NoticeChannelsThe1200UnitNeeds(session_.document());
     return true;
 }
 

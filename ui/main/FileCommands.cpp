@@ -3,6 +3,8 @@
 #include "ui/common/Prompts.h"
 #include "link/settings/RecentFiles.h"
 #include "link/settings/Settings.h"
+#include "link/text/DocumentText.h"
+#include "model/edit/Unit1200Check.h"
 
 #include <QFile>
 
@@ -21,6 +23,14 @@ bool Reported(const FileResult& result)
 }
 
 }  // namespace
+
+void NoticeChannelsThe1200UnitNeeds(const Document& doc)
+{
+    if (doc.Unit1200())
+        return;
+    if (const std::optional<int> first = FirstChannelIn1200Band(doc.channels))
+        CurrentPrompts().inform(FromUtf8(Unit1200Notice(doc.channels, *first)));
+}
 
 QString NoChannelDataQuestion(const FileResult& refused)
 {
@@ -95,6 +105,7 @@ bool FileCommands::readFile(const QString& path, OpenMenus menus)
         return false;
     folder_ = RememberFolder(path);
     RememberRecentFile(path);
+    NoticeChannelsThe1200UnitNeeds(doc_);
     return true;
 }
 

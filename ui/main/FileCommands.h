@@ -56,6 +56,10 @@ private:
     QString openShownName_ = QStringLiteral("*.lkp");
 };
 
+// A document opened with channels in the 1200 MHz band while Radio > 1200MHz Unit is off: the notice
+// that names the first of them and the setting, before an edit under the lower band's rules moves it.
+void NoticeChannelsThe1200UnitNeeds(const Document& doc);
+
 // The message of every file that cannot be opened, created or has the wrong extension.
 inline QString FileOpenError() { return ModelText(kFileOpenError); }
 // The question before a file without channel data is opened: its reason and "Open it anyway?".

@@ -81,7 +81,8 @@ ChannelEditor::ChannelEditor(DocumentSession& session, std::function<int()> sele
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       doc_(session.document()), model_(session, std::move(selectedMenuBank),
                                        {[this](const std::string& text) { showNotice(text); },
-                                        [this](const std::string& text) { return ask(text); }})
+                                        [this](const std::string& text) { return ask(text); },
+                                        [this](const std::string& text) { return confirm(text); }})
 {
     setObjectName(QStringLiteral("MemoryForm"));
     setWindowTitle(tr("Memory Channel"));
@@ -403,6 +404,12 @@ bool ChannelEditor::ask(const std::string& text)
 {
     render();
     return CurrentPrompts().askYesNo(ModelText(text)) == PromptAnswer::Yes;
+}
+
+bool ChannelEditor::confirm(const std::string& text)
+{
+    render();
+    return CurrentPrompts().informWithCancel(FromWindows1252(text)) == PromptAnswer::Ok;
 }
 
 // Each control is set only where it shows something else than the state, so that drawing never

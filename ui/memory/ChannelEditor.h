@@ -70,6 +70,7 @@ private:
     void renderArrangement();
     void showNotice(const std::string& text);
     bool ask(const std::string& text);
+    bool confirm(const std::string& text);
 
     const Document& doc_;
     ChannelEditorModel model_;
