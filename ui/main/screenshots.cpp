@@ -21,9 +21,11 @@
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
 #include "ui/common/ProgramFonts.h"
+#include "ui/common/ProgramLanguage.h"
 #include "ui/common/Prompts.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/RecentFiles.h"
+#include "link/text/ModelText.h"
 #include "link/transfer/TransferTexts.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/edit/DocumentRuleInputs.h"
@@ -105,7 +107,8 @@ bool SaveMidTransfer(larkspur::TransferWindow& window, const QDir& folder, const
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    larkspur::UseSerifFaceThroughout();  // as the program starts
+    larkspur::SpeakChosenLanguage();     // as the program starts: the desktop's language
+    larkspur::UseSerifFaceThroughout();
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: larkspur-screenshots OUTPUT-FOLDER [SAMPLE.lkp]\n");
@@ -255,7 +258,7 @@ int main(int argc, char** argv)
         }
     });
     larkspur::CurrentPrompts().warn(larkspur::WithDiagnosis(
-        larkspur::FromUtf8(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
+        larkspur::ModelText(larkspur::kPortInvalidMessage), QStringLiteral("COM2")));
 
     // File > Open... on the folder of the sample, in the dialog's first size.
     QTimer::singleShot(1500, [&] {
