@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/channeleditor/EditorArrangement.h"
 #include "model/channeleditor/EditorLoad.h"
+#include "model/channeleditor/EditorReactions.h"
 #include "model/channeleditor/EditorSave.h"
 #include "model/channeleditor/FrequencyMoves.h"
 #include "model/document/Document.h"
@@ -15,13 +15,6 @@
 namespace larkspur {
 
 namespace {
-
-// The receive box's text as the arrangement takes it: 11 digits of Hz when it reads as a frequency,
-// otherwise the text itself (its leading number counts).
-std::string ArrangementFrequency(const std::string& boxText)
-{
-    return ParseFrequencyText(boxText).value_or(boxText);
-}
 
 int Wrapped(int channel) { return (channel % kChannelCount + kChannelCount) % kChannelCount; }
 
@@ -125,102 +118,24 @@ void ChannelEditorModel::PressEnter(EditorField field)
 
 void ChannelEditorModel::Store(const EditorFieldEntry& fieldEntry, int value)
 {
-    switch (fieldEntry.reaction) {
-    case FieldReaction::RoundForRxMode: ChooseRxMode(value); return;
-    case FieldReaction::ArrangeForShift:
-        if (value == fieldEntry.number(state_))
-            return;
-        fieldEntry.setNumber(state_, value);
-        ArrangeControls(state_, ArrangementFrequency(state_.rxFrequency), RuleInputs());
-        Changed();
-        if (state_.reverse)
-            Recheck();
-        return;
-    case FieldReaction::RebuildTxSteps:
-        fieldEntry.setNumber(state_, value);
-        RebuildStepList(state_.txSteps, state_.txStep, value);
-        Changed();
-        return;
-    case FieldReaction::RecheckWhenOn:
-        fieldEntry.setNumber(state_, value);
-        Changed();
-        if (value != 0)
-            Recheck();
-        return;
-    case FieldReaction::None:
-    case FieldReaction::PickChannel:
-        fieldEntry.setNumber(state_, value);
-        Changed();
-        return;
-    }
+    Tell(StoreFieldNumber(state_, fieldEntry, value, RuleInputs()));
 }
 
-void ChannelEditorModel::ChooseRxMode(int modeIndex)
+void ChannelEditorModel::Tell(const EditorNotices& notices)
 {
-    if (modeIndex == state_.rxMode)
-        return;
-    const FrequencyRuleInputs inputs = RuleInputs();
-    // The frequency is rounded on the new mode's raster at the position the step list had.
-    std::string frequency = state_.rxFrequency;
-    bool rounded = false;
-    if (const std::optional<std::string> hz = ParseFrequencyText(frequency)) {
-        const LimitedFrequency limited =
-            LimitReceiveFrequency(*hz, BandOf(*hz, inputs), modeIndex, state_.rxStep, inputs);
-        frequency = limited.frequency;
-        rounded = limited.rounded;
-        SetBox(state_.rxFrequency, FormatMHz(frequency));
-    }
-    // A text that does not read as a frequency stays in the box, so that the save reports it.
-    state_.rxMode = modeIndex;
-    ArrangeControls(state_, frequency, inputs);
-    RebuildStepList(state_.rxSteps, state_.rxStep, modeIndex);
-    Changed();
-    if (rounded)
+    if (notices.changed)
+        Changed();
+    if (notices.invalidFrequency)
+        Inform(kInvalidFrequencyNotice);
+    if (notices.rounded)
         Inform(kFrequencyRoundedNotice);
+    if (notices.invalidReverse)
+        Inform(kInvalidReverseNotice);
 }
 
 void ChannelEditorModel::NormalizeOffsetBox() { SetBox(state_.offset, NormalizeOffset(state_.offset)); }
 
-void ChannelEditorModel::Recheck()
-{
-    const std::optional<std::string> rx = ParseFrequencyText(state_.rxFrequency);
-    const std::optional<std::string> tx = ParseFrequencyText(state_.txFrequency);
-    if (!rx || !tx) {
-        Inform(kInvalidFrequencyNotice);
-        return;
-    }
-    const FrequencyRuleInputs inputs = RuleInputs();
-    NormalizeOffsetBox();
-
-    int band = BandOf(*rx, inputs);
-    const LimitedFrequency limitedRx = LimitReceiveFrequency(*rx, band, state_.rxMode, state_.rxStep, inputs);
-    bool rounded = limitedRx.rounded;
-    SetBox(state_.rxFrequency, FormatMHz(limitedRx.frequency));
-    RefreshSpecialShift(state_, *rx, inputs);
-    ArrangeControls(state_, limitedRx.frequency, inputs);
-
-    int mode = state_.rxMode;
-    if (state_.shift == ShiftChoice::Split) {
-        band = BandOf(*tx, inputs);
-        mode = state_.txMode;
-        const LimitedFrequency limitedTx = LimitTransmitFrequency(*tx, band, mode, state_.txStep, inputs);
-        rounded = rounded || limitedTx.rounded;
-        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
-    } else if (IsProgramScanChannel(state_.channel)) {
-        // The close edge is limited in the open edge's band, mode and step.
-        band = BandOf(limitedRx.frequency, inputs);
-        const LimitedFrequency limitedTx = LimitReceiveFrequency(*tx, band, mode, state_.rxStep, inputs);
-        rounded = rounded || limitedTx.rounded;
-        SetBox(state_.txFrequency, FormatMHz(limitedTx.frequency));
-    }
-    if (rounded)
-        Inform(kFrequencyRoundedNotice);
-
-    if (!CheckReverse(limitedRx.frequency, band, mode, state_.shift, state_.reverse, state_.offset, inputs)) {
-        state_.reverse = false;
-        Inform(kInvalidReverseNotice);
-    }
-}
+void ChannelEditorModel::Recheck() { Tell(RecheckFrequencies(state_, RuleInputs())); }
 
 std::string ChannelEditorModel::UntypedMoves(const SavedChannel& saved, const FrequencyRuleInputs& inputs) const
 {

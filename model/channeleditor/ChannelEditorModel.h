@@ -10,6 +10,7 @@
 
 #include "model/channeleditor/EditorFields.h"
 #include "model/channeleditor/EditorSave.h"
+#include "model/channeleditor/EditorReactions.h"
 #include "model/channeleditor/EditorState.h"
 #include "model/memory/FrequencyRules.h"
 #include "model/session/DocumentSession.h"
@@ -84,7 +85,8 @@ private:
     Entry TakeChannelNumber(std::string_view text);
     // Stores a field's new number and runs its reaction.
     void Store(const EditorFieldEntry& fieldEntry, int value);
-    void ChooseRxMode(int modeIndex);
+    // Counts a reaction's change as an edit and tells its notices.
+    void Tell(const EditorNotices& notices);
     // Writes a box the way the program does; a different text counts as a change.
     void SetBox(std::string& box, std::string text);
     void Changed() { contentsChanged_ = true; }

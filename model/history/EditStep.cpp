@@ -29,6 +29,11 @@ EditStep DeleteAndMoveUpStep() { return {"Delete and Move Up", "", std::nullopt}
 EditStep MoveUpStep() { return {"Move Up", "", std::nullopt}; }
 EditStep MoveDownStep() { return {"Move Down", "", std::nullopt}; }
 
+EditStep ChangeChannelsStep(int count)
+{
+    return {"Change " + std::to_string(count) + (count == 1 ? " Channel" : " Channels"), "", std::nullopt};
+}
+
 EditStep ChannelStoredStep(int channel)
 {
     char name[24];

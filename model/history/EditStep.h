@@ -27,6 +27,8 @@ EditStep InsertEmptyChannelStep();
 EditStep DeleteAndMoveUpStep();
 EditStep MoveUpStep();
 EditStep MoveDownStep();
+// Change Selected Channels changed `count` channels: "Change 20 Channels", "Change 1 Channel".
+EditStep ChangeChannelsStep(int count);
 // The channel editor stored `channel` (OK, or Yes to a question before it moves on): "Channel 012".
 EditStep ChannelStoredStep(int channel);
 // A value of the Menu page: "Menu A 45A" for bank 0 and row 45A; typing into the same value merges.
