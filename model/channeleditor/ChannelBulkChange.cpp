@@ -18,9 +18,9 @@ namespace larkspur {
 
 namespace {
 
-constexpr BulkField kFieldOrder[] = {BulkField::Mode,    BulkField::Step, BulkField::Shift,
+constexpr BulkField kFieldOrder[] = {BulkField::Mode,    BulkField::Step,    BulkField::Shift,
                                      BulkField::Offset,  BulkField::Reverse, BulkField::Tone,
-                                     BulkField::DcsCode, BulkField::Group, BulkField::LockOut};
+                                     BulkField::DcsCode, BulkField::Group,   BulkField::LockOut};
 
 bool Ticked(const BulkChange& change, BulkField field)
 {
@@ -153,15 +153,15 @@ std::optional<BulkRefusal> SaveObjection(const EditorState& state, const Frequen
 {
     const std::optional<SavedChannel> saved = SaveChannelState(state, inputs);
     if (!saved || saved->rounded)
-        return BulkRefusal::FrequencyOffRaster;
+        return BulkRefusal::FrequencyWouldMove;
     if (saved->reverseInvalid)
         return BulkRefusal::ReverseLeavesBand;
     return std::nullopt;
 }
 
 // Changes one channel in use; the fields it cannot take go to `kept`. True when its records changed.
-bool ChangeChannel(ChannelStore& channels, int channel, const BulkChange& change, const FrequencyRuleInputs& inputs,
-                   std::vector<BulkKept>& kept)
+bool ChangeChannel(ChannelStore& channels, int channel, const BulkChange& change,
+                   const FrequencyRuleInputs& inputs, std::vector<BulkKept>& kept)
 {
     EditorState loaded;
     LoadChannel(loaded, channels, channel, inputs);
@@ -185,7 +185,7 @@ bool ChangeChannel(ChannelStore& channels, int channel, const BulkChange& change
         const EditorState before = state;
         std::optional<BulkRefusal> refusal = channelChange.Apply(field, change);
         if (!refusal && channelChange.Notices().rounded)
-            refusal = BulkRefusal::FrequencyOffRaster;
+            refusal = BulkRefusal::FrequencyWouldMove;
         if (!refusal && channelChange.Notices().invalidReverse)
             refusal = BulkRefusal::ReverseLeavesBand;
         if (!refusal)
@@ -208,8 +208,8 @@ bool ChangeChannel(ChannelStore& channels, int channel, const BulkChange& change
 
 }  // namespace
 
-BulkChangeResult ChangeChannels(ChannelStore& channels, const std::vector<int>& selection, const BulkChange& change,
-                                const FrequencyRuleInputs& inputs)
+BulkChangeResult ChangeChannels(ChannelStore& channels, const std::vector<int>& selection,
+                                const BulkChange& change, const FrequencyRuleInputs& inputs)
 {
     BulkChangeResult result;
     std::vector<int> ordered = selection;
