@@ -33,7 +33,8 @@ enum class PromptKind {
     SaveFile,
     Printer,
     Report,
-    Differences
+    Differences,
+    KeptValues
 };
 
 inline const char* PromptKindName(PromptKind kind)
@@ -51,6 +52,7 @@ inline const char* PromptKindName(PromptKind kind)
     case PromptKind::Printer: return "ChoosePrinter";
     case PromptKind::Report: return "ConfirmReport";
     case PromptKind::Differences: return "ShowDifferences";
+    case PromptKind::KeptValues: return "ShowKeptValues";
     }
     return "?";
 }
@@ -180,6 +182,13 @@ public:
     void showDifferences(const QString& summary, const QStringList& lines) override
     {
         Next(PromptKind::Differences, summary);
+        shown_.back().lines = lines;
+    }
+
+    // Scripted with Expect(PromptKind::KeptValues).
+    void showKeptValues(const QString& summary, const QStringList& lines) override
+    {
+        Next(PromptKind::KeptValues, summary);
         shown_.back().lines = lines;
     }
 

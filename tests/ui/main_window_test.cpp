@@ -87,8 +87,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
     }
     // The grid's pop-up menu offers the Edit menu's own items (Cut2 is Cut1), without their shortcuts.
     const QList<QAction*> popup = Window().gridPopupMenu()->actions();
-    ASSERT_EQ(popup.size(), 4);
-    const char* popupItems[][2] = {{"Cut2", "Cut1"}, {"Copy2", "Copy1"}, {"Paste2", "Paste1"}, {"Delete2", "Delete1"}};
+    const char* popupItems[][2] = {{"Cut2", "Cut1"},
+                                   {"Copy2", "Copy1"},
+                                   {"Paste2", "Paste1"},
+                                   {"Delete2", "Delete1"},
+                                   {"ChangeChannels2", "ChangeChannels1"}};
+    ASSERT_EQ(popup.size(), std::ssize(popupItems));
     for (std::size_t i = 0; i < std::size(popupItems); ++i) {
         EXPECT_EQ(popup[static_cast<qsizetype>(i)], Item(popupItems[i][1])) << popupItems[i][0];
         EXPECT_EQ(Item(popupItems[i][0]), Item(popupItems[i][1]));

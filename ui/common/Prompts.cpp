@@ -171,6 +171,11 @@ public:
         ReportDialog dialog(summary, lines, ReportUse::ShowDifferences, DialogParent());
         dialog.exec();
     }
+    void showKeptValues(const QString& summary, const QStringList& lines) override
+    {
+        ReportDialog dialog(summary, lines, ReportUse::ShowKeptValues, DialogParent());
+        dialog.exec();
+    }
     bool choosePrinter(QPrinter& printer) override
     {
         QPrintDialog dialog(&printer, DialogParent());

@@ -43,6 +43,9 @@ public:
     // The differences between two documents, one per line, to read and copy; "No differences." in
     // the list when there are none.
     virtual void showDifferences(const QString& summary, const QStringList& lines) = 0;
+    // The channels a change of many could not give a value, one per line with the reason, to read and
+    // copy after the change.
+    virtual void showKeptValues(const QString& summary, const QStringList& lines) = 0;
 };
 
 // The installed prompts: the real ones unless a test installed its own.

@@ -27,6 +27,10 @@ UseTexts TextsOf(ReportUse use)
         return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Differences:"),
                 QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Differences"),
                 QT_TRANSLATE_NOOP("larkspur::ReportDialog", "No differences."), false};
+    case ReportUse::ShowKeptValues:
+        return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Channels that kept their own values:"),
+                QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Channels that kept their own values"),
+                QT_TRANSLATE_NOOP("larkspur::ReportDialog", "(none)"), false};
     case ReportUse::ConfirmImport: break;
     }
     return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Refused rows and warnings:"),

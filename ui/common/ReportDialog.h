@@ -15,6 +15,7 @@ namespace larkspur {
 enum class ReportUse {
     ConfirmImport,    // "Refused rows and warnings", OK and Cancel
     ShowDifferences,  // "Differences", Close; "No differences." when there are none
+    ShowKeptValues,   // "Channels that kept their own values", Close
 };
 
 class ReportDialog : public QDialog {

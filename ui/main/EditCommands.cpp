@@ -1,12 +1,15 @@
 #include "ui/main/EditCommands.h"
 
 #include "link/text/DocumentText.h"
+#include "model/channeleditor/ChannelBulkChange.h"
 #include "model/edit/ChannelArrange.h"
 #include "model/edit/ChannelFind.h"
 #include "model/session/DocumentSession.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"
 #include "ui/main/ChannelListCommands.h"
+#include "ui/main/KeptValuesReport.h"
+#include "ui/memory/ChangeChannelsDialog.h"
 #include "ui/memory/ChannelGrid.h"
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/memory/FindDialog.h"
@@ -33,10 +36,10 @@ QString ForeignTextOnClipboard()
 
 }  // namespace
 
-EditCommands::EditCommands(DocumentSession& session, ChannelGrid& grid, ChannelListCommands& lists, Dialogs dialogs,
-                           QObject* parent)
+EditCommands::EditCommands(DocumentSession& session, ChannelGrid& grid, ChannelListCommands& lists,
+                           Dialogs dialogs, std::function<int()> selectedMenuBank, QObject* parent)
     : QObject(parent), session_(session), grid_(grid), lists_(lists), dialogs_(dialogs),
-      clipboard_(new ClipboardCommands(session, this))
+      selectedMenuBank_(std::move(selectedMenuBank)), clipboard_(new ClipboardCommands(session, this))
 {
     connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &EditCommands::clipboardWritten);
 }
@@ -103,6 +106,21 @@ void EditCommands::findAgain(FindDirection direction)
     } else {
         emit statusMessage(tr("Not found."));
     }
+}
+
+void EditCommands::changeSelectedChannels()
+{
+    const std::vector<int> selection = grid_.selectedChannels();
+    dialogs_.change.begin(static_cast<int>(selection.size()));
+    if (RunModal(dialogs_.change) != QDialog::Accepted)
+        return;
+    const BulkChangeResult result = ChangeChannels(session_, selection, dialogs_.change.change(),
+                                                   selectedMenuBank_ ? selectedMenuBank_() : 0);
+    emit statusMessage(result.changed == 1 ? tr("1 channel changed.")
+                                           : tr("%1 channels changed.").arg(result.changed));
+    if (!result.kept.empty())
+        CurrentPrompts().showKeptValues(KeptValuesSummary(result),
+                                        KeptValuesLines(result, session_.document()));
 }
 
 bool EditCommands::allowed(ArrangeRefusal refusal)

@@ -13,6 +13,7 @@ class QWidget;
 
 namespace larkspur {
 
+class ChangeChannelsDialog;
 class ChannelGrid;
 class ChannelListCommands;
 class ClipboardCommands;
@@ -28,9 +29,11 @@ public:
     struct Dialogs {
         SortDialog& sort;
         FindDialog& find;
+        ChangeChannelsDialog& change;
     };
+    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor).
     EditCommands(DocumentSession& session, ChannelGrid& grid, ChannelListCommands& lists, Dialogs dialogs,
-                 QObject* parent);
+                 std::function<int()> selectedMenuBank, QObject* parent);
 
     // Take back the last change of the document or repeat the one taken back, on either page.
     void undo();
@@ -50,6 +53,9 @@ public:
     void find();
     void findNext();
     void findPrevious();
+    // Change Selected Channels: the ticked fields to every selected channel in use, as one step; the
+    // channels that kept a value of their own are listed with the reason afterwards.
+    void changeSelectedChannels();
     // Arranging the regular channels, each one step; a refusal is said in the status bar.
     void insertEmptyChannel();
     void deleteAndMoveUp();
@@ -79,6 +85,7 @@ private:
     ChannelGrid& grid_;
     ChannelListCommands& lists_;
     Dialogs dialogs_;
+    std::function<int()> selectedMenuBank_;
     ClipboardCommands* clipboard_;
     QString findText_;
     QAction* undoItem_ = nullptr;

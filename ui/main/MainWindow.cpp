@@ -28,6 +28,7 @@
 #include "ui/common/DocumentTextBox.h"
 #include "link/settings/PortResolution.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/memory/ChangeChannelsDialog.h"
 #include "ui/memory/FindDialog.h"
 #include "link/document/DocumentSignals.h"
 #include "link/serial/SerialDevices.h"
@@ -143,6 +144,7 @@ void MainWindow::buildWindows()
     aboutBox_ = new AboutBox(this);
     sortDialog_ = new SortDialog(session_, this);
     findDialog_ = new FindDialog(this);
+    changeChannelsDialog_ = new ChangeChannelsDialog(this);
     readWindow_ = new ReadWindow(this);
     writeWindow_ = new WriteWindow(this);
     const auto link = [this] {
@@ -167,7 +169,9 @@ void MainWindow::buildToolButtons(QWidget* client)
 
 void MainWindow::buildCommandHelpers()
 {
-    editCommands_ = new EditCommands(session_, *channelGrid_, *channelLists_, {*sortDialog_, *findDialog_}, this);
+    editCommands_ = new EditCommands(
+        session_, *channelGrid_, *channelLists_, {*sortDialog_, *findDialog_, *changeChannelsDialog_},
+        [this] { return selectedMenuBank(); }, this);
     connect(editCommands_, &EditCommands::clipboardWritten, this, &MainWindow::checkPasteAvailability);
     connect(editCommands_, &EditCommands::statusMessage, this, &MainWindow::showTransferResult);
     backupCommands_ = std::make_unique<BackupCommands>(session_, *fileCommands_);

@@ -34,6 +34,7 @@ class ChannelGrid;
 class CommentEdit;
 class CompareCommands;
 class SortDialog;
+class ChangeChannelsDialog;
 class FindDialog;
 class FileCommands;
 class PortMenu;
@@ -68,6 +69,7 @@ public:
     AboutBox* aboutBox() const { return aboutBox_; }
     SortDialog* sortDialog() const { return sortDialog_; }     // objectName "SortForm"
     FindDialog* findDialog() const { return findDialog_; }     // objectName "FindForm"
+    ChangeChannelsDialog* changeChannelsDialog() const { return changeChannelsDialog_; }  // "ChangeForm"
     ReadWindow* readWindow() const { return readWindow_; }     // objectName "ReadForm"
     WriteWindow* writeWindow() const { return writeWindow_; }  // objectName "WriteForm"
     BackupsWindow* backupsWindow() const { return backupsWindow_; }  // objectName "BackupsForm"
@@ -176,6 +178,7 @@ private:
     AboutBox* aboutBox_ = nullptr;
     SortDialog* sortDialog_ = nullptr;
     FindDialog* findDialog_ = nullptr;
+    ChangeChannelsDialog* changeChannelsDialog_ = nullptr;
     bool selectionCountShown_ = false;
     ReadWindow* readWindow_ = nullptr;
     WriteWindow* writeWindow_ = nullptr;

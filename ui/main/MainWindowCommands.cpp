@@ -100,6 +100,12 @@ void MainWindow::declareChannelRunCommands()
 {
     CommandTable& table = *commands_;
     using A = Availability;
+    table.add({"ChangeChannels1",
+               tr("C&hange Selected Channels..."),
+               {},
+               [this] { editCommands_->changeSelectedChannels(); },
+               A::MemoryPage,
+               "ChangeChannels2"});
     table.add({"Find1", tr("&Find..."), {Ctrl(Qt::Key_F)}, [this] { editCommands_->find(); }, A::MemoryPage});
     table.add({"FindNext1", tr("Find &Next"), {QKeySequence(Qt::Key_F3)}, [this] { editCommands_->findNext(); },
                A::MemoryPage});
@@ -149,9 +155,9 @@ void MainWindow::buildMenus()
 
     editMenu_ = bar->addMenu(tr("&Edit"));
     editMenu_->setObjectName(QStringLiteral("Edit1"));
-    table.fill(*editMenu_, {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "Delete1", "-", "Find1", "FindNext1",
-                            "FindPrevious1", "-", "InsertEmpty1", "DeleteMoveUp1", "MoveUp1", "MoveDown1", "-",
-                            "MemorySort1"});
+    table.fill(*editMenu_, {"Undo1", "Redo1", "-", "Cut1", "Copy1", "Paste1", "Delete1", "ChangeChannels1",
+                            "-", "Find1", "FindNext1", "FindPrevious1", "-", "InsertEmpty1", "DeleteMoveUp1",
+                            "MoveUp1", "MoveDown1", "-", "MemorySort1"});
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
