@@ -16,7 +16,10 @@
 #include "ui/main/SplashScreen.h"
 #include "ui/memory/ChannelEditor.h"
 #include "ui/memory/ChannelGrid.h"
+#include "ui/memory/ChangeChannelsDialog.h"
 #include "ui/memory/SortDialog.h"
+#include "ui/main/KeptValuesReport.h"
+#include "model/channeleditor/ChannelBulkChange.h"
 #include "ui/radio/AssignDeviceDialog.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
@@ -32,6 +35,8 @@
 #include "ui/menu/MenuPage.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -189,6 +194,34 @@ int main(int argc, char** argv)
     ok = Save(about, folder, "about") && ok;
     larkspur::SortDialog sort(mainWindow.session());
     ok = Save(sort, folder, "sort") && ok;
+
+    // Edit > Change Selected Channels... for channels 000-019: a minus shift and a CTCSS tone ticked;
+    // then the report of the channels that kept a value of their own, from the same change made on a
+    // copy of the channels.
+    {
+        std::vector<int> selection;
+        for (int channel = 0; channel < 20; ++channel)
+            selection.push_back(channel);
+        larkspur::ChangeChannelsDialog& change = *mainWindow.changeChannelsDialog();
+        change.begin(static_cast<int>(selection.size()));
+        change.tick(larkspur::BulkField::Shift)->setChecked(true);
+        static_cast<QComboBox*>(change.valueControl(larkspur::BulkField::Shift))
+            ->setCurrentIndex(static_cast<int>(larkspur::ShiftChoice::Minus));
+        change.tick(larkspur::BulkField::Tone)->setChecked(true);
+        static_cast<QComboBox*>(change.valueControl(larkspur::BulkField::Tone))
+            ->setCurrentIndex(static_cast<int>(larkspur::ToneKind::Ctcss));
+        change.toneFrequencyBox()->setCurrentIndex(7);
+        ok = Save(change, folder, "change-channels") && ok;
+        change.hide();
+        larkspur::ChannelStore channels = mainWindow.document().channels;
+        const larkspur::BulkChangeResult result =
+            larkspur::ChangeChannels(channels, selection, change.change(),
+                                     larkspur::FrequencyRuleInputsOf(mainWindow.document(), 0));
+        larkspur::ReportDialog kept(larkspur::KeptValuesSummary(result),
+                                    larkspur::KeptValuesLines(result, mainWindow.document()),
+                                    larkspur::ReportUse::ShowKeptValues);
+        ok = Save(kept, folder, "change-channels-report") && ok;
+    }
 
     // The report of File > Import CSV on a repeater list with rows the radio cannot hold.
     std::istringstream list("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,TStep\n"

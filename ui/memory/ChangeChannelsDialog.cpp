@@ -47,6 +47,7 @@ ChangeChannelsDialog::ChangeChannelsDialog(QWidget* parent)
     QFont formFont = font();
     UseSerifFace(formFont);
     setFont(formFont);
+    setMinimumWidth(360);
 
     QStringList modes;
     for (const ModeEntry& mode : ModeTable)
