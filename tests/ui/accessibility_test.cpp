@@ -6,7 +6,9 @@
 #include "ui/radio/AssignDeviceDialog.h"
 #include "ui/memory/ChannelEditor.h"
 #include "model/memory/GridRows.h"
+#include "ui/memory/ChangeChannelsDialog.h"
 #include "ui/memory/ChannelGrid.h"
+#include "ui/memory/FindDialog.h"
 #include "ui/memory/SortDialog.h"
 #include "ui/radio/ReadWindow.h"
 #include "ui/radio/WriteWindow.h"
@@ -117,6 +119,8 @@ TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
              Window().editChannel(295);
              return *Window().channelEditor();
          }},
+        {"Change Selected Channels", [&]() -> QWidget& { return *Window().changeChannelsDialog(); }},
+        {"Find", [&]() -> QWidget& { return *Window().findDialog(); }},
         {"region window", [&]() -> QWidget& { return *(owned = std::make_unique<RegionDialog>()); }},
         {"sort dialog", [&]() -> QWidget& { return *(owned = std::make_unique<SortDialog>(session)); }},
         {"about box", [&]() -> QWidget& { return *(owned = std::make_unique<AboutBox>()); }},

@@ -227,8 +227,9 @@ TEST_F(UndoRedoTest, EditMenuOffersUndoAndRedoFirstOnBothPages)
     QStringList captions;
     for (QAction* action : Window().editMenu()->actions())
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(captions, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "&Find...",
-                                     "Find &Next", "Find Pre&vious", "-", "&Insert Empty Channel",
+    EXPECT_EQ(captions, (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "&Delete",
+                                     "C&hange Selected Channels...", "-", "&Find...", "Find &Next",
+                                     "Find Pre&vious", "-", "&Insert Empty Channel",
                                      "Delete &and Move Up", "&Move Up", "Move Do&wn", "-",
                                      "Memory channel &Sort..."}));
     EXPECT_EQ(Item("Undo1")->shortcuts(), QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)});
