@@ -261,6 +261,93 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::ChangeChannelsDialog</name>
+    <message>
+        <source>Change Selected Channels</source>
+        <translation>Ausgewählte Kanäle ändern</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Plus Shift</source>
+        <translation>Ablage +</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>Ablage −</translation>
+    </message>
+    <message>
+        <source>-7.6MHz / -6MHz Shift</source>
+        <translation>Ablage -7.6MHz / -6MHz</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>No Tone</source>
+        <translation>Kein Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Step</translation>
+    </message>
+    <message>
+        <source>S&amp;hift</source>
+        <translation>&amp;Ablagerichtung</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset (kHz)</source>
+        <translation>Ablage&amp;betrag (kHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Umkehr</translation>
+    </message>
+    <message>
+        <source>T&amp;one</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;DCS Code</source>
+        <translation>&amp;DCS-Code</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Gruppe</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Out</source>
+        <translation>Sp&amp;erren</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Tonfrequenz</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the selected channel.</source>
+        <translation>Kreuzen Sie jedes Feld an, das im ausgewählten Kanal gesetzt werden soll.</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the %1 selected channels; empty channels are passed over.</source>
+        <translation>Kreuzen Sie jedes Feld an, das in den %1 ausgewählten Kanälen gesetzt werden soll; leere Kanäle werden übergangen.</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -464,6 +551,14 @@ Assign %2 to %3 all the same?</source>
     <message>
         <source>No channel is selected.</source>
         <translation>Kein Kanal ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>1 channel changed.</source>
+        <translation>1 Kanal geändert.</translation>
+    </message>
+    <message>
+        <source>%1 channels changed.</source>
+        <translation>%1 Kanäle geändert.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +893,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>&amp;Back Up Before Writing</source>
         <translation>Vor dem Schreiben s&amp;ichern</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Selected Channels...</source>
+        <translation>Ausgewählte Kanäle än&amp;dern...</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1298,14 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
     <message>
         <source>(none)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>&amp;Channels that kept their own values:</source>
+        <translation>&amp;Kanäle, die ihre eigenen Werte behielten:</translation>
+    </message>
+    <message>
+        <source>Channels that kept their own values</source>
+        <translation>Kanäle, die ihre eigenen Werte behielten</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,93 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::ChangeChannelsDialog</name>
+    <message>
+        <source>Change Selected Channels</source>
+        <translation>Cambiar los canales seleccionados</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Símplex</translation>
+    </message>
+    <message>
+        <source>Plus Shift</source>
+        <translation>Desplaz. +</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>Desplaz. −</translation>
+    </message>
+    <message>
+        <source>-7.6MHz / -6MHz Shift</source>
+        <translation>Desplaz. -7.6MHz / -6MHz</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>No Tone</source>
+        <translation>Sin tono</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modo</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>S&amp;hift</source>
+        <translation>D&amp;esplazamiento</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset (kHz)</source>
+        <translation>Valor del despla&amp;z. (kHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Inverso</translation>
+    </message>
+    <message>
+        <source>T&amp;one</source>
+        <translation>&amp;Tono</translation>
+    </message>
+    <message>
+        <source>&amp;DCS Code</source>
+        <translation>Código &amp;DCS</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Grupo</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Out</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Frecuencia del tono</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the selected channel.</source>
+        <translation>Marque cada campo que desee fijar en el canal seleccionado.</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the %1 selected channels; empty channels are passed over.</source>
+        <translation>Marque cada campo que desee fijar en los %1 canales seleccionados; los canales vacíos se omiten.</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -464,6 +551,14 @@ Assign %2 to %3 all the same?</source>
     <message>
         <source>No channel is selected.</source>
         <translation>No hay ningún canal seleccionado.</translation>
+    </message>
+    <message>
+        <source>1 channel changed.</source>
+        <translation>1 canal cambiado.</translation>
+    </message>
+    <message>
+        <source>%1 channels changed.</source>
+        <translation>%1 canales cambiados.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +893,10 @@ Do you want to save the changes?</source>
     <message>
         <source>&amp;Back Up Before Writing</source>
         <translation>Copia de seguridad antes de escri&amp;bir</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Selected Channels...</source>
+        <translation>Cambiar los canales se&amp;leccionados...</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1298,14 @@ Para imprimir sin una impresora configurada aquí, elija Archivo &gt; Exportar P
     <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>&amp;Channels that kept their own values:</source>
+        <translation>&amp;Canales que conservaron sus propios valores:</translation>
+    </message>
+    <message>
+        <source>Channels that kept their own values</source>
+        <translation>Canales que conservaron sus propios valores</translation>
     </message>
 </context>
 <context>

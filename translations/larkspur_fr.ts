@@ -261,6 +261,93 @@ Attribuer quand même %2 à %3 ?</translation>
     </message>
 </context>
 <context>
+    <name>larkspur::ChangeChannelsDialog</name>
+    <message>
+        <source>Change Selected Channels</source>
+        <translation>Modifier les canaux sélectionnés</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>Plus Shift</source>
+        <translation>Décalage +</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>Décalage −</translation>
+    </message>
+    <message>
+        <source>-7.6MHz / -6MHz Shift</source>
+        <translation>Décalage -7.6MHz / -6MHz</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>No Tone</source>
+        <translation>Sans tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Mode</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>S&amp;hift</source>
+        <translation>&amp;Décalage</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset (kHz)</source>
+        <translation>Valeur du décala&amp;ge (kHz)</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>&amp;Inverse</translation>
+    </message>
+    <message>
+        <source>T&amp;one</source>
+        <translation>&amp;Tonalité</translation>
+    </message>
+    <message>
+        <source>&amp;DCS Code</source>
+        <translation>Code D&amp;CS</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>G&amp;roupe</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Out</source>
+        <translation>E&amp;xclure</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>Fréquence de la tonalité</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the selected channel.</source>
+        <translation>Cochez chaque champ à régler dans le canal sélectionné.</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the %1 selected channels; empty channels are passed over.</source>
+        <translation>Cochez chaque champ à régler dans les %1 canaux sélectionnés ; les canaux vides sont ignorés.</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -464,6 +551,14 @@ Attribuer quand même %2 à %3 ?</translation>
     <message>
         <source>No channel is selected.</source>
         <translation>Aucun canal n'est sélectionné.</translation>
+    </message>
+    <message>
+        <source>1 channel changed.</source>
+        <translation>1 canal modifié.</translation>
+    </message>
+    <message>
+        <source>%1 channels changed.</source>
+        <translation>%1 canaux modifiés.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +893,10 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>&amp;Back Up Before Writing</source>
         <translation>&amp;Sauvegarder avant d'écrire</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Selected Channels...</source>
+        <translation>Modi&amp;fier les canaux sélectionnés...</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1298,14 @@ Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter 
     <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>&amp;Channels that kept their own values:</source>
+        <translation>&amp;Canaux qui ont gardé leurs propres valeurs :</translation>
+    </message>
+    <message>
+        <source>Channels that kept their own values</source>
+        <translation>Canaux qui ont gardé leurs propres valeurs</translation>
     </message>
 </context>
 <context>

@@ -261,6 +261,93 @@ Assign %2 to %3 all the same?</source>
     </message>
 </context>
 <context>
+    <name>larkspur::ChangeChannelsDialog</name>
+    <message>
+        <source>Change Selected Channels</source>
+        <translation>選択したチャンネルの変更</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Simplex</source>
+        <translation>単信</translation>
+    </message>
+    <message>
+        <source>Plus Shift</source>
+        <translation>+シフト</translation>
+    </message>
+    <message>
+        <source>Minus Shift</source>
+        <translation>−シフト</translation>
+    </message>
+    <message>
+        <source>-7.6MHz / -6MHz Shift</source>
+        <translation>-7.6MHz / -6MHz シフト</translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation>Split</translation>
+    </message>
+    <message>
+        <source>No Tone</source>
+        <translation>トーンなし</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>モード(&amp;M)</translation>
+    </message>
+    <message>
+        <source>S&amp;tep</source>
+        <translation>ステップ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>S&amp;hift</source>
+        <translation>シフト(&amp;H)</translation>
+    </message>
+    <message>
+        <source>O&amp;ffset (kHz)</source>
+        <translation>オフセット (kHz)(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Reverse</source>
+        <translation>リバース(&amp;R)</translation>
+    </message>
+    <message>
+        <source>T&amp;one</source>
+        <translation>トーン(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;DCS Code</source>
+        <translation>DCS コード(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>グループ(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Out</source>
+        <translation>スキップ(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Tone frequency</source>
+        <translation>トーン周波数</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the selected channel.</source>
+        <translation>選択したチャンネルに設定する項目にチェックを付けてください。</translation>
+    </message>
+    <message>
+        <source>Tick each field to set in the %1 selected channels; empty channels are passed over.</source>
+        <translation>選択した %1 チャンネルに設定する項目にチェックを付けてください。空きチャンネルは飛ばします。</translation>
+    </message>
+</context>
+<context>
     <name>larkspur::ChannelEditor</name>
     <message>
         <source>Plus Shift</source>
@@ -464,6 +551,14 @@ Assign %2 to %3 all the same?</source>
     <message>
         <source>No channel is selected.</source>
         <translation>チャンネルが選択されていません。</translation>
+    </message>
+    <message>
+        <source>1 channel changed.</source>
+        <translation>1 チャンネルを変更しました。</translation>
+    </message>
+    <message>
+        <source>%1 channels changed.</source>
+        <translation>%1 チャンネルを変更しました。</translation>
     </message>
 </context>
 <context>
@@ -798,6 +893,10 @@ Do you want to save the changes?</source>
     <message>
         <source>&amp;Back Up Before Writing</source>
         <translation>書き込み前にバックアップ(&amp;B)</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Selected Channels...</source>
+        <translation>選択したチャンネルの変更(&amp;H)...</translation>
     </message>
 </context>
 <context>
@@ -1199,6 +1298,14 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     <message>
         <source>(none)</source>
         <translation>(なし)</translation>
+    </message>
+    <message>
+        <source>&amp;Channels that kept their own values:</source>
+        <translation>自分の値を保ったチャンネル(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Channels that kept their own values</source>
+        <translation>自分の値を保ったチャンネル</translation>
     </message>
 </context>
 <context>
