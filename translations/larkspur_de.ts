@@ -456,6 +456,10 @@ Assign %2 to %3 all the same?</source>
         <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
         <translation>Eingabe bearbeitet den Kanal; die Menütaste oder Umschalt+F10 öffnet seine Befehle</translation>
     </message>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 Kanäle ausgewählt</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelGridModel</name>

@@ -456,6 +456,10 @@ Assign %2 to %3 all the same?</source>
         <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
         <translation>Intro edita el canal; la tecla Menú o Mayús+F10 abre sus órdenes</translation>
     </message>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 canales seleccionados</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelGridModel</name>

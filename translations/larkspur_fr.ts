@@ -456,6 +456,10 @@ Attribuer quand même %2 à %3 ?</translation>
         <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
         <translation>Entrée modifie le canal ; la touche Menu ou Maj+F10 ouvre ses commandes</translation>
     </message>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 canaux sélectionnés</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelGridModel</name>

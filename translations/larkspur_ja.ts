@@ -456,6 +456,10 @@ Assign %2 to %3 all the same?</source>
         <source>Enter edits the channel; the Menu key or Shift+F10 opens its commands</source>
         <translation>Enter でチャンネルを編集、メニューキーまたは Shift+F10 でコマンドを開きます</translation>
     </message>
+    <message>
+        <source>%1 channels selected</source>
+        <translation>%1 チャンネルを選択</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelGridModel</name>

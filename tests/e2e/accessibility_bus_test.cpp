@@ -3,7 +3,7 @@
 // presses alone. Every control a user operates in every window has a name; the main window's
 // controls carry the names a sighted user reads; the focus stays on controls that are shown and
 // enabled and comes back where it was when a window closes; a channel and a menu value are changed
-// and saved without a mouse.
+// and saved without a mouse; selecting several channels is heard.
 #include "tests/support/AccessibilityBus.h"
 #include "tests/support/EarlierRun.h"
 #include "tests/support/XClient.h"
@@ -23,12 +23,14 @@
 namespace {
 
 using larkspur::test::AccessibilityBus;
+using larkspur::test::EventRecorder;
 using larkspur::test::Accessible;
 using larkspur::test::Describe;
 using larkspur::test::StartWithSettings;
 using larkspur::test::StoreEarlierRunSettings;
 using larkspur::test::kKeyAlt;
 using larkspur::test::kKeyControl;
+using larkspur::test::kKeyDown;
 using larkspur::test::kKeyReturn;
 using larkspur::test::kKeyShift;
 using larkspur::test::kKeyTab;
@@ -38,7 +40,6 @@ using larkspur::test::XvfbDisplay;
 
 constexpr int kWaitMs = 60000;  // the splash alone stays 2 s; sanitizer builds start slowly
 constexpr std::uint32_t kKeyEscape = 0xff1b;
-constexpr std::uint32_t kKeyDown = 0xff54;
 
 std::string Join(const std::vector<std::string>& items)
 {
@@ -351,6 +352,33 @@ TEST_F(AccessibilityBusTest, AChannelAndAMenuValueAreChangedAndSavedByKeysAlone)
     ASSERT_EQ(changed.size(), 2u) << Join(changed);
     EXPECT_NE(changed[0].find("KEYS"), std::string::npos) << changed[0];
     EXPECT_EQ(changed[1], now[menuA + 1].trimmed().toStdString());
+}
+
+TEST_F(AccessibilityBusTest, SelectingSeveralChannelsIsHeard)
+{
+    Start({file}, "LARKSPUR [" + file.toStdString() + "]");
+    TabToGrid();
+    const Accessible grid = Focus(mainWindow);
+    const std::string hint = grid.Description();
+    EXPECT_FALSE(hint.empty());
+
+    // Shift+Down twice from the current channel: the focused table's description says how many
+    // channels are selected, and the bus carries each change to the screen reader as it happens.
+    EventRecorder described("object:property-change:accessible-description");
+    ASSERT_TRUE(described.Registered());
+    x->Chord({kKeyShift, kKeyDown});
+    EXPECT_TRUE(described.WaitFor("Memory channels", "2 channels selected", kWaitMs)) << described.Describe();
+    x->Chord({kKeyShift, kKeyDown});
+    EXPECT_TRUE(described.WaitFor("Memory channels", "3 channels selected", kWaitMs)) << described.Describe();
+    EXPECT_EQ(grid.Description(), "3 channels selected");
+    // The status bar's last panel shows the same count.
+    const Accessible status = mainWindow.FindNamed(ATSPI_ROLE_LABEL, "Status");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status.Description(), "3 channels selected");
+
+    // Down alone goes back to one channel: the table's usage hint returns.
+    x->Chord({kKeyDown});
+    EXPECT_TRUE(described.WaitFor("Memory channels", hint, kWaitMs)) << described.Describe();
 }
 
 }  // namespace

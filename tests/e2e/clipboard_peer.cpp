@@ -5,11 +5,13 @@
 //                                             and keeps serving the clipboard until stdin closes
 //   clipboard_peer paste CHANNEL              prints "available 0|1", pastes onto CHANNEL and prints
 //                                             its receive and transmit records, one per line
+//   clipboard_peer text                       prints the clipboard's plain text as it is
 #include "model/document/Document.h"
 #include "model/session/DocumentSession.h"
 #include "ui/memory/ClipboardCommands.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -59,6 +61,12 @@ int Paste(int channel)
     return 0;
 }
 
+int PrintText()
+{
+    std::cout << QGuiApplication::clipboard()->text().toStdString() << std::flush;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -69,6 +77,8 @@ int main(int argc, char** argv)
         return Copy(app, argv[2], argv[3]);
     if (mode == "paste" && argc == 3)
         return Paste(std::atoi(argv[2]));
-    std::cerr << "usage: clipboard_peer copy RX TX | paste CHANNEL\n";
+    if (mode == "text" && argc == 2)
+        return PrintText();
+    std::cerr << "usage: clipboard_peer copy RX TX | paste CHANNEL | text\n";
     return 2;
 }

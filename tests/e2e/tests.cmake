@@ -118,3 +118,14 @@ larkspur_add_tests(NAME cli_backups_tests SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2
 target_compile_definitions(cli_backups_tests PRIVATE LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
                                                      LARKSPUR_SIM="$<TARGET_FILE:larkspur-sim>")
 add_dependencies(cli_backups_tests larkspur-cli larkspur-sim)
+
+# Two running copies of the window program on their own Xvfb display: channels copied in one are
+# pasted and saved in the other; the copy's plain text is the channel list's CSV rows.
+larkspur_add_tests(NAME copies_clipboard_tests
+                   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/e2e/copies_clipboard_test.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/support/qt_core_test_main.cpp
+                   LIBS Qt6::Core X11::xcb X11::xcb_xtest LABELS e2e)
+target_compile_definitions(copies_clipboard_tests PRIVATE LARKSPUR_GUI="$<TARGET_FILE:larkspur>"
+                                                          LARKSPUR_CLI="$<TARGET_FILE:larkspur-cli>"
+                                                          CLIPBOARD_PEER="$<TARGET_FILE:clipboard_peer>")
+add_dependencies(copies_clipboard_tests larkspur larkspur-cli clipboard_peer)

@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace larkspur::test {
@@ -289,6 +290,79 @@ inline std::vector<std::string> UnnamedControls(const Accessible& root)
     walk(root, "", 0);
     return unnamed;
 }
+
+// The events of one type the bus delivers to this client, as a screen reader hears them (for example
+// "object:property-change:accessible-description"): the source's name and the new value, in order.
+class EventRecorder {
+public:
+    struct Heard {
+        std::string source;
+        std::string value;
+    };
+
+    explicit EventRecorder(std::string type) : type_(std::move(type))
+    {
+        listener_ = atspi_event_listener_new(&EventRecorder::Record, this, nullptr);
+        registered_ = atspi_event_listener_register(listener_, type_.c_str(), nullptr);
+    }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+    ~EventRecorder()
+    {
+        if (registered_)
+            atspi_event_listener_deregister(listener_, type_.c_str(), nullptr);
+        g_object_unref(listener_);
+    }
+
+    bool Registered() const { return registered_; }
+
+    // Waits until an event from an object named `source` carried `value`; the events come through the
+    // client library's main loop, which runs here while waiting.
+    bool WaitFor(const std::string& source, const std::string& value, int timeoutMs)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            while (g_main_context_iteration(nullptr, FALSE)) {}
+            for (const Heard& event : heard_)
+                if (event.source == source && event.value == value)
+                    return true;
+            QThread::msleep(50);
+        } while (clock.elapsed() < timeoutMs);
+        return false;
+    }
+
+    // "source: value" of each event heard so far, for a failure's message.
+    std::string Describe() const
+    {
+        std::string text;
+        for (const Heard& event : heard_)
+            text += "\n  " + event.source + ": " + event.value;
+        return text.empty() ? " none" : text;
+    }
+
+private:
+    static void Record(AtspiEvent* event, void* self)
+    {
+        Heard heard;
+        const Accessible source(event->source ? static_cast<AtspiAccessible*>(g_object_ref(event->source)) : nullptr);
+        heard.source = source.Name();
+        if (G_VALUE_HOLDS_STRING(&event->any_data) && g_value_get_string(&event->any_data))
+            heard.value = g_value_get_string(&event->any_data);
+        // Qt sends a description's change without the new text: a screen reader asks the object for it,
+        // as this does.
+        auto* recorder = static_cast<EventRecorder*>(self);
+        if (heard.value.empty() && recorder->type_.find("accessible-description") != std::string::npos)
+            heard.value = source.Description();
+        recorder->heard_.push_back(std::move(heard));
+        g_boxed_free(atspi_event_get_type(), event);
+    }
+
+    std::string type_;
+    AtspiEventListener* listener_ = nullptr;
+    bool registered_ = false;
+    std::vector<Heard> heard_;
+};
 
 class AccessibilityBus {
 public:

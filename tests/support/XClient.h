@@ -32,6 +32,8 @@ namespace larkspur::test {
 inline constexpr std::uint32_t kKeyTab = 0xff09;
 inline constexpr std::uint32_t kKeyReturn = 0xff0d;
 inline constexpr std::uint32_t kKeyEscape = 0xff1b;
+inline constexpr std::uint32_t kKeyHome = 0xff50;
+inline constexpr std::uint32_t kKeyDown = 0xff54;
 inline constexpr std::uint32_t kKeyShift = 0xffe1;
 inline constexpr std::uint32_t kKeyControl = 0xffe3;
 inline constexpr std::uint32_t kKeyAlt = 0xffe9;
@@ -131,6 +133,24 @@ public:
             std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
                 xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr), std::free);
             if (focus && focus->focus == window)
+                return true;
+            QThread::msleep(20);
+        } while (clock.elapsed() < timeoutMs);
+        return false;
+    }
+
+    // Waits until some window owns the selection ("CLIPBOARD": what Ctrl+C put there): a copy in
+    // another process has been made. False when nobody owns it after `timeoutMs`.
+    bool WaitForSelectionOwner(const char* selection, int timeoutMs)
+    {
+        const xcb_atom_t atom = Atom(selection);
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            xcb_connection_t* c = connection_.get();
+            std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+                xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr), std::free);
+            if (owner && owner->owner != XCB_WINDOW_NONE)
                 return true;
             QThread::msleep(20);
         } while (clock.elapsed() < timeoutMs);

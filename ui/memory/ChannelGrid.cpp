@@ -56,7 +56,7 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
     });
     setObjectName(QStringLiteral("StringGrid1"));
     setAccessibleName(tr("Memory channels"));
-    setAccessibleDescription(tr("Enter edits the channel; the Menu key or Shift+F10 opens its commands"));
+    setAccessibleDescription(usageHint());
     setModel(model_);
     setItemDelegateForColumn(kMarkerColumn, new MarkerColumnDelegate(this));
 
@@ -101,10 +101,23 @@ ChannelGrid::ChannelGrid(const DocumentSignals& document, QWidget* parent)
         const int count = static_cast<int>(selectedChannels().size());
         if (count != lastSelectionCount_) {
             lastSelectionCount_ = count;
+            announceSelectionCount(count);
             emit selectionCountChanged(count);
         }
     });
     selectChannel(0);
+}
+
+QString ChannelGrid::usageHint()
+{
+    return tr("Enter edits the channel; the Menu key or Shift+F10 opens its commands");
+}
+
+// A screen reader speaks a change of the focused table's description: while several channels are
+// selected, the description says how many, so the user hears the count grow as Shift+Down extends it.
+void ChannelGrid::announceSelectionCount(int count)
+{
+    setAccessibleDescription(count > 1 ? tr("%1 channels selected").arg(count) : usageHint());
 }
 
 void ChannelGrid::refresh()

@@ -63,6 +63,8 @@ protected:
 private:
     void fitColumnsAndRows();
     void notifyEntered();
+    static QString usageHint();
+    void announceSelectionCount(int count);
     void selectForPopup(int channel, const QPoint& globalPos);
     int lastSelectionCount_ = 1;
 
