@@ -1,5 +1,7 @@
 #include "model/channeleditor/EditorKeyFilters.h"
 
+#include "model/memory/FrequencyRules.h"
+
 namespace larkspur {
 
 namespace {
@@ -16,9 +18,7 @@ KeyVerdict NumberKey(int code, bool takesDot, bool enterActs)
 
 }  // namespace
 
-// A decimal comma, as a European keyboard's number pad and a European spreadsheet give it, is the
-// decimal point: "145,5" is 145.5 MHz, never 1455.
-KeyVerdict FrequencyBoxKey(int code) { return NumberKey(code == ',' ? '.' : code, true, true); }
+KeyVerdict FrequencyBoxKey(int code) { return NumberKey(AsDecimalPoint(code), true, true); }
 
 KeyVerdict OffsetBoxKey(int code) { return NumberKey(code, false, true); }
 

@@ -32,9 +32,14 @@ FindQuery MakeFindQuery(std::string_view typed)
 {
     FindQuery query{std::string(typed), std::nullopt};
     const std::string_view number = Trimmed(typed);
-    // A text of digits with at least one of them, as the editor's frequency boxes take it.
-    if (std::any_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-        query.frequency = ParseFrequencyText(number);
+    // A text of digits with at least one of them, as the editor's frequency boxes take it: a decimal
+    // comma is its point.
+    if (std::any_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        std::string asTyped;
+        for (const char c : number)
+            asTyped += static_cast<char>(AsDecimalPoint(c));
+        query.frequency = ParseFrequencyText(asTyped);
+    }
     return query;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Finding a channel by a part of its name (any letter case) or by a frequency typed as in the channel
-// editor: a channel matches when its receive or transmit frequency, or either scan edge of a
+// editor (a decimal comma is its point): a channel matches when its receive or transmit frequency, or either scan edge of a
 // program-scan channel, equals it. The search runs from the channel after (or before) the current
 // one, wraps round past 299 (or 000), and ends with the current channel itself.
 #include <optional>

@@ -44,6 +44,11 @@ bool WideDestination(const FrequencyRuleInputs& inputs);
 // for 11 digits gives "99999999999".
 std::optional<std::string> ParseFrequencyText(std::string_view text);
 
+// A character of a typed frequency as the frequency boxes take it: a decimal comma, as a European
+// keyboard's number pad and a European spreadsheet give it, is the decimal point ("145,5" is
+// 145.5 MHz, never 1455); every other character stays as it is.
+constexpr int AsDecimalPoint(int code) { return code == ',' ? '.' : code; }
+
 // A typed offset in kHz: empty gives "0", 60000 and above gives "59950", anything else not on a
 // 50 kHz multiple is rounded down to one; a text already on the raster is returned as typed.
 std::string NormalizeOffset(std::string_view kHzText);

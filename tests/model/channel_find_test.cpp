@@ -52,6 +52,11 @@ TEST(ChannelFind, FindsByNamePartOrFrequencyAndWraps)
         {"144", 0, FindDirection::Next, 295},          // the open edge, typed as whole MHz
         {"14.195", 299, FindDirection::Next, 10},
         {" 14.195 ", 0, FindDirection::Previous, 10},
+        {"145,5", 0, FindDirection::Next, 20},         // a decimal comma is the point, as in the editor
+        {"14,195", 299, FindDirection::Next, 10},
+        {"145,500000", 20, FindDirection::Next, 30},
+        {"145,5,0", 0, FindDirection::Next, std::nullopt},  // two points: no frequency
+        {"145.5,0", 0, FindDirection::Next, std::nullopt},
         {"145.51", 0, FindDirection::Next, std::nullopt},
         {"zulu", 0, FindDirection::Next, std::nullopt},
         {"", 0, FindDirection::Next, std::nullopt},
@@ -70,6 +75,13 @@ TEST(ChannelFind, AQueryOfDigitsMatchesNamesAsWell)
     EXPECT_EQ(query.frequency, std::optional<std::string>("00145000000"));
     EXPECT_TRUE(ChannelMatches(channels, 7, query));
     EXPECT_FALSE(ChannelMatches(channels, 8, query));
+
+    // A name holding a comma is found by it, though the same text reads as a frequency too.
+    channels.SetRecord(9, ChannelSide::Receive, test::ChannelRecord('0', 9, 7000000, "CH2,5"));
+    const FindQuery comma = MakeFindQuery("2,5");
+    EXPECT_EQ(comma.frequency, std::optional<std::string>("00002500000"));
+    EXPECT_TRUE(ChannelMatches(channels, 9, comma));
+    EXPECT_FALSE(ChannelMatches(channels, 7, comma));
 }
 
 }  // namespace

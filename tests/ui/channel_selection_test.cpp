@@ -175,7 +175,8 @@ TEST_F(ChannelSelectionTest, SpreadsheetRowsArePastedThroughTheListReport)
 
 TEST_F(ChannelSelectionTest, FindGoesToTheChannelAndSaysWhenNothingMatches)
 {
-    std::vector<QString> typed{QStringLiteral("hill"), QStringLiteral("145.125"), QStringLiteral("nowhere")};
+    std::vector<QString> typed{QStringLiteral("hill"), QStringLiteral("145.125"), QStringLiteral("nowhere"),
+                               QStringLiteral("145,125")};
     std::size_t next = 0;
     onModal = [&](QDialog& dialog) {
         auto* find = dynamic_cast<FindDialog*>(&dialog);
@@ -200,7 +201,13 @@ TEST_F(ChannelSelectionTest, FindGoesToTheChannelAndSaysWhenNothingMatches)
     Trigger("Find1");
     EXPECT_EQ(Grid().currentChannel(), 5);
     EXPECT_EQ(Window().panelText(3), "Not found.");
-    EXPECT_EQ(shownModal, (std::vector<QString>{"FindForm", "FindForm", "FindForm"}));
+
+    // A decimal comma is the frequency's point, as in the channel editor's boxes.
+    Click(0);
+    Trigger("Find1");
+    EXPECT_EQ(Grid().currentChannel(), 5);
+    EXPECT_EQ(Window().panelText(3), "");
+    EXPECT_EQ(shownModal, (std::vector<QString>{"FindForm", "FindForm", "FindForm", "FindForm"}));
     EXPECT_FALSE(Doc().Changed());
 }
 
