@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "model/interchange/ChannelCsv.h"
+#include "model/interchange/ChannelListPlacement.h"
 #include "model/interchange/CsvTable.h"
 #include "model/memory/ChannelStore.h"
-#include "model/memory/RenumberedRecord.h"
 
 namespace larkspur {
 namespace {
@@ -104,14 +104,8 @@ std::string ChannelListTextAsCsv(std::string_view text)
 void PlaceImportFrom(ChannelCsvImport& import, int first)
 {
     int channel = first;
-    for (ImportedChannel& imported : import.channels) {
-        imported.channel = channel;
-        if (!imported.receive.empty())
-            imported.receive = RenumberedRecord(ChannelSide::Receive, channel, imported.receive);
-        if (!imported.transmit.empty())
-            imported.transmit = RenumberedRecord(ChannelSide::Transmit, channel, imported.transmit);
-        ++channel;
-    }
+    for (ImportedChannel& imported : import.channels)
+        MoveImportedChannel(imported, channel++);
 }
 
 std::vector<std::string> ImportAsRun(const ChannelCsvImport& import)
