@@ -29,7 +29,9 @@ const std::vector<Subcommand>& Table()
             {"diff", "diff [--type CODE] [--unit1200 0|1] A.lkp B.lkp", RunDiff},
             {"print", "print [--type CODE] [--unit1200 0|1] [--pdf OUT.pdf] FILE.lkp", RunPrint},
             {"csv-export", "csv-export [--type CODE] [--unit1200 0|1] IN.lkp OUT.csv", RunCsvExport},
-            {"csv-import", "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] IN.csv OUT.lkp",
+            {"csv-import",
+             "csv-import [--type CODE] [--unit1200 0|1] [--base BASE.lkp] [--place list|from:N|empty] IN.csv "
+             "OUT.lkp",
              RunCsvImport},
             {"read", "read " + link + " [--type CODE] [--unit1200 0|1] [--base FILE.lkp] OUT.lkp", RunRead},
             {"write",

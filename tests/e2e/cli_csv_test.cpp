@@ -128,6 +128,62 @@ TEST_F(CliCsv, RefusedRowsExitThreeAndTheOthersAreTaken)
                               "it)\n");
 }
 
+// --place sends the list's regular channels to their own locations, from a channel on or into the
+// empty channels; each channel in use it replaces is named on standard output, and a list that does
+// not fit writes nothing.
+TEST_F(CliCsv, ThePlaceOptionSaysWhereTheListLands)
+{
+    const fs::path baseList = Write("base.csv", "Location,Name,Frequency,Mode\r\n"
+                                                "1,ONE,145.500000,FM\r\n"
+                                                "2,,145.525000,FM\r\n"
+                                                "3,THREE,145.550000,FM\r\n");
+    const fs::path base = folder_ / "base.lkp";
+    ASSERT_EQ(Run({"csv-import", baseList.string(), base.string()}).exitCode, 0);
+    const fs::path list = Write("list.csv", "Location,Name,Frequency,Mode\r\n"
+                                            "2,NEW A,433.500000,FM\r\n"
+                                            "3,NEW B,433.525000,FM\r\n");
+    const fs::path out = folder_ / "out.lkp";
+    const struct {
+        const char* place;
+        int exitCode;
+        std::string out;
+        std::vector<std::string> landed;  // the receive records' first 15 characters
+        std::string err = "";
+    } cases[] = {
+        {"list", 0, "channel 002 is replaced by line 2\nchannel 003 \"THREE\" is replaced by line 3\n",
+         {"000100145500000", "000200433500000", "000300433525000"}},
+        {"from:1", 0,
+         "channel 001 \"ONE\" is replaced by line 2\nchannel 002 is replaced by line 3\n",
+         {"000100433500000", "000200433525000", "000300145550000"}},
+        {"from:288", 0, "", {"028800433500000", "028900433525000", "000100145500000"}},
+        {"empty", 0, "", {"000000433500000", "000400433525000", "000300145550000"}},
+        {"from:289", 1, "", {},
+         "larkspur-cli csv-import: " + list.string() +
+             ": the 2 channel(s) do not fit before the program-scan channels 290-299: from channel 289 on, "
+             "1 fit; nothing was imported\n"},
+        {"middle", 2, "", {}, "--place takes list, from:N (a channel, 0 to 299) or empty"},
+        {"from:300", 2, "", {}, "--place takes list"},
+        {"", 2, "", {}, "--place takes list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        fs::remove(out);
+        const RunResult run =
+            Run({"csv-import", "--base", base.string(), std::string("--place=") + c.place, list.string(), out.string()});
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.out, c.out);
+        if (c.exitCode != 0) {
+            EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+            EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        EXPECT_EQ(run.err, "");
+        const std::string saved = FileBytes(out);
+        for (const std::string& record : c.landed)
+            EXPECT_NE(saved.find("\r\n" + record), std::string::npos) << record << '\n' << saved;
+    }
+}
+
 TEST_F(CliCsv, FileFaultsExitOneAndWriteNothing)
 {
     const fs::path good = Write("good.csv", "Location,Frequency,Mode\n1,145.5,FM\n");
