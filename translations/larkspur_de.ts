@@ -491,22 +491,6 @@ Assign %2 to %3 all the same?</source>
 <context>
     <name>larkspur::ChannelListCommands</name>
     <message>
-        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
-%3 row(s) refused, %4 warning(s).
-</source>
-        <translation>%1 Kanal/Kanäle können importiert werden, %2 davon anstelle belegter Kanäle.
-%3 Zeile(n) abgelehnt, %4 Warnung(en).
-</translation>
-    </message>
-    <message>
-        <source>Nothing can be imported.</source>
-        <translation>Es kann nichts importiert werden.</translation>
-    </message>
-    <message>
-        <source>Import the channels into the document?</source>
-        <translation>Die Kanäle in das Dokument importieren?</translation>
-    </message>
-    <message>
         <source>The channel list cannot be read: %1.</source>
         <translation>Die Kanalliste kann nicht gelesen werden: %1.</translation>
     </message>
@@ -595,6 +579,67 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Name or &amp;frequency (MHz):</source>
         <translation>Name oder &amp;Frequenz (MHz):</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ImportReport</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>%1 Kanal/Kanäle können importiert werden, %2 davon anstelle belegter Kanäle.
+%3 Zeile(n) abgelehnt, %4 Warnung(en).
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>Es kann nichts importiert werden.</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>Die Kanäle in das Dokument importieren?</translation>
+    </message>
+    <message>
+        <source>channel %1 is replaced by line %2</source>
+        <translation>Kanal %1 wird durch Zeile %2 ersetzt</translation>
+    </message>
+    <message>
+        <source>channel %1 "%2" is replaced by line %3</source>
+        <translation>Kanal %1 „%2“ wird durch Zeile %3 ersetzt</translation>
+    </message>
+    <message>
+        <source>at the list's own locations</source>
+        <translation>auf den Plätzen der Liste</translation>
+    </message>
+    <message>
+        <source>from the current channel on (%1)</source>
+        <translation>ab dem aktuellen Kanal (%1)</translation>
+    </message>
+    <message>
+        <source>into empty channels only</source>
+        <translation>nur in leere Kanäle</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit.</source>
+        <translation>Die %1 Kanal/Kanäle passen nicht vor die Suchlaufkanäle 290-299: ab Kanal %2 passen %3.</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit into the empty channels: %2 of the channels 000-289 are empty.</source>
+        <translation>Die %1 Kanal/Kanäle passen nicht in die leeren Kanäle: %2 der Kanäle 000-289 sind leer.</translation>
+    </message>
+    <message>
+        <source>The list's program-scan channel %1 keeps its place, and that channel is in use.</source>
+        <translation>Der Suchlaufkanal %1 der Liste behält seinen Platz, und dieser Kanal ist belegt.</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) read, %2 row(s) refused, %3 warning(s).
+</source>
+        <translation>%1 Kanal/Kanäle gelesen, %2 Zeile(n) abgelehnt, %3 Warnung(en).
+</translation>
+    </message>
+    <message>
+        <source>P&amp;lace the channels:</source>
+        <translation>&amp;Ziel der Kanäle:</translation>
     </message>
 </context>
 <context>
@@ -1292,14 +1337,6 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
         <translation>Keine Unterschiede.</translation>
     </message>
     <message>
-        <source>&amp;Refused rows and warnings:</source>
-        <translation>&amp;Abgelehnte Zeilen und Warnungen:</translation>
-    </message>
-    <message>
-        <source>Refused rows and warnings</source>
-        <translation>Abgelehnte Zeilen und Warnungen</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(keine)</translation>
     </message>
@@ -1310,6 +1347,14 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
     <message>
         <source>Channels that kept their own values</source>
         <translation>Kanäle, die ihre eigenen Werte behielten</translation>
+    </message>
+    <message>
+        <source>&amp;Replaced channels, refused rows and warnings:</source>
+        <translation>&amp;Ersetzte Kanäle, abgelehnte Zeilen und Warnungen:</translation>
+    </message>
+    <message>
+        <source>Replaced channels, refused rows and warnings</source>
+        <translation>Ersetzte Kanäle, abgelehnte Zeilen und Warnungen</translation>
     </message>
 </context>
 <context>

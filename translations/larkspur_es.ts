@@ -491,22 +491,6 @@ Assign %2 to %3 all the same?</source>
 <context>
     <name>larkspur::ChannelListCommands</name>
     <message>
-        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
-%3 row(s) refused, %4 warning(s).
-</source>
-        <translation>Se pueden importar %1 canal(es), %2 de ellos en lugar de canales en uso.
-%3 fila(s) rechazada(s), %4 aviso(s).
-</translation>
-    </message>
-    <message>
-        <source>Nothing can be imported.</source>
-        <translation>No se puede importar nada.</translation>
-    </message>
-    <message>
-        <source>Import the channels into the document?</source>
-        <translation>¿Importar los canales al documento?</translation>
-    </message>
-    <message>
         <source>The channel list cannot be read: %1.</source>
         <translation>No se puede leer la lista de canales: %1.</translation>
     </message>
@@ -595,6 +579,67 @@ Do you want to save the changes?</source>
     <message>
         <source>Name or &amp;frequency (MHz):</source>
         <translation>Nombre o &amp;frecuencia (MHz):</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ImportReport</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>Se pueden importar %1 canal(es), %2 de ellos en lugar de canales en uso.
+%3 fila(s) rechazada(s), %4 aviso(s).
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>No se puede importar nada.</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>¿Importar los canales al documento?</translation>
+    </message>
+    <message>
+        <source>channel %1 is replaced by line %2</source>
+        <translation>el canal %1 se sustituye por la línea %2</translation>
+    </message>
+    <message>
+        <source>channel %1 "%2" is replaced by line %3</source>
+        <translation>el canal %1 "%2" se sustituye por la línea %3</translation>
+    </message>
+    <message>
+        <source>at the list's own locations</source>
+        <translation>en las posiciones de la propia lista</translation>
+    </message>
+    <message>
+        <source>from the current channel on (%1)</source>
+        <translation>a partir del canal actual (%1)</translation>
+    </message>
+    <message>
+        <source>into empty channels only</source>
+        <translation>solo en canales vacíos</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit.</source>
+        <translation>Los %1 canal(es) no caben antes de los canales de exploración programada 290-299: a partir del canal %2 caben %3.</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit into the empty channels: %2 of the channels 000-289 are empty.</source>
+        <translation>Los %1 canal(es) no caben en los canales vacíos: %2 de los canales 000-289 están vacíos.</translation>
+    </message>
+    <message>
+        <source>The list's program-scan channel %1 keeps its place, and that channel is in use.</source>
+        <translation>El canal de exploración programada %1 de la lista conserva su lugar, y ese canal está en uso.</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) read, %2 row(s) refused, %3 warning(s).
+</source>
+        <translation>%1 canal(es) leído(s), %2 fila(s) rechazada(s), %3 aviso(s).
+</translation>
+    </message>
+    <message>
+        <source>P&amp;lace the channels:</source>
+        <translation>&amp;Ubicar los canales:</translation>
     </message>
 </context>
 <context>
@@ -1292,14 +1337,6 @@ Para imprimir sin una impresora configurada aquí, elija Archivo &gt; Exportar P
         <translation>No hay diferencias.</translation>
     </message>
     <message>
-        <source>&amp;Refused rows and warnings:</source>
-        <translation>Filas &amp;rechazadas y avisos:</translation>
-    </message>
-    <message>
-        <source>Refused rows and warnings</source>
-        <translation>Filas rechazadas y avisos</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
@@ -1310,6 +1347,14 @@ Para imprimir sin una impresora configurada aquí, elija Archivo &gt; Exportar P
     <message>
         <source>Channels that kept their own values</source>
         <translation>Canales que conservaron sus propios valores</translation>
+    </message>
+    <message>
+        <source>&amp;Replaced channels, refused rows and warnings:</source>
+        <translation>Canales &amp;reemplazados, filas rechazadas y avisos:</translation>
+    </message>
+    <message>
+        <source>Replaced channels, refused rows and warnings</source>
+        <translation>Canales reemplazados, filas rechazadas y avisos</translation>
     </message>
 </context>
 <context>

@@ -491,22 +491,6 @@ Attribuer quand même %2 à %3 ?</translation>
 <context>
     <name>larkspur::ChannelListCommands</name>
     <message>
-        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
-%3 row(s) refused, %4 warning(s).
-</source>
-        <translation>%1 canal(aux) peuvent être importés, dont %2 à la place de canaux occupés.
-%3 ligne(s) refusée(s), %4 avertissement(s).
-</translation>
-    </message>
-    <message>
-        <source>Nothing can be imported.</source>
-        <translation>Rien ne peut être importé.</translation>
-    </message>
-    <message>
-        <source>Import the channels into the document?</source>
-        <translation>Importer les canaux dans le document ?</translation>
-    </message>
-    <message>
         <source>The channel list cannot be read: %1.</source>
         <translation>La liste de canaux ne peut pas être lue : %1.</translation>
     </message>
@@ -595,6 +579,67 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Name or &amp;frequency (MHz):</source>
         <translation>Nom ou &amp;fréquence (MHz) :</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ImportReport</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>%1 canal(aux) peuvent être importés, dont %2 à la place de canaux occupés.
+%3 ligne(s) refusée(s), %4 avertissement(s).
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>Rien ne peut être importé.</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>Importer les canaux dans le document ?</translation>
+    </message>
+    <message>
+        <source>channel %1 is replaced by line %2</source>
+        <translation>le canal %1 est remplacé par la ligne %2</translation>
+    </message>
+    <message>
+        <source>channel %1 "%2" is replaced by line %3</source>
+        <translation>le canal %1 « %2 » est remplacé par la ligne %3</translation>
+    </message>
+    <message>
+        <source>at the list's own locations</source>
+        <translation>aux emplacements de la liste</translation>
+    </message>
+    <message>
+        <source>from the current channel on (%1)</source>
+        <translation>à partir du canal actuel (%1)</translation>
+    </message>
+    <message>
+        <source>into empty channels only</source>
+        <translation>dans les canaux vides seulement</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit.</source>
+        <translation>Les %1 canal(aux) ne tiennent pas avant les canaux de balayage programmé 290-299 : à partir du canal %2, %3 y tiennent.</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit into the empty channels: %2 of the channels 000-289 are empty.</source>
+        <translation>Les %1 canal(aux) ne tiennent pas dans les canaux vides : %2 des canaux 000-289 sont vides.</translation>
+    </message>
+    <message>
+        <source>The list's program-scan channel %1 keeps its place, and that channel is in use.</source>
+        <translation>Le canal de balayage programmé %1 de la liste garde sa place, et ce canal est occupé.</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) read, %2 row(s) refused, %3 warning(s).
+</source>
+        <translation>%1 canal(aux) lu(s), %2 ligne(s) refusée(s), %3 avertissement(s).
+</translation>
+    </message>
+    <message>
+        <source>P&amp;lace the channels:</source>
+        <translation>Emp&amp;lacement des canaux :</translation>
     </message>
 </context>
 <context>
@@ -1292,14 +1337,6 @@ Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter 
         <translation>Aucune différence.</translation>
     </message>
     <message>
-        <source>&amp;Refused rows and warnings:</source>
-        <translation>Lignes &amp;refusées et avertissements :</translation>
-    </message>
-    <message>
-        <source>Refused rows and warnings</source>
-        <translation>Lignes refusées et avertissements</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(aucun)</translation>
     </message>
@@ -1310,6 +1347,14 @@ Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter 
     <message>
         <source>Channels that kept their own values</source>
         <translation>Canaux qui ont gardé leurs propres valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Replaced channels, refused rows and warnings:</source>
+        <translation>Canaux &amp;remplacés, lignes refusées et avertissements :</translation>
+    </message>
+    <message>
+        <source>Replaced channels, refused rows and warnings</source>
+        <translation>Canaux remplacés, lignes refusées et avertissements</translation>
     </message>
 </context>
 <context>

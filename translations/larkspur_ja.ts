@@ -491,22 +491,6 @@ Assign %2 to %3 all the same?</source>
 <context>
     <name>larkspur::ChannelListCommands</name>
     <message>
-        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
-%3 row(s) refused, %4 warning(s).
-</source>
-        <translation>%1 チャンネルを取り込めます。そのうち %2 チャンネルは使用中のチャンネルを置き換えます。
-%3 行を拒否、警告 %4 件。
-</translation>
-    </message>
-    <message>
-        <source>Nothing can be imported.</source>
-        <translation>取り込めるものはありません。</translation>
-    </message>
-    <message>
-        <source>Import the channels into the document?</source>
-        <translation>チャンネルをドキュメントに取り込みますか?</translation>
-    </message>
-    <message>
         <source>The channel list cannot be read: %1.</source>
         <translation>チャンネルリストを読めません: %1。</translation>
     </message>
@@ -595,6 +579,67 @@ Do you want to save the changes?</source>
     <message>
         <source>Name or &amp;frequency (MHz):</source>
         <translation>名前または周波数 (MHz)(&amp;F):</translation>
+    </message>
+</context>
+<context>
+    <name>larkspur::ImportReport</name>
+    <message>
+        <source>%1 channel(s) can be imported, %2 of them in place of channels in use.
+%3 row(s) refused, %4 warning(s).
+</source>
+        <translation>%1 チャンネルを取り込めます。そのうち %2 チャンネルは使用中のチャンネルを置き換えます。
+%3 行を拒否、警告 %4 件。
+</translation>
+    </message>
+    <message>
+        <source>Nothing can be imported.</source>
+        <translation>取り込めるものはありません。</translation>
+    </message>
+    <message>
+        <source>Import the channels into the document?</source>
+        <translation>チャンネルをドキュメントに取り込みますか?</translation>
+    </message>
+    <message>
+        <source>channel %1 is replaced by line %2</source>
+        <translation>チャンネル %1 を %2 行目で置き換えます</translation>
+    </message>
+    <message>
+        <source>channel %1 "%2" is replaced by line %3</source>
+        <translation>チャンネル %1「%2」を %3 行目で置き換えます</translation>
+    </message>
+    <message>
+        <source>at the list's own locations</source>
+        <translation>リストの位置に</translation>
+    </message>
+    <message>
+        <source>from the current channel on (%1)</source>
+        <translation>現在のチャンネルから (%1)</translation>
+    </message>
+    <message>
+        <source>into empty channels only</source>
+        <translation>空きチャンネルのみに</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit.</source>
+        <translation>%1 チャンネルはプログラムスキャン用チャンネル 290-299 の前に収まりません。チャンネル %2 からは %3 チャンネルだけ収まります。</translation>
+    </message>
+    <message>
+        <source>The %1 channel(s) do not fit into the empty channels: %2 of the channels 000-289 are empty.</source>
+        <translation>%1 チャンネルは空きチャンネルに収まりません。チャンネル 000-289 のうち空きは %2 チャンネルです。</translation>
+    </message>
+    <message>
+        <source>The list's program-scan channel %1 keeps its place, and that channel is in use.</source>
+        <translation>リストのプログラムスキャン用チャンネル %1 は移動できず、そのチャンネルは使用中です。</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) read, %2 row(s) refused, %3 warning(s).
+</source>
+        <translation>%1 チャンネルを読み込み、%2 行を拒否、警告 %3 件。
+</translation>
+    </message>
+    <message>
+        <source>P&amp;lace the channels:</source>
+        <translation>チャンネルの置き場所(&amp;L):</translation>
     </message>
 </context>
 <context>
@@ -1292,14 +1337,6 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
         <translation>違いはありません。</translation>
     </message>
     <message>
-        <source>&amp;Refused rows and warnings:</source>
-        <translation>拒否した行と警告(&amp;R):</translation>
-    </message>
-    <message>
-        <source>Refused rows and warnings</source>
-        <translation>拒否した行と警告</translation>
-    </message>
-    <message>
         <source>(none)</source>
         <translation>(なし)</translation>
     </message>
@@ -1310,6 +1347,14 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     <message>
         <source>Channels that kept their own values</source>
         <translation>自分の値を保ったチャンネル</translation>
+    </message>
+    <message>
+        <source>&amp;Replaced channels, refused rows and warnings:</source>
+        <translation>置き換えるチャンネル、拒否した行と警告(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Replaced channels, refused rows and warnings</source>
+        <translation>置き換えるチャンネル、拒否した行と警告</translation>
     </message>
 </context>
 <context>

@@ -58,12 +58,14 @@ inline const char* PromptKindName(PromptKind kind)
 }
 
 // One prompt as it was shown. For file dialogs `text` is the shown name and `folder` the folder; for
-// a report `text` is its summary and `lines` its lines.
+// a report `text` is its summary and `lines` its lines; a report with a choice gives the report of the
+// choice the user ended on, `choices` its captions and `folder` the choice's label.
 struct ShownPrompt {
     PromptKind kind;
     QString text;
     QString folder;
     QStringList lines;
+    QStringList choices{};
 };
 
 class ScriptedPrompts final : public Prompts {
@@ -94,6 +96,13 @@ public:
     ScriptedPrompts& ExpectSaveFile(std::optional<QString> chosen)
     {
         script_.push_back(Step{PromptKind::SaveFile, PromptAnswer::Ok, std::move(chosen), true});
+        return *this;
+    }
+    // A report with a choice (where an imported list lands): the user picks `choice`, then answers.
+    // Expect(PromptKind::Report, answer) keeps the choice shown first.
+    ScriptedPrompts& ExpectReportChoice(int choice, PromptAnswer answer)
+    {
+        script_.push_back(Step{PromptKind::Report, answer, std::nullopt, true, choice});
         return *this;
     }
     // The print dialog; false = the user cancels.
@@ -178,6 +187,28 @@ public:
         return step ? step->answer : PromptAnswer::Cancel;
     }
 
+    // Scripted with Expect(PromptKind::Report, ...) or ExpectReportChoice; OK where the report of the
+    // choice offers none fails the test.
+    PromptAnswer confirmReportWithChoice(const QString& label, const QStringList& choices, int& chosen,
+                                         const std::function<ReportContent(int)>& reportFor) override
+    {
+        const Step* step = Next(PromptKind::Report, QString(), label);
+        if (step && step->choice >= 0)
+            chosen = step->choice;
+        const ReportContent content = reportFor(chosen);
+        ShownPrompt& shown = shown_.back();
+        shown.text = content.summary;
+        shown.lines = content.lines;
+        shown.choices = choices;
+        if (!step)
+            return PromptAnswer::Cancel;
+        if (step->answer == PromptAnswer::Ok && !content.canGoOn) {
+            ADD_FAILURE() << "OK is not offered in the report: " << content.summary.toStdString();
+            return PromptAnswer::Cancel;
+        }
+        return step->answer;
+    }
+
     // Scripted with Expect(PromptKind::Differences).
     void showDifferences(const QString& summary, const QStringList& lines) override
     {
@@ -198,6 +229,7 @@ private:
         PromptAnswer answer;
         std::optional<QString> file;
         bool accept;
+        int choice = -1;  // a report's choice, -1 for the one shown first
     };
 
     // Records the prompt and takes the next scripted step; nullptr (and a failure) when the

@@ -3,6 +3,7 @@
 #include "ui/main/AboutBox.h"
 #include "ui/main/RegionDialog.h"
 #include "ui/common/ReportDialog.h"
+#include "ui/main/ImportReport.h"
 #include "ui/radio/AssignDeviceDialog.h"
 #include "ui/memory/ChannelEditor.h"
 #include "model/memory/GridRows.h"
@@ -130,6 +131,15 @@ TEST_F(AccessibilityTest, EveryInteractiveControlOfEveryWindowHasAName)
          [&]() -> QWidget& {
              return *(owned = std::make_unique<ReportDialog>(QStringLiteral("2 channels will be added."),
                                                              QStringList{QStringLiteral("Line 3: refused")}));
+         }},
+        {"CSV import report with the choice of place",
+         [&]() -> QWidget& {
+             auto report = std::make_unique<ReportDialog>(QString(), QStringList());
+             report->offerChoice(ListPlaceLabel(), ListPlaceChoices(12), 0, [](int) {
+                 return ReportContent{QStringLiteral("2 channels will be added."),
+                                      {QStringLiteral("channel 002 is replaced by line 3")}, true};
+             });
+             return *(owned = std::move(report));
          }},
         {"Assign Device dialog with a device",
          [&]() -> QWidget& {

@@ -6,16 +6,22 @@
 
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
+#include "model/interchange/ChannelListPlacement.h"
+#include "tests/support/ChannelRecord.h"
 #include "tests/support/MainWindowFixture.h"
+#include "ui/main/ImportReport.h"
+#include "ui/memory/ChannelGrid.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <sstream>
 
 namespace larkspur {
@@ -70,9 +76,13 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
     const test::ShownPrompt& report = prompts.Shown()[1];
     EXPECT_EQ(report.text, "3 channel(s) can be imported, 1 of them in place of channels in use.\n"
                            "2 row(s) refused, 2 warning(s).\nImport the channels into the document?");
+    EXPECT_EQ(report.choices,
+              (QStringList{"at the list's own locations", "from the current channel on (000)", "into empty channels only"}));
+    EXPECT_EQ(report.folder, "P&lace the channels:");
     EXPECT_EQ(
         report.lines,
-        (QStringList{"line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
+        (QStringList{"channel 002 \"OLD\" is replaced by line 2",
+                     "line 3: refused: Frequency 999.000000 MHz lies outside what the radio covers in FM",
                      "line 4: warning: Name \"A longer name\" cut to \"A longe\"",
                      "line 5: warning: Mode \"NFM\" is no mode of the radio: its nearest, FM, taken",
                      "line 6: refused: Frequency 1294.500000 MHz lies in the 1200 MHz band, which needs the 1200 "
@@ -85,6 +95,136 @@ TEST_F(ChannelListCommandsTest, ImportShowsTheReportThenMergesAsOneEdit)
     EXPECT_FALSE(Doc().channels.InUse(6));
     EXPECT_FALSE(Doc().channels.InUse(3));
     EXPECT_EQ(Doc().channels.GetField(9, ChannelField::Name), "KEEP");
+}
+
+// The report's choice of where the list lands: from the current channel on or into the empty channels,
+// each naming the channels in use it replaces; a list that does not fit offers no OK.
+TEST_F(ChannelListCommandsTest, TheReportChoosesWhereTheListLands)
+{
+    Window();
+    Prepare([&](Document& d) {
+        for (int channel : {0, 1, 2, 3, 101, 103})
+            d.channels.SetRecord(channel, ChannelSide::Receive,
+                                 test::ChannelRecord('0', channel, 7000000, channel == 101 ? "HUNDRED" : ""));
+    });
+    const QString list = WriteFile("list.csv", "Location,Name,Frequency,Mode\r\n"
+                                               "1,NEW A,145.500000,FM\r\n"
+                                               "2,NEW B,145.525000,FM\r\n");
+    struct Case {
+        const char* what;
+        int current;
+        int choice;
+        PromptAnswer answer;
+        QString summary;
+        QStringList lines;
+        std::vector<int> landed;
+    };
+    const std::vector<Case> cases = {
+        {"from the current channel on", 100, 1, PromptAnswer::Ok,
+         "2 channel(s) can be imported, 1 of them in place of channels in use.\n0 row(s) refused, 0 warning(s).\n"
+         "Import the channels into the document?",
+         {"channel 101 \"HUNDRED\" is replaced by line 3"},
+         {100, 101}},
+        {"into empty channels only", 0, 2, PromptAnswer::Ok,
+         "2 channel(s) can be imported, 0 of them in place of channels in use.\n0 row(s) refused, 0 warning(s).\n"
+         "Import the channels into the document?",
+         {},
+         {4, 5}},
+        {"the list's own locations, unnamed channels", 0, 0, PromptAnswer::Ok,
+         "2 channel(s) can be imported, 2 of them in place of channels in use.\n0 row(s) refused, 0 warning(s).\n"
+         "Import the channels into the document?",
+         {"channel 001 is replaced by line 2", "channel 002 is replaced by line 3"},
+         {1, 2}},
+        {"runs into the program-scan channels", 289, 1, PromptAnswer::Cancel,
+         "2 channel(s) read, 0 row(s) refused, 0 warning(s).\nThe 2 channel(s) do not fit before the program-scan "
+         "channels 290-299: from channel 289 on, 1 fit.\nNothing can be imported.",
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = Doc().channels.Record(1, ChannelSide::Receive);
+        Window().channelGrid()->selectChannel(c.current);
+        prompts.ClearShown();
+        prompts.ExpectOpenFile(list).ExpectReportChoice(c.choice, c.answer);
+        Trigger("ImportCsv1");
+        ASSERT_EQ(prompts.Shown().size(), 2u);
+        EXPECT_EQ(prompts.Shown()[1].text, c.summary);
+        EXPECT_EQ(prompts.Shown()[1].lines, c.lines);
+        EXPECT_EQ(prompts.Shown()[1].choices[1],
+                  QStringLiteral("from the current channel on (%1)").arg(c.current, 3, 10, QLatin1Char('0')));
+        for (const int channel : c.landed)
+            EXPECT_EQ(Doc().channels.GetField(channel, ChannelField::Name), channel == c.landed[0] ? "NEW A" : "NEW B");
+        if (c.landed.empty()) {
+            EXPECT_EQ(Doc().channels.Record(1, ChannelSide::Receive), before);
+            continue;
+        }
+        Session().Undo();
+        EXPECT_EQ(Doc().channels.Record(1, ChannelSide::Receive), before);
+    }
+}
+
+// The report window itself: changing the choice words the report again, the replaced channels named
+// with their names, and OK only where the list fits.
+TEST(ImportReportWindow, ChangingTheChoiceRewordsTheReport)
+{
+    Document doc;
+    doc.channels.SetRecord(5, ChannelSide::Receive, test::ChannelRecord('0', 5, 7000000, "FIVE"));
+    doc.channels.SetRecord(200, ChannelSide::Receive, test::ChannelRecord('0', 200, 7000000, "TWOHUND"));
+    std::istringstream in("Location,Name,Frequency,Mode\r\n5,A,145.500000,FM\r\n6,B,145.525000,FM\r\n");
+    const ChannelCsvImport import = ReadChannelCsv(in, FrequencyRuleInputsOf(doc, 0));
+    int current = 199;
+    const auto report = [&](int choice) {
+        const auto placement = static_cast<ListPlacement>(choice);
+        return PlacedImportReport(import, {placement, placement == ListPlacement::FromChannel ? current : 0}, doc);
+    };
+    ReportDialog dialog(QString(), {});
+    dialog.offerChoice(ListPlaceLabel(), ListPlaceChoices(current), 0, report);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_NE(dialog.choiceBox(), nullptr);
+    EXPECT_TRUE(dialog.choiceBox()->hasFocus());
+    EXPECT_EQ(dialog.choiceBox()->accessibleName(), "Place the channels");
+
+    const struct {
+        int choice;
+        QString firstSummaryLine;
+        QString lines;
+        bool ok;
+    } steps[] = {
+        {0, "2 channel(s) can be imported, 1 of them in place of channels in use.",
+         "channel 005 \"FIVE\" is replaced by line 2", true},
+        {1, "2 channel(s) can be imported, 1 of them in place of channels in use.",
+         "channel 200 \"TWOHUND\" is replaced by line 3", true},
+        {2, "2 channel(s) can be imported, 0 of them in place of channels in use.", "(none)", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.choice);
+        // The user moves through the box with the arrow keys, as a keyboard user does.
+        while (dialog.choiceBox()->currentIndex() < step.choice)
+            QTest::keyClick(dialog.choiceBox(), Qt::Key_Down);
+        EXPECT_EQ(dialog.choice(), step.choice);
+        EXPECT_EQ(dialog.summaryLabel()->text().section('\n', 0, 0), step.firstSummaryLine);
+        EXPECT_EQ(dialog.reportBox()->toPlainText(), step.lines);
+        EXPECT_EQ(dialog.okButton()->isEnabled(), step.ok);
+    }
+    QApplication::clipboard()->clear();
+    dialog.copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "\n");  // the lines of the choice shown: none
+
+    // From a channel too near 290 the list does not fit: no OK, and back at the list's own locations
+    // the report and OK return.
+    current = 289;
+    ReportDialog nearEnd(QString(), {});
+    nearEnd.offerChoice(ListPlaceLabel(), ListPlaceChoices(current), 1, report);
+    EXPECT_EQ(nearEnd.choiceBox()->currentText(), "from the current channel on (289)");
+    EXPECT_TRUE(nearEnd.summaryLabel()->text().contains("from channel 289 on, 1 fit.\nNothing can be imported."));
+    EXPECT_FALSE(nearEnd.okButton()->isEnabled());
+    nearEnd.choiceBox()->setCurrentIndex(0);
+    EXPECT_TRUE(nearEnd.okButton()->isEnabled());
+    EXPECT_EQ(nearEnd.reportBox()->toPlainText(), "channel 005 \"FIVE\" is replaced by line 2");
+    nearEnd.copyButton()->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "channel 005 \"FIVE\" is replaced by line 2\n");
 }
 
 TEST_F(ChannelListCommandsTest, CancelInTheReportOrAFaultyFileLeavesTheDocumentAlone)

@@ -2,6 +2,7 @@
 // option button's, group box title's, tab's and menu item's text, measured with the control's own
 // font, against the room the control gives it. A failure names the window, the control and the text.
 #include "ui/common/ReportDialog.h"
+#include "ui/main/ImportReport.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/BackupsWindow.h"
 #include "ui/main/LanguageDialog.h"
@@ -221,6 +222,10 @@ TEST_F(TextFit, EveryTextFitsItsControlInEveryLanguage)
         check(languages);
         ReportDialog report(QStringLiteral("summary"), {}, ReportUse::ConfirmImport);
         check(report);
+        ReportDialog placedReport(QString(), {}, ReportUse::ConfirmImport);
+        placedReport.offerChoice(ListPlaceLabel(), ListPlaceChoices(100), 0,
+                                 [](int) { return ReportContent{QStringLiteral("summary"), {}, true}; });
+        check(placedReport);
         ReportDialog differences(QStringLiteral("summary"), {}, ReportUse::ShowDifferences);
         check(differences);
         AssignDeviceDialog assign(1, [] { return std::vector<SerialDevice>{}; });

@@ -166,6 +166,15 @@ public:
         ReportDialog dialog(summary, lines, ReportUse::ConfirmImport, DialogParent());
         return dialog.exec() == QDialog::Accepted ? PromptAnswer::Ok : PromptAnswer::Cancel;
     }
+    PromptAnswer confirmReportWithChoice(const QString& label, const QStringList& choices, int& chosen,
+                                         const std::function<ReportContent(int)>& reportFor) override
+    {
+        ReportDialog dialog(QString(), {}, ReportUse::ConfirmImport, DialogParent());
+        dialog.offerChoice(label, choices, chosen, reportFor);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        chosen = dialog.choice();
+        return accepted ? PromptAnswer::Ok : PromptAnswer::Cancel;
+    }
     void showDifferences(const QString& summary, const QStringList& lines) override
     {
         ReportDialog dialog(summary, lines, ReportUse::ShowDifferences, DialogParent());

@@ -4,6 +4,7 @@
 // the caption "LARKSPUR" and the usual icons.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -11,6 +12,13 @@ class QPrinter;
 namespace larkspur {
 
 enum class PromptAnswer { Ok, Yes, No, Cancel };
+
+// What a report shows: its summary, its lines, and whether the command it comes before can go on.
+struct ReportContent {
+    QString summary;
+    QStringList lines;
+    bool canGoOn = true;
+};
 
 // The files besides channel files that the dialogs offer: CSV channel lists and PDF print-outs.
 enum class OtherFile { ChannelList, Pdf };
@@ -40,6 +48,11 @@ public:
                                                     const QString& shownName) = 0;
     // A report of many lines the user can read and copy before deciding: Ok to go on, Cancel not.
     virtual PromptAnswer confirmReport(const QString& summary, const QStringList& lines) = 0;
+    // The same with a choice above it (`label`, one caption per choice, `chosen` shown first): the
+    // report is `reportFor` the choice, worded again each time the user changes it, and OK is offered
+    // only where the report can go on. Ok with the choice in `chosen`, or Cancel.
+    virtual PromptAnswer confirmReportWithChoice(const QString& label, const QStringList& choices, int& chosen,
+                                                 const std::function<ReportContent(int)>& reportFor) = 0;
     // The differences between two documents, one per line, to read and copy; "No differences." in
     // the list when there are none.
     virtual void showDifferences(const QString& summary, const QStringList& lines) = 0;

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace larkspur {
@@ -33,9 +36,20 @@ UseTexts TextsOf(ReportUse use)
                 QT_TRANSLATE_NOOP("larkspur::ReportDialog", "(none)"), false};
     case ReportUse::ConfirmImport: break;
     }
-    return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Refused rows and warnings:"),
-            QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Refused rows and warnings"),
+    return {QT_TRANSLATE_NOOP("larkspur::ReportDialog", "&Replaced channels, refused rows and warnings:"),
+            QT_TRANSLATE_NOOP("larkspur::ReportDialog", "Replaced channels, refused rows and warnings"),
             QT_TRANSLATE_NOOP("larkspur::ReportDialog", "(none)"), true};
+}
+
+// A label as a screen reader names its control: without the accelerator ("&Place", or "(&P)" after a
+// Japanese text) and the colon.
+QString SpokenLabel(QString label)
+{
+    label.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+    label.remove(QLatin1Char('&'));
+    while (label.endsWith(QLatin1Char(':')) || label.endsWith(QChar(0xFF1A)) || label.endsWith(QLatin1Char(' ')))
+        label.chop(1);
+    return label;
 }
 
 }  // namespace
@@ -65,7 +79,7 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
     reportBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     reportBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     reportBox_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    reportBox_->setPlainText(lines.isEmpty() ? tr(texts.noLines) : lines.join(QLatin1Char('\n')));
+    noLines_ = tr(texts.noLines);
     reportBox_->setAccessibleName(tr(texts.listName));
     reportBox_->setTabChangesFocus(true);
     listLabel->setBuddy(reportBox_);
@@ -78,10 +92,10 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
     copyButton_->setObjectName(QStringLiteral("copyButton"));
     copyButton_->setAccessibleName(tr("Copy all lines"));
     if (texts.confirms) {
-        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-        ok->setObjectName(QStringLiteral("okButton"));
-        ok->setAccessibleName(tr("OK"));
-        ok->setDefault(true);
+        okButton_ = buttons->button(QDialogButtonBox::Ok);
+        okButton_->setObjectName(QStringLiteral("okButton"));
+        okButton_->setAccessibleName(tr("OK"));
+        okButton_->setDefault(true);
         QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
         cancel->setObjectName(QStringLiteral("cancelButton"));
         cancel->setAccessibleName(tr("Cancel"));
@@ -96,10 +110,44 @@ ReportDialog::ReportDialog(const QString& summary, const QStringList& lines, Rep
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(copyButton_, &QPushButton::clicked, this, [lines] {
-        QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    connect(copyButton_, &QPushButton::clicked, this, [this] {
+        QApplication::clipboard()->setText(lines_.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     });
+    showContent(ReportContent{summary, lines, true});
     reportBox_->setFocus();
 }
+
+void ReportDialog::showContent(const ReportContent& content)
+{
+    summaryLabel_->setText(content.summary);
+    lines_ = content.lines;
+    reportBox_->setPlainText(lines_.isEmpty() ? noLines_ : lines_.join(QLatin1Char('\n')));
+    if (okButton_)
+        okButton_->setEnabled(content.canGoOn);
+}
+
+void ReportDialog::offerChoice(const QString& label, const QStringList& choices, int chosen,
+                               std::function<ReportContent(int)> reportFor)
+{
+    reportFor_ = std::move(reportFor);
+    auto* row = new QHBoxLayout;
+    auto* choiceLabel = new QLabel(label, this);
+    choiceLabel->setObjectName(QStringLiteral("choiceLabel"));
+    choiceBox_ = new QComboBox(this);
+    choiceBox_->setObjectName(QStringLiteral("choiceBox"));
+    choiceBox_->addItems(choices);
+    choiceBox_->setCurrentIndex(chosen);
+    choiceLabel->setBuddy(choiceBox_);
+    choiceBox_->setAccessibleName(SpokenLabel(label));
+    row->addWidget(choiceLabel);
+    row->addWidget(choiceBox_, 1);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(0, row);
+    setTabOrder(choiceBox_, reportBox_);
+    connect(choiceBox_, &QComboBox::currentIndexChanged, this, [this](int index) { showContent(reportFor_(index)); });
+    showContent(reportFor_(chosen));
+    choiceBox_->setFocus();
+}
+
+int ReportDialog::choice() const { return choiceBox_ ? choiceBox_->currentIndex() : 0; }
 
 }  // namespace larkspur

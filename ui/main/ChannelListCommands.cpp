@@ -7,16 +7,17 @@
 #include "model/edit/DocumentRuleInputs.h"
 #include "model/interchange/ChannelCsv.h"
 #include "model/edit/ChannelRunClipboard.h"
+#include "model/interchange/ChannelListPlacement.h"
 #include "model/interchange/ChannelListText.h"
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/main/FileCommands.h"
+#include "ui/main/ImportReport.h"
 #include "ui/common/Prompts.h"
 #include "link/text/ModelText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace larkspur {
@@ -26,38 +27,10 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 
 }  // namespace
 
-QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc)
-{
-    std::set<int> replaced;
-    for (const ImportedChannel& channel : import.channels)
-        if (doc.channels.InUse(channel.channel))
-            replaced.insert(channel.channel);
-    const int refused = import.refusedRows;
-    const int warnings = import.warnings;
-    QString text =
-        ChannelListCommands::tr("%1 channel(s) can be imported, %2 of them in place of channels in use.\n"
-                                "%3 row(s) refused, %4 warning(s).\n")
-            .arg(import.channels.size())
-            .arg(replaced.size())
-            .arg(refused)
-            .arg(warnings);
-    text += import.channels.empty() ? ChannelListCommands::tr("Nothing can be imported.")
-                                    : ChannelListCommands::tr("Import the channels into the document?");
-    return text;
-}
-
-QStringList ImportReportLines(const ChannelCsvImport& import)
-{
-    QStringList lines;
-    for (const std::string& line : ChannelCsvReport(import, "Radio > 1200MHz Unit says the radio has it"))
-        lines << QString::fromStdString(line);
-    return lines;
-}
-
 ChannelListCommands::ChannelListCommands(DocumentSession& session, FileCommands& files,
-                                         std::function<int()> selectedMenuBank)
-    : session_(session), doc_(session.document()), files_(files),
-      selectedMenuBank_(std::move(selectedMenuBank))
+                                         std::function<int()> selectedMenuBank, std::function<int()> currentChannel)
+    : session_(session), doc_(session.document()), files_(files), selectedMenuBank_(std::move(selectedMenuBank)),
+      currentChannel_(std::move(currentChannel))
 {}
 
 QString ChannelListCommands::shownName(const char* suffix) const
@@ -91,12 +64,28 @@ bool ChannelListCommands::importFile(const QString& fileName)
             tr("The channel list cannot be read: %1.").arg(QString::fromStdString(import.fileError)));
         return false;
     }
-    return confirmAndApply(import, ImportCsvStep());
+    // The choices in the order of ListPlacement.
+    const int current = currentChannel_ ? currentChannel_() : 0;
+    const auto placeOf = [current](int choice) {
+        const auto placement = static_cast<ListPlacement>(choice);
+        return ListPlace{placement, placement == ListPlacement::FromChannel ? current : 0};
+    };
+    int choice = 0;
+    if (CurrentPrompts().confirmReportWithChoice(
+            ListPlaceLabel(), ListPlaceChoices(current), choice,
+            [&](int shown) { return PlacedImportReport(import, placeOf(shown), doc_); }) != PromptAnswer::Ok)
+        return false;
+    ChannelCsvImport placed = import;
+    if (PlaceChannelList(placed, placeOf(choice), doc_.channels).refusal != PlacementRefusal::None ||
+        placed.channels.empty())
+        return false;
+    session_.Apply(ImportCsvStep(), [&placed](Document& doc) { ApplyChannelCsv(placed, doc.channels); });
+    return true;
 }
 
 bool ChannelListCommands::confirmAndApply(const ChannelCsvImport& import, const EditStep& step)
 {
-    if (CurrentPrompts().confirmReport(ImportReportSummary(import, doc_), ImportReportLines(import)) !=
+    if (CurrentPrompts().confirmReport(ImportReportSummary(import, doc_), ImportReportLines(import, doc_)) !=
             PromptAnswer::Ok ||
         import.channels.empty())
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The File menu's channel list and PDF commands: Import CSV merges a channel list into the open
-// document as one edit after showing what was refused or changed, Export CSV writes the whole
+// document as one edit after showing what was refused or changed, which channels in use it replaces,
+// and where its channels land (the list's own locations, from the current channel on, or into empty
+// channels only), Export CSV writes the whole
 // document's channels as a list, Export PDF writes the print-out's pages into a file (the same pages
 // a printer gets). Every dialog and message goes through the prompts.
 #include <QCoreApplication>
@@ -17,21 +19,18 @@ class FileCommands;
 struct ChannelCsvImport;
 struct EditStep;
 
-// What the import report says before the merge: how many channels come in (and how many replace a
-// channel in use), how many rows were refused and changed; and one line per refused or changed row.
-QString ImportReportSummary(const ChannelCsvImport& import, const Document& doc);
-QStringList ImportReportLines(const ChannelCsvImport& import);
-
 class ChannelListCommands {
     Q_DECLARE_TR_FUNCTIONS(larkspur::ChannelListCommands)
 
 public:
-    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor); an
-    // import is an edit of `session`.
-    ChannelListCommands(DocumentSession& session, FileCommands& files, std::function<int()> selectedMenuBank);
+    // `selectedMenuBank` names the Menu page's bank (its 9 kHz AM rule counts, as in the editor) and
+    // `currentChannel` the grid's current channel; an import is an edit of `session`.
+    ChannelListCommands(DocumentSession& session, FileCommands& files, std::function<int()> selectedMenuBank,
+                        std::function<int()> currentChannel);
 
     // True when channels were merged into the document: from the list chosen in the open dialog, or
-    // from `fileName` (a list dropped on the window), each shown in the report first.
+    // from `fileName` (a list dropped on the window), each shown in the report first, where the user
+    // chooses where the channels land.
     bool importList();
     bool importFile(const QString& fileName);
     // Rows pasted from a spreadsheet (CSV or tab-separated, with the list's header or in its column
@@ -53,6 +52,7 @@ private:
     const Document& doc_;
     FileCommands& files_;
     std::function<int()> selectedMenuBank_;
+    std::function<int()> currentChannel_;
 };
 
 }  // namespace larkspur

@@ -82,8 +82,9 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     setFont(SerifFont(12));
 
     fileCommands_ = std::make_unique<FileCommands>(session_);
-    channelLists_ = std::make_unique<ChannelListCommands>(session_, *fileCommands_,
-                                                          [this] { return selectedMenuBank(); });
+    channelLists_ = std::make_unique<ChannelListCommands>(
+        session_, *fileCommands_, [this] { return selectedMenuBank(); },
+        [this] { return channelGrid_ ? channelGrid_->currentChannel() : 0; });
     compareCommands_ = std::make_unique<CompareCommands>(session_.document(), *fileCommands_);
 
     auto* client = new QWidget(this);

@@ -7,6 +7,7 @@
 #include "ui/main/BackupsWindow.h"
 #include "ui/main/AboutBox.h"
 #include "ui/main/ChannelListCommands.h"
+#include "ui/main/ImportReport.h"
 #include "ui/common/ReportDialog.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/MainWindow.h"
@@ -234,7 +235,7 @@ int main(int argc, char** argv)
     const larkspur::ChannelCsvImport import =
         larkspur::ReadChannelCsv(list, larkspur::FrequencyRuleInputsOf(mainWindow.document(), 0));
     larkspur::ReportDialog report(larkspur::ImportReportSummary(import, mainWindow.document()),
-                                  larkspur::ImportReportLines(import));
+                                  larkspur::ImportReportLines(import, mainWindow.document()));
     ok = Save(report, folder, "csv-import-report") && ok;
 
     // Radio > Port Select > Assign Device... on a computer with a USB cable, a modem and a UART.
