@@ -266,9 +266,11 @@ TEST_F(AccessibilityBusTest, EveryWindowNamesItsControlsAndTheFocusComesBack)
     x->Type(list.toStdString());
     x->Chord({kKeyReturn});
     const Accessible report = ShownDialog(
-        [](const Accessible& d) { return bool(d.FindNamed(ATSPI_ROLE_TEXT, "Refused rows and warnings")); });
+        [](const Accessible& d) { return bool(d.FindNamed(ATSPI_ROLE_TEXT, "Replaced channels, refused rows and warnings")); });
     ASSERT_TRUE(report) << "no import report; shown:" << Describe(x->TopLevelCaptions());
-    EXPECT_TRUE(report.FindNamed(ATSPI_ROLE_TEXT, "Refused rows and warnings"));
+    EXPECT_TRUE(report.FindNamed(ATSPI_ROLE_TEXT, "Replaced channels, refused rows and warnings"));
+    // The choice of where the list lands, named by its value as the bus names a combo box.
+    EXPECT_TRUE(report.FindNamed(ATSPI_ROLE_COMBO_BOX, "at the list's own locations"));
     EXPECT_EQ(Join(UnnamedControls(report)), Join({})) << "CSV import report";
     x->Chord({kKeyEscape});
     ASSERT_TRUE(x->WaitForWindowGone("LARKSPUR", kWaitMs));
