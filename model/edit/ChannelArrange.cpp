@@ -1,6 +1,7 @@
 #include "model/edit/ChannelArrange.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "model/memory/RenumberedRecord.h"
@@ -118,6 +119,36 @@ MoveResult MoveChannels(ChannelStore& channels, std::vector<int> selection, Move
             ++*it;
         }
     }
+    return result;
+}
+
+ArrangeRefusal CheckDrag(const std::vector<int>& selection, int from, int to)
+{
+    if (!IsRegular(to))
+        return ArrangeRefusal::ProgramScanChannel;
+    if (from == to)
+        return selection.empty() ? ArrangeRefusal::NothingSelected : ArrangeRefusal::None;
+    const MoveDirection direction = to < from ? MoveDirection::Up : MoveDirection::Down;
+    if (const ArrangeRefusal refusal = CheckMove(selection, direction); refusal != ArrangeRefusal::None)
+        return refusal;
+    const auto [lowest, highest] = std::minmax_element(selection.begin(), selection.end());
+    if (*lowest + (to - from) < 0)
+        return ArrangeRefusal::AtFirstChannel;
+    if (*highest + (to - from) > kLastRegularChannel)
+        return ArrangeRefusal::AtLastChannel;
+    return ArrangeRefusal::None;
+}
+
+MoveResult DragChannels(ChannelStore& channels, std::vector<int> selection, int from, int to)
+{
+    MoveResult result{CheckDrag(selection, from, to), selection};
+    if (result.refusal != ArrangeRefusal::None)
+        return result;
+    const MoveDirection direction = to < from ? MoveDirection::Up : MoveDirection::Down;
+    for (int step = std::abs(to - from); step > 0; --step)
+        result = MoveChannels(channels, result.selection, direction);
+    if (from == to)
+        std::sort(result.selection.begin(), result.selection.end());
     return result;
 }
 

@@ -42,4 +42,10 @@ ArrangeRefusal DeleteAndMoveUp(ChannelStore& channels, int channel);
 // selected channels moves as one block.
 MoveResult MoveChannels(ChannelStore& channels, std::vector<int> selection, MoveDirection direction);
 
+// Dragging the selection from the row of channel `from` and dropping it on the row of channel `to`:
+// the selection moves as that many Move Up (or Move Down) would move it. Refused when the drop lies on
+// a program-scan channel, or a selected channel would leave 000-289 on the way.
+ArrangeRefusal CheckDrag(const std::vector<int>& selection, int from, int to);
+MoveResult DragChannels(ChannelStore& channels, std::vector<int> selection, int from, int to);
+
 }  // namespace larkspur

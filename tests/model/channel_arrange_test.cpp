@@ -73,6 +73,9 @@ TEST(ChannelArrange, MovesRunsWithinTheRegularChannelsOnly)
 {
     const auto insert = [](int c) { return [c](ChannelStore& s) { return InsertEmptyChannel(s, c); }; };
     const auto close = [](int c) { return [c](ChannelStore& s) { return DeleteAndMoveUp(s, c); }; };
+    const auto drag = [](std::vector<int> selection, int from, int to) {
+        return [=](ChannelStore& s) { return DragChannels(s, selection, from, to).refusal; };
+    };
     const std::vector<std::pair<int, int>> scan{{290, 299}};
     const std::vector<ArrangeCase> cases = {
         {"insert opens a gap down to the next empty channel", {{5, 7}, {9, 9}, {290, 299}}, insert(5),
@@ -113,6 +116,25 @@ TEST(ChannelArrange, MovesRunsWithinTheRegularChannelsOnly)
         {"move refused without a selection", {{1, 1}},
          [](ChannelStore& s) { return MoveChannels(s, {}, MoveDirection::Down).refusal; },
          ArrangeRefusal::NothingSelected, {{1, 1}}},
+        // Dragging the selection from one row to another: as many Move Up or Move Down as rows between.
+        {"drag a block three rows down", {{2, 8}}, drag({3, 4}, 4, 7), ArrangeRefusal::None,
+         {{2, 2}, {3, 5}, {4, 6}, {5, 7}, {6, 3}, {7, 4}, {8, 8}}},
+        {"drag separate channels up", {{3, 9}}, drag({6, 8}, 8, 5), ArrangeRefusal::None,
+         {{3, 6}, {4, 3}, {5, 8}, {6, 4}, {7, 5}, {8, 7}, {9, 9}}},
+        {"drag down to channel 289 past empty channels", {{280, 280}, {290, 299}}, drag({280}, 280, 289),
+         ArrangeRefusal::None, {{280, -1}, {288, -1}, {289, 280}, {290, 290}}},
+        {"drag up to channel 000", {{0, 0}, {5, 6}}, drag({5, 6}, 5, 0), ArrangeRefusal::None,
+         {{0, 5}, {1, 6}, {2, 0}, {5, -1}, {6, -1}}},
+        {"drop onto a program-scan channel refused", {{285, 299}}, drag({285}, 285, 290),
+         ArrangeRefusal::ProgramScanChannel, {{285, 285}, {290, 290}}},
+        {"drag of a scan channel refused", {{289, 299}}, drag({289, 295}, 295, 280), ArrangeRefusal::ProgramScanChannel,
+         {{289, 289}, {295, 295}}},
+        {"drag that would push the block past 289 refused", {{284, 289}}, drag({284, 285}, 284, 289),
+         ArrangeRefusal::AtLastChannel, {{284, 284}, {289, 289}}},
+        {"drag that would push the block above 000 refused", {{1, 3}}, drag({1, 3}, 3, 1),
+         ArrangeRefusal::AtFirstChannel, {{1, 1}, {3, 3}}},
+        {"drop on the row dragged from moves nothing", {{1, 3}}, drag({1, 2}, 2, 2), ArrangeRefusal::None,
+         {{1, 1}, {2, 2}, {3, 3}}},
     };
     for (const ArrangeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +160,9 @@ TEST(ChannelArrange, MoveReportsWhereTheSelectionLands)
     EXPECT_EQ(MoveChannels(channels, {14, 12, 13, 12}, MoveDirection::Up).selection, (std::vector<int>{11, 12, 13}));
     EXPECT_EQ(MoveChannels(channels, {11, 13}, MoveDirection::Down).selection, (std::vector<int>{12, 14}));
     EXPECT_EQ(MoveChannels(channels, {0, 5}, MoveDirection::Up).selection, (std::vector<int>{0, 5}));
+    EXPECT_EQ(DragChannels(channels, {15, 12}, 12, 16).selection, (std::vector<int>{16, 19}));
+    EXPECT_EQ(DragChannels(channels, {15, 12}, 15, 15).selection, (std::vector<int>{12, 15}));
+    EXPECT_EQ(DragChannels(channels, {15, 12}, 15, 290).selection, (std::vector<int>{15, 12}));
 }
 
 TEST(ChannelArrange, EachArrangementIsOneUndoStep)
