@@ -11,6 +11,7 @@
 #include "ui/main/KeptValuesReport.h"
 #include "ui/memory/ChangeChannelsDialog.h"
 #include "ui/memory/ChannelGrid.h"
+#include "ui/memory/ChannelRowDrag.h"
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/memory/FindDialog.h"
 #include "ui/memory/SortDialog.h"
@@ -42,6 +43,7 @@ EditCommands::EditCommands(DocumentSession& session, ChannelGrid& grid, ChannelL
       selectedMenuBank_(std::move(selectedMenuBank)), clipboard_(new ClipboardCommands(session, this))
 {
     connect(clipboard_, &ClipboardCommands::clipboardWritten, this, &EditCommands::clipboardWritten);
+    connect(new ChannelRowDrag(grid_, this), &ChannelRowDrag::rowsDropped, this, &EditCommands::dropRows);
 }
 
 void EditCommands::undo() { session_.Undo(); }
@@ -178,6 +180,17 @@ void EditCommands::moveDown()
         return;
     const MoveResult moved = session_.Apply(MoveDownStep(), [&selection](Document& doc) {
         return MoveChannels(doc.channels, selection, MoveDirection::Down);
+    });
+    grid_.selectChannels(moved.selection);
+}
+
+void EditCommands::dropRows(int from, int to)
+{
+    const std::vector<int> selection = grid_.selectedChannels();
+    if (from == to || !allowed(CheckDrag(selection, from, to)))
+        return;
+    const MoveResult moved = session_.Apply(to < from ? MoveUpStep() : MoveDownStep(), [&](Document& doc) {
+        return DragChannels(doc.channels, selection, from, to);
     });
     grid_.selectChannels(moved.selection);
 }

@@ -61,6 +61,9 @@ public:
     void deleteAndMoveUp();
     void moveUp();
     void moveDown();
+    // The selected rows dragged from the row of channel `from` and dropped on that of `to`: moved as
+    // that many Move Up or Move Down, one step.
+    void dropRows(int from, int to);
 
     // Whether the clipboard or the buffer holds a channel the current one may take.
     bool pasteAvailable() const;
