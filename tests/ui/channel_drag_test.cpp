@@ -128,6 +128,30 @@ TEST_F(ChannelDragTest, DraggedRowsMoveAsMoveUpAndMoveDownWouldAsOneStep)
     }
 }
 
+// Held below the grid's bottom edge, the drag scrolls the grid down a row at each move, so the
+// selection can be dropped on a row that was out of view.
+TEST_F(ChannelDragTest, ADragPastTheEdgeScrollsToRowsOutOfView)
+{
+    Grid().scrollToTop();
+    Click(2);
+    QWidget* viewport = Grid().viewport();
+    const QPoint start = RowPoint(2);
+    const QPoint below(start.x(), viewport->height() + 4);
+    const int lastInView = Grid().rowAt(viewport->height() - 2);
+    const QPoint end = RowPoint(lastInView);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(viewport, start + QPoint(0, Grid().rowHeight(2)));
+    for (int move = 0; move < 6; ++move)
+        QTest::mouseMove(viewport, below + QPoint(0, move % 2));
+    const int to = Grid().rowAt(end.y());
+    EXPECT_EQ(to, lastInView + 6);
+    QTest::mouseMove(viewport, end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, end);
+    EXPECT_EQ(Doc().channels.GetField(to, ChannelField::Name), "CH002");
+    EXPECT_EQ(Grid().selectedChannels(), (std::vector<int>{to}));
+    EXPECT_EQ(UndoText(), "&Undo Move Down");
+}
+
 TEST_F(ChannelDragTest, APressOnASelectedRowThatIsNotDraggedIsAClick)
 {
     Click(3);

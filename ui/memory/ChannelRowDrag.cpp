@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace larkspur {
@@ -55,6 +56,14 @@ bool ChannelRowDrag::moved(QMouseEvent& event)
         dragging_ = true;
         grid_.viewport()->setCursor(Qt::DragMoveCursor);
     }
+    // Past the top or the bottom edge the grid scrolls a row at each move, so that a drop reaches the
+    // rows out of view.
+    const int y = event.position().toPoint().y();
+    QScrollBar* bar = grid_.verticalScrollBar();
+    if (dragging_ && y < 0)
+        bar->setValue(bar->value() - 1);
+    else if (dragging_ && y >= grid_.viewport()->height())
+        bar->setValue(bar->value() + 1);
     return true;
 }
 

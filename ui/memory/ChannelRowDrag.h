@@ -2,6 +2,7 @@
 // Dragging selected rows of the channel grid with the mouse: a press on a selected row held and moved
 // past the drag distance drags the selection, and the release over another row drops it there. A
 // press that is not dragged is handed to the grid on release, so that a click still selects one row.
+// Held past the grid's top or bottom edge, the drag scrolls the grid a row at each move.
 // What a drop does to the channels is the edit commands' business (rowsDropped).
 #include <QObject>
 #include <QPoint>
