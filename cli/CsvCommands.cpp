@@ -101,7 +101,7 @@ int RunCsvExport(const std::vector<std::string>& args)
     }
     // The whole list or nothing, put in place as a channel file is.
     if (const std::error_code failure = ReplaceFileContents(outPath, list.str()))
-        return FileFailure("csv-export", outPath, SaveFailureReason(failure, outPath));
+        return FileFailure("csv-export", outPath, English(SaveFailureReason(failure, outPath)));
     return 0;
 }
 

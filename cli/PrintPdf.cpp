@@ -39,7 +39,7 @@ std::unique_ptr<QGuiApplication> StartGuiApplication()
 std::string WritePrintPdf(const Document& doc, const std::string& pdfPath)
 {
     const std::unique_ptr<QGuiApplication> app = StartGuiApplication();
-    const std::string reason = larkspur::WritePrintPdf(doc, pdfPath);
+    const std::string reason = English(larkspur::WritePrintPdf(doc, pdfPath));
     return reason.empty() ? reason : "cannot write the PDF file: " + reason;
 }
 

@@ -278,10 +278,11 @@ int RunRadioTransfer(TransferKind kind, const CliArgs& parsed, Document& doc)
     const TransferResult ended = result.value_or(TransferResult::Cancelled);
     // A read that did not finish saves nothing: say so, and how far it got.
     if (kind == TransferKind::Read && ended != TransferResult::Completed)
-        std::cerr << "Nothing was saved. " << ReadStopText(engine->state(), ModeOption(parsed)) << '\n';
+        std::cerr << "Nothing was saved. " << English(ReadStopText(engine->state(), ModeOption(parsed)))
+                  << '\n';
     // A write that did not finish says what the radio holds now, and where to go on from.
     if (writer && ended != TransferResult::Completed) {
-        std::cerr << RadioStandText(writer->reach()) << '\n';
+        std::cerr << English(RadioStandText(writer->reach())) << '\n';
         if (const auto resume = ResumeChannel(writer->reach()))
             std::cerr << "Write the rest with --from " << ChannelNumberText(*resume) << ".\n";
     }

@@ -3,6 +3,7 @@
 #include "link/print/PageRenderer.h"
 #include "model/document/DocumentLifecycle.h"
 #include "model/document/FileReplace.h"
+#include "model/print/PrintLayout.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -10,7 +11,7 @@
 
 namespace larkspur {
 
-std::string WritePrintPdf(const Document& doc, const std::string& path)
+Sentence WritePrintPdf(const Document& doc, const std::string& path)
 {
     // The pages are drawn in memory first: nothing touches the file until the whole PDF is there.
     QByteArray pdf;
@@ -20,7 +21,7 @@ std::string WritePrintPdf(const Document& doc, const std::string& path)
         QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromLatin1(kPrintJobTitle));
         if (!RenderPrintPages(doc, writer))
-            return "The pages could not be drawn.";
+            return Say(kPagesNotDrawnReason);
     }  // the writer ends the PDF when it goes
     if (const std::error_code failure =
             ReplaceFileContents(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size()))))

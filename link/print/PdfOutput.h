@@ -2,6 +2,8 @@
 // The print-out as a PDF file, page for page as a printer gets it, for users without a printer.
 #include <string>
 
+#include "model/text/Sentence.h"
+
 namespace larkspur {
 
 class Document;
@@ -9,8 +11,8 @@ class Document;
 // Draws the print-out as a PDF (A4, 1200 dots per inch, titled "LARKSPUR") and puts it in place of
 // the file at `path` (a local 8-bit path) whole, as a save puts a channel file in place: an old file
 // stays as it was when the write fails, and keeps its links, owner and mode when it does not.
-// "" when the file was written, else why not in the user's words. Drawing text needs a
+// Nothing said when the file was written, else why not in the user's words. Drawing text needs a
 // QGuiApplication.
-std::string WritePrintPdf(const Document& doc, const std::string& path);
+Sentence WritePrintPdf(const Document& doc, const std::string& path);
 
 }  // namespace larkspur

@@ -245,7 +245,7 @@ BackupResult KeepBackup(const Document& read, TransferMode mode, bool beforeWrit
     Document copy = read;
     copy.SetComment("");
     if (const std::error_code failure = ReplaceFileContents(path.string(), ChannelFileText(copy), calls))
-        return {{}, SaveFailureReason(failure, path.string())};
+        return {{}, English(SaveFailureReason(failure, path.string()))};
     PruneBackups(folder, now, path.string());
     return {path.string(), {}};
 }

@@ -17,48 +17,46 @@ const char* FileResult::Message() const
 std::string FileResult::Report() const
 {
     const std::string message = Message();
-    if (message.empty() || reason.empty())
-        return message + reason;
-    return message + "\n\n" + reason;
+    const std::string words = English(reason);
+    if (message.empty() || words.empty())
+        return message + words;
+    return message + "\n\n" + words;
 }
 
-std::string SaveFailureReason(const std::error_code& failure, const std::string& path)
+Sentence SaveFailureReason(const std::error_code& failure, const std::string& path)
 {
-    const std::string quoted = "\"" + path + "\"";
     std::string folder = std::filesystem::path(path).parent_path().string();
     if (folder.empty())
         folder = ".";
     if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory)
-        return "No such folder: \"" + folder + "\".";
+        return Say(kNoSuchFolderReason, {Plain(folder)});
     if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted)
-        return "Permission denied: this user may not write " + quoted + ".";
+        return Say(kMayNotWriteReason, {Plain(path)});
     if (failure == std::errc::no_space_on_device || failure.value() == EDQUOT)
-        return "Disk full: there is no room for " + quoted + "; a file of that name is as it was.";
+        return Say(kDiskFullReason, {Plain(path)});
     if (failure == std::errc::read_only_file_system)
-        return "Read-only file system: " + quoted + " cannot be written.";
+        return Say(kReadOnlyReason, {Plain(path)});
     if (failure == std::errc::is_a_directory)
-        return quoted + " is a folder.";
+        return Say(kIsFolderReason, {Plain(path)});
     if (failure == std::errc::invalid_argument)
-        return quoted + " is not a plain file.";
-    std::string words = failure.message();
-    return words + ": " + quoted + ".";
+        return Say(kNotPlainFileReason, {Plain(path)});
+    return Say(kCannotWriteReason, {Plain(failure.message()), Plain(path)});
 }
 
-std::string OpenFailureReason(const std::error_code& failure, const std::string& path)
+Sentence OpenFailureReason(const std::error_code& failure, const std::string& path)
 {
-    const std::string quoted = "\"" + path + "\"";
     if (failure == std::errc::no_such_file_or_directory || failure == std::errc::not_a_directory)
-        return "No such file: " + quoted + ".";
+        return Say(kNoSuchFileReason, {Plain(path)});
     if (failure == std::errc::permission_denied || failure == std::errc::operation_not_permitted)
-        return "Permission denied: this user may not read " + quoted + ".";
+        return Say(kMayNotReadReason, {Plain(path)});
     if (failure == std::errc::is_a_directory)
-        return quoted + " is a folder.";
+        return Say(kIsFolderReason, {Plain(path)});
     if (failure == std::errc::invalid_argument)
-        return quoted + " is not a plain file.";
-    return failure.message() + ": " + quoted + " cannot be read.";
+        return Say(kNotPlainFileReason, {Plain(path)});
+    return Say(kCannotReadReason, {Plain(failure.message()), Plain(path)});
 }
 
-std::string NoChannelDataReason(const std::string& path) { return "\"" + path + "\" holds no channel data."; }
+Sentence NoChannelDataReason(const std::string& path) { return Say(kNoChannelDataReason, {Plain(path)}); }
 
 void NewDocument(Document& doc)
 {

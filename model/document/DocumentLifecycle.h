@@ -7,11 +7,27 @@
 
 #include "model/document/Document.h"
 #include "model/document/FileSystemCalls.h"
+#include "model/text/Sentence.h"
 
 namespace larkspur {
 
 // The one message for every channel file that cannot be opened, created or has the wrong extension.
 inline constexpr char kFileOpenError[] = "File Open error.";
+
+// Why a file could not be read or written, in the user's words, with the file's name for %1 (or the
+// system's own words for %1 and the name for %2); the window translates them.
+inline constexpr char kNoSuchFolderReason[] = "No such folder: \"%1\".";
+inline constexpr char kMayNotWriteReason[] = "Permission denied: this user may not write \"%1\".";
+inline constexpr char kDiskFullReason[] =
+    "Disk full: there is no room for \"%1\"; a file of that name is as it was.";
+inline constexpr char kReadOnlyReason[] = "Read-only file system: \"%1\" cannot be written.";
+inline constexpr char kIsFolderReason[] = "\"%1\" is a folder.";
+inline constexpr char kNotPlainFileReason[] = "\"%1\" is not a plain file.";
+inline constexpr char kCannotWriteReason[] = "%1: \"%2\".";
+inline constexpr char kNoSuchFileReason[] = "No such file: \"%1\".";
+inline constexpr char kMayNotReadReason[] = "Permission denied: this user may not read \"%1\".";
+inline constexpr char kCannotReadReason[] = "%1: \"%2\" cannot be read.";
+inline constexpr char kNoChannelDataReason[] = "\"%1\" holds no channel data.";
 
 // NoChannelData: the file opens and reads, but holds none of the channel file's section lines.
 enum class FileError { None, WrongExtension, CannotOpen, CannotWrite, NoChannelData };
@@ -21,27 +37,27 @@ enum class FileError { None, WrongExtension, CannotOpen, CannotWrite, NoChannelD
 // stood in its way.
 struct [[nodiscard]] FileResult {
     FileError error = FileError::None;
-    // Why the file could not be read or written, in the user's words and with the file's name (""
+    // Why the file could not be read or written, in the user's words and with the file's name (empty
     // when not known, and for a name without ".lkp").
-    std::string reason;
+    Sentence reason;
 
     bool Done() const { return error == FileError::None; }
     // kFileOpenError; "" when done, and for a file without channel data, whose reason says it all.
     const char* Message() const;
-    // The whole report: the message, and the reason as a further paragraph.
+    // The whole report in English: the message, and the reason as a further paragraph.
     std::string Report() const;
 };
 
 // The reason of a failed save of `path` in the user's words: no such folder, permission denied, disk
 // full, read-only file system, a folder in the way, or the system's own words for anything else.
-std::string SaveFailureReason(const std::error_code& failure, const std::string& path);
+Sentence SaveFailureReason(const std::error_code& failure, const std::string& path);
 
 // The reason of a failed open of `path` in the user's words: no such file, permission denied, a
 // folder, not a plain file, or the system's own words for anything else (a file that cannot be read).
-std::string OpenFailureReason(const std::error_code& failure, const std::string& path);
+Sentence OpenFailureReason(const std::error_code& failure, const std::string& path);
 
 // The reason given for a file that holds no channel data: "\"<path>\" holds no channel data."
-std::string NoChannelDataReason(const std::string& path);
+Sentence NoChannelDataReason(const std::string& path);
 
 // New: the menu defaults of the document's radio type, no channels, an empty comment, no file
 // ("Untitled"). The radio type and the unit flag stay.

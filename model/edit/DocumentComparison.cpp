@@ -13,32 +13,32 @@ namespace larkspur {
 
 namespace {
 
-constexpr char kEmptyValue[] = "(empty)";
-constexpr char kArrow[] = " \u2192 ";  // →, the one non-ASCII text of a difference line
+Sentence Shown(std::string text) { return text.empty() ? Say(kEmptyValue) : Plain(std::move(text)); }
 
-std::string Shown(std::string text) { return text.empty() ? std::string(kEmptyValue) : text; }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+Sentence Quoted(std::string_view text) { return Plain("\"" + std::string(text) + "\""); }
 
 // The words of one channel field; a field the record does not hold shows as empty.
-using FieldWords = std::string (*)(const ChannelStore&, int channel);
+using FieldWords = Sentence (*)(const ChannelStore&, int channel);
 
 std::string Raw(const ChannelStore& s, int c, ChannelField f) { return s.GetField(c, f); }
 
-std::string OffOn(std::string_view digit) { return digit == "1" ? "on" : "off"; }
+Sentence OffOn(std::string_view digit) { return Say(digit == "1" ? kOnValue : kOffValue); }
 
-std::string FrequencyWords(std::string_view hz) { return hz.empty() ? std::string() : FormatMHz(hz) + " MHz"; }
+Sentence FrequencyWords(std::string_view hz)
+{
+    return Shown(hz.empty() ? std::string() : FormatMHz(hz) + " MHz");
+}
 
 // A one-digit code as the word it stands for; a code outside the words shows as stored.
-std::string DigitWord(std::string_view digit, std::span<const std::string_view> words)
+Sentence DigitWord(std::string_view digit, std::span<const char* const> words)
 {
     if (digit.size() == 1 && digit[0] >= '0' && static_cast<std::size_t>(digit[0] - '0') < words.size())
-        return std::string(words[static_cast<std::size_t>(digit[0] - '0')]);
+        return Say(words[static_cast<std::size_t>(digit[0] - '0')]);
     return Quoted(digit);
 }
 
-constexpr std::string_view kToneTypes[] = {"none", "tone", "CTCSS", "DCS"};
-constexpr std::string_view kShifts[] = {"simplex", "plus", "minus", "special minus"};
+constexpr const char* kToneTypes[] = {kNoToneValue, kToneField, kCtcssField, kDcsField};
+constexpr const char* kShifts[] = {kSimplexValue, kPlusValue, kMinusValue, kSpecialMinusValue};
 
 struct ComparedField {
     ChannelField field;
@@ -48,46 +48,52 @@ struct ComparedField {
 
 // In record order. The step's words depend on the side's mode, so they are made from the whole store.
 const ComparedField kComparedFields[] = {
-    {ChannelField::Frequency, "frequency",
+    {ChannelField::Frequency, kFrequencyField,
      [](const ChannelStore& s, int c) { return FrequencyWords(Raw(s, c, ChannelField::Frequency)); }},
-    {ChannelField::Mode, "mode", [](const ChannelStore& s, int c) { return ModeName(Raw(s, c, ChannelField::Mode)); }},
-    {ChannelField::LockOut, "lock-out",
+    {ChannelField::Mode, kModeField,
+     [](const ChannelStore& s, int c) { return Shown(ModeName(Raw(s, c, ChannelField::Mode))); }},
+    {ChannelField::LockOut, kLockOutField,
      [](const ChannelStore& s, int c) { return OffOn(Raw(s, c, ChannelField::LockOut)); }},
-    {ChannelField::ToneType, "tone type",
+    {ChannelField::ToneType, kToneTypeField,
      [](const ChannelStore& s, int c) { return DigitWord(Raw(s, c, ChannelField::ToneType), kToneTypes); }},
-    {ChannelField::ToneNumber, "tone",
+    {ChannelField::ToneNumber, kToneField,
      [](const ChannelStore& s, int c) {
-         return ToneLabel(Raw(s, c, ChannelField::ToneNumber), static_cast<int>(ToneTable.size()));
+         return Shown(ToneLabel(Raw(s, c, ChannelField::ToneNumber), static_cast<int>(ToneTable.size())));
      }},
-    {ChannelField::CtcssNumber, "CTCSS",
-     [](const ChannelStore& s, int c) { return ToneLabel(Raw(s, c, ChannelField::CtcssNumber), kCtcssCount); }},
-    {ChannelField::DcsCode, "DCS", [](const ChannelStore& s, int c) { return DcsLabel(Raw(s, c, ChannelField::DcsCode)); }},
-    {ChannelField::Reverse, "reverse",
+    {ChannelField::CtcssNumber, kCtcssField,
+     [](const ChannelStore& s, int c) {
+         return Shown(ToneLabel(Raw(s, c, ChannelField::CtcssNumber), kCtcssCount));
+     }},
+    {ChannelField::DcsCode, kDcsField,
+     [](const ChannelStore& s, int c) { return Shown(DcsLabel(Raw(s, c, ChannelField::DcsCode))); }},
+    {ChannelField::Reverse, kReverseField,
      [](const ChannelStore& s, int c) { return OffOn(Raw(s, c, ChannelField::Reverse)); }},
-    {ChannelField::Shift, "shift",
+    {ChannelField::Shift, kShiftField,
      [](const ChannelStore& s, int c) { return DigitWord(Raw(s, c, ChannelField::Shift), kShifts); }},
-    {ChannelField::Offset, "offset",
+    {ChannelField::Offset, kOffsetField,
      [](const ChannelStore& s, int c) {
          const std::string offset = Raw(s, c, ChannelField::Offset);
-         return offset.empty() ? offset : OffsetKHz(offset) + " kHz";
+         return Shown(offset.empty() ? offset : OffsetKHz(offset) + " kHz");
      }},
-    {ChannelField::Step, "step",
+    {ChannelField::Step, kStepField,
      [](const ChannelStore& s, int c) {
-         return StepName(Raw(s, c, ChannelField::Mode), Raw(s, c, ChannelField::Step));
+         return Shown(StepName(Raw(s, c, ChannelField::Mode), Raw(s, c, ChannelField::Step)));
      }},
-    {ChannelField::Group, "group", [](const ChannelStore& s, int c) { return Raw(s, c, ChannelField::Group); }},
-    {ChannelField::Name, "name", [](const ChannelStore& s, int c) { return Raw(s, c, ChannelField::Name); }},
-    {ChannelField::TxFrequency, "transmit frequency",
+    {ChannelField::Group, kGroupField,
+     [](const ChannelStore& s, int c) { return Shown(Raw(s, c, ChannelField::Group)); }},
+    {ChannelField::Name, kNameField,
+     [](const ChannelStore& s, int c) { return Shown(Raw(s, c, ChannelField::Name)); }},
+    {ChannelField::TxFrequency, kTxFrequencyField,
      [](const ChannelStore& s, int c) { return FrequencyWords(Raw(s, c, ChannelField::TxFrequency)); }},
-    {ChannelField::TxMode, "transmit mode",
+    {ChannelField::TxMode, kTxModeField,
      [](const ChannelStore& s, int c) {
          const std::string mode = Raw(s, c, ChannelField::TxMode);
-         return mode.empty() ? mode : ModeName(mode);
+         return Shown(mode.empty() ? mode : ModeName(mode));
      }},
-    {ChannelField::TxStep, "transmit step",
+    {ChannelField::TxStep, kTxStepField,
      [](const ChannelStore& s, int c) {
          const std::string step = Raw(s, c, ChannelField::TxStep);
-         return step.empty() ? step : StepName(Raw(s, c, ChannelField::TxMode), step);
+         return Shown(step.empty() ? step : StepName(Raw(s, c, ChannelField::TxMode), step));
      }},
 };
 
@@ -99,9 +105,6 @@ void AddDifference(std::vector<DocumentDifference>& out, DocumentDifference diff
     if (difference.before == difference.after) {
         difference.before = Quoted(storedBefore);
         difference.after = Quoted(storedAfter);
-    } else {
-        difference.before = Shown(std::move(difference.before));
-        difference.after = Shown(std::move(difference.after));
     }
     out.push_back(std::move(difference));
 }
@@ -138,7 +141,7 @@ void CompareChannel(const ChannelStore& before, const ChannelStore& after, int c
         const std::string storedAfter = after.GetField(channel, compared.field);
         if (storedBefore == storedAfter)
             continue;
-        difference.item = compared.name;
+        difference.item = Say(compared.name);
         difference.documentBytes = compared.field == ChannelField::Name;
         difference.before = compared.words(before, channel);
         difference.after = compared.words(after, channel);
@@ -151,7 +154,7 @@ void CompareChannel(const ChannelStore& before, const ChannelStore& after, int c
     for (const ChannelSide side : {ChannelSide::Receive, ChannelSide::Transmit}) {
         if (!sideDiffers(side))
             continue;
-        difference.item = side == ChannelSide::Receive ? "receive record" : "transmit record";
+        difference.item = Say(side == ChannelSide::Receive ? kReceiveRecordField : kTransmitRecordField);
         difference.documentBytes = true;
         difference.before = Shown(before.Record(channel, side));
         difference.after = Shown(after.Record(channel, side));
@@ -193,9 +196,9 @@ void CompareMenus(const Document& before, const Document& after, std::vector<Doc
             DocumentDifference row;
             row.place = DocumentDifference::Place::Menu;
             row.bank = bank;
-            row.item = TrimmedEnd(MenuRowLabel(at.menuRow));
-            row.before = TrimmedEnd(MenuPrintValue(before.menus, bank, printRow));
-            row.after = TrimmedEnd(MenuPrintValue(after.menus, bank, printRow));
+            row.item = Plain(TrimmedEnd(MenuRowLabel(at.menuRow)));
+            row.before = Shown(TrimmedEnd(MenuPrintValue(before.menus, bank, printRow)));
+            row.after = Shown(TrimmedEnd(MenuPrintValue(after.menus, bank, printRow)));
             AddDifference(out, std::move(row),
                           storedBefore, storedAfter);
         }
@@ -204,21 +207,26 @@ void CompareMenus(const Document& before, const Document& after, std::vector<Doc
 
 }  // namespace
 
-std::string DocumentDifference::Line(const TextOf& textOf) const
+Sentence DocumentDifference::LineSentence(const TextOf& textOf) const
 {
-    const auto text = [&](const std::string& value) { return documentBytes && textOf ? textOf(value) : value; };
-    std::string line;
-    switch (place) {
-    case Place::Channel:
-        line = "channel " + ChannelNumberText(channel) + ":";
-        if (!item.empty())
-            line += " " + item;
+    const auto value = [&](const Sentence& shown) {
+        return documentBytes && textOf && shown.wording.empty() ? Plain(textOf(shown.plain)) : shown;
+    };
+    Sentence place;
+    switch (this->place) {
+    case Place::Channel: {
+        Sentence number = Plain(ChannelNumberText(channel));
+        place = item.Empty() ? Say(kChannelPlace, {std::move(number)})
+                             : Say(kChannelFieldPlace, {std::move(number), item});
         break;
-    case Place::Menu: line = std::string(bank == 0 ? "Menu A " : "Menu B ") + item + ":"; break;
-    case Place::Comment: line = "comment:"; break;
     }
-    return line + " " + text(before) + kArrow + text(after);
+    case Place::Menu: place = Say(bank == 0 ? kMenuAPlace : kMenuBPlace, {item}); break;
+    case Place::Comment: place = Say(kCommentPlace); break;
+    }
+    return Say(kDifferenceLine, {std::move(place), value(before), value(after)});
 }
+
+std::string DocumentDifference::Line(const TextOf& textOf) const { return English(LineSentence(textOf)); }
 
 std::vector<DocumentDifference> CompareDocuments(const Document& before, const Document& after,
                                                  ComparedParts parts)

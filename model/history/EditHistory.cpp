@@ -82,9 +82,13 @@ void EditHistory::MarkSaved(const Document& doc)
     mergeOpen_ = false;
 }
 
-std::string EditHistory::UndoName() const { return CanUndo() ? steps_[done_ - 1].name : std::string(); }
+std::string EditHistory::UndoName() const { return English(UndoStep()); }
 
-std::string EditHistory::RedoName() const { return CanRedo() ? steps_[done_].name : std::string(); }
+std::string EditHistory::RedoName() const { return English(RedoStep()); }
+
+Sentence EditHistory::UndoStep() const { return CanUndo() ? steps_[done_ - 1].name : Sentence{}; }
+
+Sentence EditHistory::RedoStep() const { return CanRedo() ? steps_[done_].name : Sentence{}; }
 
 bool EditHistory::Undo(Document& doc)
 {

@@ -43,6 +43,9 @@ public:
     // The name of the step Undo and Redo would take back or repeat; "" when there is none.
     std::string UndoName() const;
     std::string RedoName() const;
+    // The same names as sentences, for the window to translate; empty when there is none.
+    Sentence UndoStep() const;
+    Sentence RedoStep() const;
 
     // Takes back the last step: the document's content as before it (and the radio type a read
     // replaced). The changed flag becomes 0 when the content is the one last opened or saved, else 1.
@@ -57,7 +60,7 @@ public:
 private:
     using Content = std::shared_ptr<const DocumentContent>;
     struct Step {
-        std::string name;
+        Sentence name;
         std::string mergeKey;
         Content after;
         std::optional<std::string> radioTypeBefore;

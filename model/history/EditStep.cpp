@@ -18,40 +18,43 @@ std::string RowCode(int row)
 
 }  // namespace
 
-EditStep CutStep() { return {"Cut", "", std::nullopt}; }
-EditStep PasteStep() { return {"Paste", "", std::nullopt}; }
-EditStep DeleteStep() { return {"Delete", "", std::nullopt}; }
-EditStep SortStep() { return {"Sort", "", std::nullopt}; }
-EditStep ImportCsvStep() { return {"Import CSV", "", std::nullopt}; }
+EditStep CutStep() { return {Say(kCutStep), "", std::nullopt}; }
+EditStep PasteStep() { return {Say(kPasteStep), "", std::nullopt}; }
+EditStep DeleteStep() { return {Say(kDeleteStep), "", std::nullopt}; }
+EditStep SortStep() { return {Say(kSortStep), "", std::nullopt}; }
+EditStep ImportCsvStep() { return {Say(kImportCsvStep), "", std::nullopt}; }
 
-EditStep InsertEmptyChannelStep() { return {"Insert Empty Channel", "", std::nullopt}; }
-EditStep DeleteAndMoveUpStep() { return {"Delete and Move Up", "", std::nullopt}; }
-EditStep MoveUpStep() { return {"Move Up", "", std::nullopt}; }
-EditStep MoveDownStep() { return {"Move Down", "", std::nullopt}; }
+EditStep InsertEmptyChannelStep() { return {Say(kInsertEmptyChannelStep), "", std::nullopt}; }
+EditStep DeleteAndMoveUpStep() { return {Say(kDeleteAndMoveUpStep), "", std::nullopt}; }
+EditStep MoveUpStep() { return {Say(kMoveUpStep), "", std::nullopt}; }
+EditStep MoveDownStep() { return {Say(kMoveDownStep), "", std::nullopt}; }
 
 EditStep ChangeChannelsStep(int count)
 {
-    return {"Change " + std::to_string(count) + (count == 1 ? " Channel" : " Channels"), "", std::nullopt};
+    if (count == 1)
+        return {Say(kChangeOneChannelStep), "", std::nullopt};
+    return {Say(kChangeChannelsStep, {Plain(std::to_string(count))}), "", std::nullopt};
 }
 
 EditStep ChannelStoredStep(int channel)
 {
-    char name[24];
-    std::snprintf(name, sizeof name, "Channel %03d", channel);
-    return {name, "", std::nullopt};
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", channel);
+    return {Say(kChannelStoredStep, {Plain(number)}), "", std::nullopt};
 }
 
 EditStep MenuValueStep(int bank, int row, const MenuAddress& at)
 {
     const std::string bankName = std::string("Menu ") + BankLetter(bank);
-    return {bankName + " " + RowCode(row), bankName + " " + MenuValueAddress(at), std::nullopt};
+    return {Say(bank == 1 ? kMenuBValueStep : kMenuAValueStep, {Plain(RowCode(row))}),
+            bankName + " " + MenuValueAddress(at), std::nullopt};
 }
 
-EditStep CommentStep() { return {"Comment", "comment", std::nullopt}; }
+EditStep CommentStep() { return {Say(kCommentStep), "comment", std::nullopt}; }
 
 EditStep ReadFromRadioStep(const std::string& radioTypeBefore)
 {
-    return {"Read from Radio", "", radioTypeBefore};
+    return {Say(kReadFromRadioStep), "", radioTypeBefore};
 }
 
 }  // namespace larkspur

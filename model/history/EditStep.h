@@ -5,11 +5,30 @@
 #include <string>
 
 #include "model/menu/MenuWalk.h"
+#include "model/text/Sentence.h"
 
 namespace larkspur {
 
+// The names of the steps, which the window translates.
+inline constexpr char kCutStep[] = "Cut";
+inline constexpr char kPasteStep[] = "Paste";
+inline constexpr char kDeleteStep[] = "Delete";
+inline constexpr char kSortStep[] = "Sort";
+inline constexpr char kImportCsvStep[] = "Import CSV";
+inline constexpr char kInsertEmptyChannelStep[] = "Insert Empty Channel";
+inline constexpr char kDeleteAndMoveUpStep[] = "Delete and Move Up";
+inline constexpr char kMoveUpStep[] = "Move Up";
+inline constexpr char kMoveDownStep[] = "Move Down";
+inline constexpr char kChangeOneChannelStep[] = "Change 1 Channel";
+inline constexpr char kChangeChannelsStep[] = "Change %1 Channels";
+inline constexpr char kChannelStoredStep[] = "Channel %1";
+inline constexpr char kMenuAValueStep[] = "Menu A %1";
+inline constexpr char kMenuBValueStep[] = "Menu B %1";
+inline constexpr char kCommentStep[] = "Comment";
+inline constexpr char kReadFromRadioStep[] = "Read from Radio";
+
 struct EditStep {
-    std::string name;  // "Paste", "Channel 012", "Menu A 45A"
+    Sentence name;  // "Paste", "Channel 012", "Menu A 45A"
     // Edits with the same key merge into one step until the history ends the merge; "" never merges.
     std::string mergeKey;
     // A read from the radio also replaces the radio type code: the code before the read. The history

@@ -12,6 +12,9 @@ namespace larkspur {
 
 inline constexpr int kPrintLinesPerPage = 60;
 
+// Why a print-out could not be made into pages (the painter could not start on the device).
+inline constexpr char kPagesNotDrawnReason[] = "The pages could not be drawn.";
+
 struct PrintLine {
     int line;  // 0 is the top line of the page's printable area
     std::string text;

@@ -26,26 +26,25 @@ bool InMenus(Step step)
 
 }  // namespace
 
-std::string ReadStopText(const TransferState& state, TransferMode mode)
+Sentence ReadStopText(const TransferState& state, TransferMode mode)
 {
     // A read cancelled between two steps stood at the one before.
     const Step step = state.step == Step::kCancelled ? state.stoppedAt : state.step;
     if (InChannels(step))
-        return "The read stopped at channel " + ChannelNumberText(state.counter) + " of " +
-               std::to_string(kChannelCount) + ".";
+        return Say(kReadStoppedAtChannel,
+                   {Plain(ChannelNumberText(state.counter)), Plain(std::to_string(kChannelCount))});
     if (InMenus(step)) {
         // The bank counter turns to B once Menu B's preparation is done; its three steps are B's too.
         const bool bankB = state.bank == 1 || step == Step::kSelectBankB ||
                            step == Step::kBankBTransceiverControl || step == Step::kBankBPresetBurst;
-        return std::string("The read stopped in Menu ") + (bankB ? "B" : "A") + ".";
+        return Say(bankB ? kReadStoppedInMenuB : kReadStoppedInMenuA);
     }
-    return mode == TransferMode::Menu ? "The read stopped before the first menu."
-                                      : "The read stopped before the first channel.";
+    return Say(mode == TransferMode::Menu ? kReadStoppedBeforeMenus : kReadStoppedBeforeChannels);
 }
 
-std::string DocumentUnchangedParagraph(const TransferState& state, TransferMode mode)
+Sentence DocumentUnchangedParagraph(const TransferState& state, TransferMode mode)
 {
-    return "The document is unchanged. " + ReadStopText(state, mode);
+    return Say(kDocumentUnchanged, {ReadStopText(state, mode)});
 }
 
 }  // namespace larkspur

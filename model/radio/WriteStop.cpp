@@ -15,26 +15,26 @@ constexpr int kMenuValues = 2 * kValuesPerBank;
 bool WritesChannels(TransferMode mode) { return mode != TransferMode::Menu; }
 bool WritesMenus(TransferMode mode) { return mode != TransferMode::Memory; }
 
-std::string BankName(int bank) { return bank == 0 ? "Menu A" : "Menu B"; }
+Sentence BankName(int bank) { return Say(bank == 0 ? kMenuA : kMenuB); }
 
 // "row 28C" or "row 45A entry 13": the row of the value a bank's write sends as its n-th (0 = first).
-std::string RowOfValue(int n)
+Sentence RowOfValue(int n)
 {
     MenuAddress at;
     for (int i = 0; i < n; ++i)
         NextMenuAddress(at, MenuWalkKind::Radio);
-    std::string name = "row " + MenuRowName(at);
     if (at.entry > 0)
-        name += " entry " + std::to_string(at.entry);
-    return name;
+        return Say(kMenuRowEntry, {Plain(MenuRowName(at)), Plain(std::to_string(at.entry))});
+    return Say(kMenuRow, {Plain(MenuRowName(at))});
 }
 
-std::string Joined(const std::vector<std::string>& parts)
+// "A", "A and B", "A, B and C": a write holds at most its channels, Menu A and part of Menu B.
+Sentence Joined(std::vector<Sentence> parts)
 {
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return text;
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    const char* list = parts.size() == 2 ? kTwoThings : kThreeThings;
+    return Say(list, std::move(parts));
 }
 
 }  // namespace
@@ -49,40 +49,39 @@ std::optional<int> ResumeChannel(const WriteReach& reach)
     return reach.nextChannel;
 }
 
-std::string RadioStandText(const WriteReach& reach)
+Sentence RadioStandText(const WriteReach& reach)
 {
     if (!reach.anythingSent)
-        return "The radio was not changed.";
-    std::vector<std::string> held;
-    std::string from;
+        return Say(kRadioNotChanged);
+    std::vector<Sentence> held;
+    Sentence from;
     if (WritesChannels(reach.mode)) {
         if (reach.nextChannel > reach.firstChannel)
-            held.push_back("channels " + ChannelNumberText(reach.firstChannel) + " to " +
-                           ChannelNumberText(reach.nextChannel - 1));
+            held.push_back(Say(kChannelsFromTo, {Plain(ChannelNumberText(reach.firstChannel)),
+                                                 Plain(ChannelNumberText(reach.nextChannel - 1))}));
         if (reach.nextChannel < kChannelCount)
-            from = "channel " + ChannelNumberText(reach.nextChannel);
+            from = Say(kOneChannel, {Plain(ChannelNumberText(reach.nextChannel))});
     }
-    if (WritesMenus(reach.mode) && from.empty()) {
+    if (WritesMenus(reach.mode) && from.Empty()) {
         const int bank = reach.menuValuesSent / kValuesPerBank;
         const int inBank = reach.menuValuesSent % kValuesPerBank;
         if (bank >= 1)
-            held.push_back(reach.menuValuesSent >= kMenuValues ? "both menus" : "Menu A");
+            held.push_back(Say(reach.menuValuesSent >= kMenuValues ? kBothMenus : kMenuA));
         if (reach.menuValuesSent < kMenuValues) {
             if (inBank > 0)
-                held.push_back(BankName(bank) + " up to " + RowOfValue(inBank - 1));
-            from = BankName(bank) + " " + RowOfValue(inBank);
+                held.push_back(Say(kMenuUpTo, {BankName(bank), RowOfValue(inBank - 1)}));
+            from = Say(kMenuAt, {BankName(bank), RowOfValue(inBank)});
         }
     }
-    std::string text;
+    Sentence text;
     if (held.empty())
-        text = "From " + from + " on the radio keeps what it held before.";
-    else if (from.empty())
-        text = "The radio holds the document's " + Joined(held) + ".";
+        text = Say(kRadioKeepsFrom, {std::move(from)});
+    else if (from.Empty())
+        text = Say(kRadioHolds, {Joined(std::move(held))});
     else
-        text = "The radio holds the document's " + Joined(held) + "; from " + from +
-               " on it keeps what it held before.";
+        text = Say(kRadioHoldsAndKeepsFrom, {Joined(std::move(held)), std::move(from)});
     if (reach.receiveSideOnly && reach.nextChannel < kChannelCount)
-        text += " Of channel " + ChannelNumberText(reach.nextChannel) + " only the receive side was written.";
+        text = Say(kOnlyReceiveSideWritten, {std::move(text), Plain(ChannelNumberText(reach.nextChannel))});
     return text;
 }
 

@@ -1,14 +1,16 @@
 #include "model/radio/WriteTarget.h"
 
+#include <string>
+
 namespace larkspur {
 
-std::string WriteTargetLine(TransferMode mode, std::string_view portName, std::string_view devicePath)
+Sentence WriteTargetLine(TransferMode mode, std::string_view portName, std::string_view devicePath)
 {
-    std::string what;
+    std::string_view what = kAllWritten;
     switch (mode) {
-    case TransferMode::Memory: what = "Memory channels"; break;
-    case TransferMode::Menu: what = "Both menus"; break;
-    case TransferMode::All: what = "Memory channels and both menus"; break;
+    case TransferMode::Memory: what = kMemoryWritten; break;
+    case TransferMode::Menu: what = kMenusWritten; break;
+    case TransferMode::All: break;
     }
     // Ports from COM10 on are stored with the device prefix "\\.\", which no user calls them by.
     constexpr std::string_view kDevicePrefix = "\\\\.\\";
@@ -17,7 +19,7 @@ std::string WriteTargetLine(TransferMode mode, std::string_view portName, std::s
     std::string where(portName);
     if (!devicePath.empty() && devicePath != portName)
         where += (where.empty() ? "" : ", ") + std::string(devicePath);
-    return what + " to " + where + ".";
+    return Say(kWriteTargetLine, {Say(what), Plain(std::move(where))});
 }
 
 }  // namespace larkspur

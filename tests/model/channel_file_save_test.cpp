@@ -44,7 +44,7 @@ protected:
         Document start;
         ResetForType(start, "600");
         session_.Replace(start);
-        session_.Apply(EditStep{"Edit", "", std::nullopt}, [](Document& doc) {
+        session_.Apply(EditStep{Plain("Edit"), "", std::nullopt}, [](Document& doc) {
             doc.SetComment("saved");
             doc.channels.SetRecord(0, ChannelSide::Receive, "0000001419500020000000000000000000000000");
         });

@@ -234,11 +234,12 @@ TEST(DocumentComparison, OnlyTheDocumentsBytesGoThroughTheTextConversion)
     after.channels.SetRecord(5, ChannelSide::Receive, ChannelRecord('0', 5, named));
     after.menus.SetMenuValue(0, MenuAddress{.menu = 1}, "0");
     const auto marked = [](std::string_view bytes) { return "<" + std::string(bytes) + ">"; };
-    EXPECT_EQ(DifferenceLines(CompareDocuments(before, after), marked), (std::vector<std::string>{
-                                                                            "comment: <caf\xe9> → <(empty)>",
-                                                                            "channel 005: name <RPT> → <\xc4RGER>",
-                                                                            "Menu A 01:KEY ILLUMINATION: ON → OFF",
-                                                                        }));
+    EXPECT_EQ(DifferenceLines(CompareDocuments(before, after), marked),
+              (std::vector<std::string>{
+                  "comment: <caf\xe9> → (empty)",
+                  "channel 005: name <RPT> → <\xc4RGER>",
+                  "Menu A 01:KEY ILLUMINATION: ON → OFF",
+              }));
 }
 
 }  // namespace

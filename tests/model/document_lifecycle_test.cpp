@@ -32,7 +32,7 @@ void Fill(DocumentSession& session)
     start.SetUnit1200(true);
     start.SetFileName("/nowhere/old.lkp");
     session.Replace(start);
-    session.Apply(EditStep{"Fill", "", std::nullopt}, [](Document& doc) {
+    session.Apply(EditStep{Plain("Fill"), "", std::nullopt}, [](Document& doc) {
         doc.channels.SetRecord(5, ChannelSide::Receive, "0005001450000004000808000020006000000000OLD");
         doc.SetComment("old comment");
         doc.menus.SetMenuValue(0, kMenu61A, "2");
@@ -197,7 +197,7 @@ TEST_F(DocumentLifecycleFiles, AFileThatCannotBeOpenedLeavesTheDocumentUntouched
         const Document& doc = session.document();
         EXPECT_EQ(result.error, c.error);
         EXPECT_STREQ(result.Message(), "File Open error.");
-        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_EQ(English(result.reason), c.reason);
         EXPECT_EQ(result.Report(), c.reason.empty() ? "File Open error." : "File Open error.\n\n" + c.reason);
         ExpectUntouched(doc);
     }
@@ -228,7 +228,7 @@ TEST_F(DocumentLifecycleFiles, SaveNeedsANameUntilTheFileExists)
     const Document& doc = session.document();
     EXPECT_TRUE(SaveNeedsName(doc));
     const fs::path file = folder_ / "list.lkp";
-    session.Apply(EditStep{"Comment", "", std::nullopt},
+    session.Apply(EditStep{Plain("Comment"), "", std::nullopt},
                   [](Document& edited) { edited.SetComment("to keep"); });
     ASSERT_TRUE(doc.Changed());
     const FileResult saved = session.Save(file.string());

@@ -339,6 +339,12 @@ TEST(EditHistory, StepNames)
         {DeleteStep(), "Delete", false},
         {SortStep(), "Sort", false},
         {ImportCsvStep(), "Import CSV", false},
+        {InsertEmptyChannelStep(), "Insert Empty Channel", false},
+        {DeleteAndMoveUpStep(), "Delete and Move Up", false},
+        {MoveUpStep(), "Move Up", false},
+        {MoveDownStep(), "Move Down", false},
+        {ChangeChannelsStep(1), "Change 1 Channel", false},
+        {ChangeChannelsStep(20), "Change 20 Channels", false},
         {ChannelStoredStep(12), "Channel 012", false},
         {ChannelStoredStep(299), "Channel 299", false},
         {MenuValueStep(0, RowOf("45A"), {.menu = 45, .entry = 3}), "Menu A 45A", true},
@@ -347,7 +353,7 @@ TEST(EditHistory, StepNames)
         {ReadFromRadioStep("600"), "Read from Radio", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.step.name, c.name);
+        EXPECT_EQ(English(c.step.name), c.name);
         EXPECT_EQ(!c.step.mergeKey.empty(), c.merges) << c.name;
     }
     EXPECT_NE(MenuValueStep(0, RowOf("45A"), {.menu = 45, .entry = 3}).mergeKey,

@@ -59,8 +59,9 @@ TEST(ReadStop, NamesTheChannelTheBankOrTheStartWhereTheReadStopped)
         state.stoppedAt = c.stoppedAt;
         state.counter = c.counter;
         state.bank = c.bank;
-        EXPECT_EQ(ReadStopText(state, c.mode), c.sentence);
-        EXPECT_EQ(DocumentUnchangedParagraph(state, c.mode), "The document is unchanged. " + c.sentence);
+        EXPECT_EQ(English(ReadStopText(state, c.mode)), c.sentence);
+        EXPECT_EQ(English(DocumentUnchangedParagraph(state, c.mode)),
+                  "The document is unchanged. " + c.sentence);
     }
 }
 

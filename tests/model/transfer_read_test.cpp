@@ -437,7 +437,8 @@ TEST(ReadTransfer, ACancelAmongTheChannelsNamesTheChannelItStoppedAt)
     rig.line.At(asked + 10, [&] { rig.engine.cancel(); });
     ASSERT_EQ(rig.line.Start(TransferMode::Memory), TransferResult::Cancelled);
     EXPECT_EQ(rig.line.Commands().back(), "MR0012;");
-    EXPECT_EQ(ReadStopText(rig.engine.state(), TransferMode::Memory), "The read stopped at channel 012 of 300.");
+    EXPECT_EQ(English(ReadStopText(rig.engine.state(), TransferMode::Memory)),
+              "The read stopped at channel 012 of 300.");
 }
 
 TEST(ReadTransfer, RadioHangingUpMidTransferIsATimeout)

@@ -43,7 +43,7 @@ TEST(TransferSummary, SaysWhatWasDoneHowMuchAndHowLong)
         {D::Read, M::All, R::Running, 1.0, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TransferSummary(c.direction, c.mode, c.result, c.seconds), c.want) << c.want;
+        EXPECT_EQ(English(TransferSummary(c.direction, c.mode, c.result, c.seconds)), c.want) << c.want;
 }
 
 }  // namespace

@@ -489,7 +489,7 @@ TEST(WriteTransfer, AStoppedWriteSaysWhereTheRadioStandsFromWhatItHadSent)
         WriteRig rig;
         const RadioModel before = rig.radio;
         FailOn(rig, c.failsOn, c.mode);
-        EXPECT_EQ(RadioStandText(rig.engine.reach()), c.want);
+        EXPECT_EQ(English(RadioStandText(rig.engine.reach())), c.want);
         // What the paragraph says is what the radio holds (the half-written channel aside).
         for (int channel = 0; channel < 300; ++channel) {
             if (channel < c.nextChannel) {

@@ -22,7 +22,7 @@ TEST(WriteTarget, NamesWhatIsWrittenAndWhere)
         {TransferMode::All, "/dev/pts/4", "/dev/pts/4", "Memory channels and both menus to /dev/pts/4."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WriteTargetLine(c.mode, c.port, c.device), c.want) << c.port;
+        EXPECT_EQ(English(WriteTargetLine(c.mode, c.port, c.device)), c.want) << c.port;
 }
 
 }  // namespace

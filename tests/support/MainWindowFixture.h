@@ -53,7 +53,7 @@ protected:
     // A change as a command makes it: the document is changed, and a step "Edit" when it moved.
     void Edit(const std::function<void(Document&)>& change = [](Document&) {})
     {
-        Session().Apply(EditStep{"Edit", "", std::nullopt}, change);
+        Session().Apply(EditStep{Plain("Edit"), "", std::nullopt}, change);
     }
     // A read from the radio as the read window makes it: `read` changes the document it fills, and
     // the read completes.

@@ -66,7 +66,8 @@ TEST_F(Languages, TheWindowSpeaksEachLanguageAndItsMenusKeepTheirAcceleratorsApa
         EXPECT_EQ(file->title(), QString::fromUtf8(c.fileMenu)) << c.language;
         EXPECT_EQ(window.menuBar()->actions().value(0), file->menuAction()) << c.language;
 
-        window.session().Apply(EditStep{"Edit", "", std::nullopt}, [](Document& doc) { doc.SetComment("club"); });
+        window.session().Apply(EditStep{Plain("Edit"), "", std::nullopt},
+                               [](Document& doc) { doc.SetComment("club"); });
         prompts.Expect(PromptKind::YesNoCancel, PromptAnswer::Cancel);
         window.findChild<QAction*>(QStringLiteral("New1"))->trigger();
         EXPECT_EQ(prompts.Texts().value(0).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.savePrompt))

@@ -180,7 +180,7 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
         doc.channels.SetRecord(channel, ChannelSide::Receive, Record('0', channel, "CH"));
 
     const QString pdf = dir.filePath("cli.pdf");
-    ASSERT_EQ(WritePrintPdf(doc, QFile::encodeName(pdf).toStdString()), "");
+    ASSERT_TRUE(WritePrintPdf(doc, QFile::encodeName(pdf).toStdString()).Empty());
     const QString printed = dir.filePath("printed.pdf");
     ScriptedPrompts prompts;
     prompts.ExpectPrinter(true);
@@ -210,7 +210,7 @@ TEST_F(PrintOutputTest, TheWindowsPrintOutHasThePagesOfThePdf)
 TEST_F(PrintOutputTest, APdfThatCannotBeWrittenSaysWhy)
 {
     const std::string folder = QFile::encodeName(dir.filePath("no such folder")).toStdString();
-    EXPECT_EQ(WritePrintPdf(doc, folder + "/out.pdf"), "No such folder: \"" + folder + "\".");
+    EXPECT_EQ(English(WritePrintPdf(doc, folder + "/out.pdf")), "No such folder: \"" + folder + "\".");
     EXPECT_FALSE(QFile::exists(dir.filePath("no such folder")));
 }
 
@@ -225,7 +225,7 @@ TEST_F(PrintOutputTest, APdfReplacesTheOldFileWholeAndKeepsItsLink)
         old.write(QByteArray("OLD CONTENTS ").repeated(1 << 18));
     }
     ASSERT_TRUE(QFile::link(target, link));
-    ASSERT_EQ(WritePrintPdf(doc, QFile::encodeName(link).toStdString()), "");
+    ASSERT_TRUE(WritePrintPdf(doc, QFile::encodeName(link).toStdString()).Empty());
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
     QFile written(target);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

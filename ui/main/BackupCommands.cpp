@@ -24,7 +24,7 @@ std::optional<Document> Opened(const BackupEntry& backup, const Document& curren
 {
     Document out;
     if (const FileResult opened = OpenBackup(backup, current, out); !opened.Done()) {
-        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(opened.Report())));
+        CurrentPrompts().error(FileReport(opened));
         return std::nullopt;
     }
     return out;

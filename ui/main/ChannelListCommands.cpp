@@ -132,8 +132,8 @@ bool ChannelListCommands::exportList()
     // the write fails, and keeps its links, owner and mode when it does not.
     const std::string path = LocalPath(*chosen);
     if (const std::error_code failure = ReplaceFileContents(path, list.str())) {
-        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(
-            kFileOpenError + std::string("\n\n") + SaveFailureReason(failure, path))));
+        CurrentPrompts().error(ModelText(kFileOpenError) + QStringLiteral("\n\n") +
+                               ModelText(SaveFailureReason(failure, path)));
         return false;
     }
     files_.setFolder(RememberFolder(*chosen));
@@ -146,9 +146,8 @@ bool ChannelListCommands::exportPdf()
         CurrentPrompts().askSaveOtherFile(OtherFile::Pdf, files_.folder(), shownName("pdf"));
     if (!chosen)
         return false;
-    if (const std::string reason = WritePrintPdf(doc_, LocalPath(*chosen)); !reason.empty()) {
-        CurrentPrompts().error(tr("The PDF file could not be written.\n\n") +
-                               QFile::decodeName(QByteArray::fromStdString(reason)));
+    if (const Sentence reason = WritePrintPdf(doc_, LocalPath(*chosen)); !reason.Empty()) {
+        CurrentPrompts().error(tr("The PDF file could not be written.\n\n") + ModelText(reason));
         return false;
     }
     files_.setFolder(RememberFolder(*chosen));

@@ -1,6 +1,7 @@
 #include "ui/main/CompareCommands.h"
 
 #include "link/text/DocumentText.h"
+#include "link/text/ModelText.h"
 #include "model/document/Document.h"
 #include "model/edit/DocumentComparison.h"
 #include "model/document/DocumentLifecycle.h"
@@ -16,8 +17,8 @@ QStringList DifferenceTexts(const std::vector<DocumentDifference>& differences, 
     DocumentTextDecoder decoder(marketCode);
     const auto asUtf8 = [&](std::string_view bytes) { return decoder.Decode(bytes).toStdString(); };
     QStringList texts;
-    for (const std::string& line : DifferenceLines(differences, asUtf8))
-        texts << QString::fromStdString(line);
+    for (const DocumentDifference& difference : differences)
+        texts << ModelText(difference.LineSentence(asUtf8));
     return texts;
 }
 
@@ -37,7 +38,7 @@ bool CompareCommands::compareWithFile()
     NewDocument(other);
     const std::string path = QFile::encodeName(*chosen).toStdString();
     if (const FileResult opened = OpenDocument(other, path, OpenMenus::AsHeld); !opened.Done()) {
-        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(opened.Report())));
+        CurrentPrompts().error(FileReport(opened));
         return false;
     }
     const QStringList lines = DifferenceTexts(CompareDocuments(doc_, other), doc_.Market());

@@ -18,11 +18,20 @@ std::string LocalPath(const QString& path) { return QFile::encodeName(path).toSt
 bool Reported(const FileResult& result)
 {
     if (!result.Done())
-        CurrentPrompts().error(QFile::decodeName(QByteArray::fromStdString(result.Report())));
+        CurrentPrompts().error(FileReport(result));
     return result.Done();
 }
 
 }  // namespace
+
+QString FileReport(const FileResult& result)
+{
+    const QString message = ModelText(result.Message());
+    const QString reason = ModelText(result.reason);
+    if (message.isEmpty() || reason.isEmpty())
+        return message + reason;
+    return message + QStringLiteral("\n\n") + reason;
+}
 
 void NoticeChannelsThe1200UnitNeeds(const Document& doc)
 {
@@ -34,8 +43,7 @@ void NoticeChannelsThe1200UnitNeeds(const Document& doc)
 
 QString NoChannelDataQuestion(const FileResult& refused)
 {
-    return QFile::decodeName(QByteArray::fromStdString(refused.reason)) +
-           FileCommands::tr(" Open it anyway?");
+    return ModelText(refused.reason) + FileCommands::tr(" Open it anyway?");
 }
 
 FileCommands::FileCommands(DocumentSession& session) : session_(session), doc_(session.document()) {}

@@ -62,6 +62,9 @@ void NoticeChannelsThe1200UnitNeeds(const Document& doc);
 
 // The message of every file that cannot be opened, created or has the wrong extension.
 inline QString FileOpenError() { return ModelText(kFileOpenError); }
+// The message of a failed file command in the window's language, with its reason as a further
+// paragraph (the window's wording of FileResult::Report).
+QString FileReport(const FileResult& result);
 // The question before a file without channel data is opened: its reason and "Open it anyway?".
 QString NoChannelDataQuestion(const FileResult& refused);
 inline QString SavePromptText()

@@ -6,6 +6,7 @@
 #include "link/serial/SerialPort.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
+#include "link/text/ModelText.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/ChannelListCommands.h"
 #include "ui/main/CompareCommands.h"
@@ -176,13 +177,14 @@ void MainWindow::updateCommandStates()
                               .canUndo = history().CanUndo(),
                               .canRedo = history().CanRedo()});
     // The Undo and Redo items name the steps they would take back or repeat.
-    const auto name = [](QAction* item, const QString& verb, bool available, const std::string& step) {
-        const QString text = available ? verb + QLatin1Char(' ') + QString::fromStdString(step) : verb;
+    const auto name = [](QAction* item, bool available, const QString& verb, const QString& verbWithStep,
+                         const Sentence& step) {
+        const QString text = available ? verbWithStep.arg(ModelText(step)) : verb;
         if (item->text() != text)
             item->setText(text);
     };
-    name(commands_->action("Undo1"), tr("&Undo"), history().CanUndo(), history().UndoName());
-    name(commands_->action("Redo1"), tr("&Redo"), history().CanRedo(), history().RedoName());
+    name(commands_->action("Undo1"), history().CanUndo(), tr("&Undo"), tr("&Undo %1"), history().UndoStep());
+    name(commands_->action("Redo1"), history().CanRedo(), tr("&Redo"), tr("&Redo %1"), history().RedoStep());
 }
 
 }  // namespace larkspur

@@ -82,9 +82,9 @@ void RadioCommands::write(TransferMode mode)
         return;
     // The question says what goes where: the part and the port with its device.
     const TransferWindow::LinkChoice link = writeWindow_.link();
-    const QString target = QString::fromStdString(
-        WriteTargetLine(mode, link.portName.toStdString(),
-                        ResolveStoredPort(link.portName, link.speedName).devicePath.toStdString()));
+    const QString target =
+        ModelText(WriteTargetLine(mode, link.portName.toStdString(),
+                                  ResolveStoredPort(link.portName, link.speedName).devicePath.toStdString()));
     if (CurrentPrompts().askYesNo(ModelText(kWriteQuestion) + QLatin1Char('\n') + target) != PromptAnswer::Yes)
         return;
     if (LoadBackupBeforeWritingSetting() && !backUpBeforeWriting(mode))

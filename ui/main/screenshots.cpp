@@ -280,10 +280,11 @@ int main(int argc, char** argv)
     (void)larkspur::CurrentPrompts().errorWithChoice(
         // The serial line's own error text, shown as the port gives it, then where the radio stands.
         QStringLiteral("Communication Write Error  ErrorMask=5\n\n") +
-            QString::fromStdString(larkspur::RadioStandText(
+            larkspur::ModelText(larkspur::RadioStandText(
                 {.mode = larkspur::TransferMode::All, .nextChannel = 150, .anythingSent = true})),
         // The choice as the write window words it, in the language the picture is drawn in.
-        QCoreApplication::translate("larkspur::WriteWindow", "Write From Channel %1").arg(QStringLiteral("150")));
+        QCoreApplication::translate("larkspur::WriteWindow", "Write From Channel %1")
+            .arg(QStringLiteral("150")));
 
     // A port that cannot be opened, as the Radio menu reports it: the message and why, in the real
     // message box, pictured and closed once it is up.

@@ -1,5 +1,6 @@
 #include "ui/radio/ReadWindow.h"
 
+#include "link/text/ModelText.h"
 #include "model/radio/ReadEngine.h"
 #include "model/radio/ReadStop.h"
 #include "ui/common/Prompts.h"
@@ -15,7 +16,7 @@ ReadWindow::ReadWindow(QWidget* parent)
     // Every message of a read tells that it ends the read and that the document kept what it held.
     runner().onError = [this, reader](const std::string& message) {
         CurrentPrompts().error(QString::fromStdString(message) + QStringLiteral("\n\n") +
-                               QString::fromStdString(DocumentUnchangedParagraph(reader->state(), mode())));
+                               ModelText(DocumentUnchangedParagraph(reader->state(), mode())));
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
+#include "link/text/ModelText.h"
 #include "model/radio/TransferEngine.h"
 #include "ui/common/ModalRunner.h"
 #include "ui/common/Prompts.h"
@@ -118,8 +119,8 @@ void TransferWindow::finish(TransferResult result)
 {
     result_ = result;
     started_ = false;
-    summary_ = QString::fromStdString(
-        TransferSummary(direction_, mode_, result, static_cast<double>(clock_.elapsed()) / 1000.0));
+    summary_ =
+        ModelText(TransferSummary(direction_, mode_, result, static_cast<double>(clock_.elapsed()) / 1000.0));
     hide();
     QDialog::done(result == TransferResult::Completed ? QDialog::Accepted : QDialog::Rejected);
 }

@@ -1,5 +1,6 @@
 #include "ui/radio/WriteWindow.h"
 
+#include "link/text/ModelText.h"
 #include "model/memory/GridRows.h"
 #include "model/radio/WriteEngine.h"
 #include "model/radio/WriteStop.h"
@@ -20,7 +21,7 @@ WriteWindow::WriteWindow(QWidget* parent)
     // channels offers to write them from there.
     runner().onError = [this](const std::string& message) {
         const QString text = QString::fromStdString(message) + QStringLiteral("\n\n") +
-                             QString::fromStdString(RadioStandText(writer_->reach()));
+                             ModelText(RadioStandText(writer_->reach()));
         const std::optional<int> from = ResumeChannel(writer_->reach());
         if (!from) {
             CurrentPrompts().error(text);
