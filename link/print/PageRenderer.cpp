@@ -28,10 +28,10 @@ QFont FontWithCellHeight(QFont font, int cellHeight, QPaintDevice* device)
 
 }  // namespace
 
-bool RenderPrintPages(const Document& doc, QPagedPaintDevice& device)
+bool RenderPrintPages(const Document& doc, QPagedPaintDevice& device, const PrintHeadings& headings)
 {
     const std::string heading = doc.Caption();
-    const std::vector<PrintPage> pages = LayOutPrintPages(doc, heading);
+    const std::vector<PrintPage> pages = LayOutPrintPages(doc, heading, headings);
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -41,7 +41,8 @@ bool RenderPrintPages(const Document& doc, QPagedPaintDevice& device)
     painter.setFont(FontWithCellHeight(painter.font(), pitch - kPrintFontGapPixels, &device));
     const int ascent = QFontMetrics(painter.font(), &device).ascent();
 
-    // The heading is the caption, a file path; every other text is document bytes.
+    // The page heading is the caption, a file path; the parts' headings are UTF-8; every other text is
+    // document bytes.
     const QString headingText = QFile::decodeName(QByteArray::fromStdString(heading));
     DocumentTextDecoder decoder(doc.Market());
 
@@ -52,7 +53,9 @@ bool RenderPrintPages(const Document& doc, QPagedPaintDevice& device)
         firstPage = false;
         for (const PrintLine& line : page) {
             const bool isHeading = line.line == 0 && line.text == heading;
-            const QString text = isHeading ? headingText : decoder.Decode(line.text);
+            const QString text = isHeading      ? headingText
+                                 : line.heading ? QString::fromStdString(line.text)
+                                                : decoder.Decode(line.text);
             painter.drawText(QPoint(kPrintLeftPixels, line.line * pitch + ascent), text);
         }
     }

@@ -11,7 +11,7 @@
 
 namespace larkspur {
 
-Sentence WritePrintPdf(const Document& doc, const std::string& path)
+Sentence WritePrintPdf(const Document& doc, const std::string& path, const PrintHeadings& headings)
 {
     // The pages are drawn in memory first: nothing touches the file until the whole PDF is there.
     QByteArray pdf;
@@ -20,7 +20,7 @@ Sentence WritePrintPdf(const Document& doc, const std::string& path)
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromLatin1(kPrintJobTitle));
-        if (!RenderPrintPages(doc, writer))
+        if (!RenderPrintPages(doc, writer, headings))
             return Say(kPagesNotDrawnReason);
     }  // the writer ends the PDF when it goes
     if (const std::error_code failure =

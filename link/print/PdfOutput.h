@@ -2,6 +2,7 @@
 // The print-out as a PDF file, page for page as a printer gets it, for users without a printer.
 #include <string>
 
+#include "model/print/PrintLayout.h"
 #include "model/text/Sentence.h"
 
 namespace larkspur {
@@ -13,6 +14,6 @@ class Document;
 // stays as it was when the write fails, and keeps its links, owner and mode when it does not.
 // Nothing said when the file was written, else why not in the user's words. Drawing text needs a
 // QGuiApplication.
-Sentence WritePrintPdf(const Document& doc, const std::string& path);
+Sentence WritePrintPdf(const Document& doc, const std::string& path, const PrintHeadings& headings = {});
 
 }  // namespace larkspur

@@ -16,6 +16,7 @@ public:
     int Line() const { return line_; }
     void Skip(int lines) { line_ += lines; }
     void Draw(std::string text) { pages_.back().push_back({line_, std::move(text)}); }
+    void DrawHeading(std::string text) { pages_.back().push_back({line_, std::move(text), true}); }
 
     // A new page begins with the heading on line 0; the counter stays on the heading's line.
     void NewPage()
@@ -49,14 +50,14 @@ void BreakIfPageFull(PageWriter& out)
     }
 }
 
-void LayOutBank(PageWriter& out, const Document& doc, int bank, const char* title)
+void LayOutBank(PageWriter& out, const Document& doc, int bank, const std::string& title)
 {
     if (out.Line() >= kPrintLinesPerPage - 2) {
         out.NewPage();
         out.Skip(1);
     }
     out.Skip(1);
-    out.Draw(title);
+    out.DrawHeading(title);
     out.Skip(1);
     for (int row = 0; row < kMenuPrintRows; ++row) {
         BreakIfPageFull(out);
@@ -70,17 +71,18 @@ void LayOutBank(PageWriter& out, const Document& doc, int bank, const char* titl
 
 }  // namespace
 
-std::vector<PrintPage> LayOutPrintPages(const Document& doc, std::string_view heading)
+std::vector<PrintPage> LayOutPrintPages(const Document& doc, std::string_view heading,
+                                        const PrintHeadings& headings)
 {
     PageWriter out(heading);
     out.Skip(2);
     if (!doc.Comment().empty()) {
-        out.Draw("Comment");
+        out.DrawHeading(headings.comment);
         out.Skip(1);
         out.Draw(doc.Comment());
         out.Skip(2);
     }
-    out.Draw("Memory Channel");
+    out.DrawHeading(headings.channels);
     out.Skip(1);
     for (int channel = 0; channel < kChannelCount; ++channel) {
         BreakIfPageFull(out);
@@ -89,8 +91,8 @@ std::vector<PrintPage> LayOutPrintPages(const Document& doc, std::string_view he
             out.Skip(1);
         }
     }
-    LayOutBank(out, doc, 0, "Menu A");
-    LayOutBank(out, doc, 1, "Menu B");
+    LayOutBank(out, doc, 0, headings.menuA);
+    LayOutBank(out, doc, 1, headings.menuB);
     return out.Take();
 }
 

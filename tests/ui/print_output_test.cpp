@@ -7,8 +7,10 @@
 
 #include "model/document/Document.h"
 #include "model/print/PrintLayout.h"
+#include "model/print/PrintLines.h"
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/ScriptedPrompts.h"
+#include "tests/support/SpokenLanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -269,6 +271,48 @@ TEST_F(PrintOutputTest, TheDialogDecidesWhetherAnythingIsPrinted)
         command.print();
         EXPECT_EQ(ReadPdf(path).size(), LayOutPrintPages(doc, doc.Caption()).size());
     }
+}
+
+TEST_F(PrintOutputTest, TheWindowsPrintOutHeadsItsPartsInTheWindowsLanguageAndKeepsTheRadiosWords)
+{
+    doc.SetComment("Field day");
+    doc.channels.SetRecord(5, ChannelSide::Receive, Record('0', 5, "CH"));
+    const auto texts = [](const QString& pdf) {
+        QStringList lines;
+        for (const PdfPage& page : ReadPdf(pdf))
+            for (const PdfLine& line : page)
+                lines << line.text;
+        return lines;
+    };
+    // In English the window's headings are the model's own, as larkspur-cli prints them.
+    const PrintHeadings english = PrintCommand::headings();
+    const PrintHeadings model;
+    EXPECT_EQ(english.comment, model.comment);
+    EXPECT_EQ(english.channels, model.channels);
+    EXPECT_EQ(english.menuA, model.menuA);
+    EXPECT_EQ(english.menuB, model.menuB);
+
+    test::SpokenLanguageScope spoken("de");
+    const QString path = PdfPath();
+    PrintCommand command(doc, {[] { return true; }, [&](QPrinter& printer) { PrintToFile(printer, path); }});
+    ScriptedPrompts prompts;
+    prompts.ExpectPrinter(true);
+    command.print();
+    const QStringList printed = texts(path);
+    for (const char* heading : {"Kommentar", "Speicherkanal", "Menü A", "Menü B"})
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(heading))) << heading;
+    // The radio's words stay: the channel line and the menu rows as the radio shows them.
+    EXPECT_TRUE(printed.contains(QString::fromStdString(FormatChannelPrintLine(doc.channels, 5)).simplified()))
+        << printed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(printed.filter(QStringLiteral("01:KEY ILLUMINATION")).size(), 2)
+        << printed.join(QLatin1Char('\n')).toStdString();
+
+    // The PDF of larkspur-cli keeps the English headings whatever the window speaks.
+    const QString cli = dir.filePath("cli.pdf");
+    ASSERT_TRUE(WritePrintPdf(doc, QFile::encodeName(cli).toStdString()).Empty());
+    const QStringList cliPrinted = texts(cli);
+    for (const char* heading : {"Comment", "Memory Channel", "Menu A", "Menu B"})
+        EXPECT_TRUE(cliPrinted.contains(QString::fromUtf8(heading))) << heading;
 }
 
 TEST_F(PrintOutputTest, AJobThePrinterRefusesIsReported)

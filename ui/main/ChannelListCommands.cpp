@@ -12,6 +12,7 @@
 #include "ui/memory/ClipboardCommands.h"
 #include "ui/main/FileCommands.h"
 #include "ui/main/ImportReport.h"
+#include "ui/main/PrintCommand.h"
 #include "ui/common/Prompts.h"
 #include "link/text/ModelText.h"
 
@@ -146,7 +147,7 @@ bool ChannelListCommands::exportPdf()
         CurrentPrompts().askSaveOtherFile(OtherFile::Pdf, files_.folder(), shownName("pdf"));
     if (!chosen)
         return false;
-    if (const Sentence reason = WritePrintPdf(doc_, LocalPath(*chosen)); !reason.Empty()) {
+    if (const Sentence reason = WritePrintPdf(doc_, LocalPath(*chosen), PrintCommand::headings()); !reason.Empty()) {
         CurrentPrompts().error(tr("The PDF file could not be written.\n\n") + ModelText(reason));
         return false;
     }

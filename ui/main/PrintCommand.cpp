@@ -15,6 +15,14 @@ PrintCommand::PrintCommand(const Document& doc) : PrintCommand(doc, PrinterAcces
 PrintCommand::PrintCommand(const Document& doc, PrinterAccess access) : doc_(doc), access_(std::move(access))
 {}
 
+PrintHeadings PrintCommand::headings()
+{
+    return {.comment = tr("Comment").toStdString(),
+            .channels = tr("Memory Channel").toStdString(),
+            .menuA = tr("Menu A").toStdString(),
+            .menuB = tr("Menu B").toStdString()};
+}
+
 void PrintCommand::print()
 {
     if (!access_.hasPrinter || !access_.hasPrinter()) {
@@ -34,7 +42,7 @@ void PrintCommand::print()
         return;
     printer.setDocName(QString::fromLatin1(kPrintJobTitle));
     // A job the printer refuses to start is not passed over in silence.
-    if (!RenderPrintPages(doc_, printer))
+    if (!RenderPrintPages(doc_, printer, headings()))
         CurrentPrompts().error(tr("The print job could not be started."));
 }
 

@@ -14,6 +14,8 @@ class Document;
 // Whether the system has any printer to offer in the print dialog.
 bool PrinterInstalled();
 
+struct PrintHeadings;
+
 class PrintCommand {
     Q_DECLARE_TR_FUNCTIONS(larkspur::PrintCommand)
 
@@ -29,6 +31,10 @@ public:
 
     // Prints every page under the job title "LARKSPUR"; says so when the printer refuses the job.
     void print();
+
+    // The headings of the print-out's parts in the window's language (the model's English ones in
+    // English), for the printer and the PDF the window makes.
+    static PrintHeadings headings();
 
 private:
     const Document& doc_;
