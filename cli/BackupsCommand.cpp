@@ -20,7 +20,7 @@ void ReportBackup(const BackupResult& kept)
     if (kept.Done())
         std::cerr << "Backup: " << kept.path << '\n';
     else
-        std::cerr << "No backup was kept: " << kept.reason << '\n';
+        std::cerr << "No backup was kept: " << English(kept.reason) << '\n';
 }
 
 int RunBackups(const std::vector<std::string>& args)

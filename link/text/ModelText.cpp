@@ -95,6 +95,9 @@ const std::vector<std::pair<std::string_view, const char*>>& ModelSentences()
         {kCannotReadReason, QT_TRANSLATE_NOOP("larkspur::ModelText", "%1: \"%2\" cannot be read.")},
         {kNoChannelDataReason, QT_TRANSLATE_NOOP("larkspur::ModelText", "\"%1\" holds no channel data.")},
         {kPagesNotDrawnReason, QT_TRANSLATE_NOOP("larkspur::ModelText", "The pages could not be drawn.")},
+        {kNoBackupFolderReason,
+         QT_TRANSLATE_NOOP("larkspur::ModelText", "No folder for backups: neither XDG_DATA_HOME nor HOME is set.")},
+        {kBackupFolderNotMadeReason, QT_TRANSLATE_NOOP("larkspur::ModelText", "The folder \"%1\" cannot be made: %2.")},
         // The line a transfer leaves in the status bar.
         {kReadAllCommand, QT_TRANSLATE_NOOP("larkspur::ModelText", "Read All")},
         {kReadMemoryCommand, QT_TRANSLATE_NOOP("larkspur::ModelText", "Read Memory")},

@@ -232,11 +232,11 @@ BackupResult KeepBackup(const Document& read, TransferMode mode, bool beforeWrit
                         const LocalDateTime& now, FileSystemCalls& calls)
 {
     if (folder.empty())
-        return {{}, "No folder for backups: neither XDG_DATA_HOME nor HOME is set."};
+        return {{}, Say(kNoBackupFolderReason)};
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        return {{}, "The folder \"" + folder + "\" cannot be made: " + ec.message() + "."};
+        return {{}, Say(kBackupFolderNotMadeReason, {Plain(folder), Plain(ec.message())})};
     const std::string name = BackupFileName(now, read.RadioType(), mode, beforeWrite);
     fs::path path = fs::path(folder) / name;
     // A backup of the same second keeps its name; the new one takes the next number.
@@ -245,7 +245,7 @@ BackupResult KeepBackup(const Document& read, TransferMode mode, bool beforeWrit
     Document copy = read;
     copy.SetComment("");
     if (const std::error_code failure = ReplaceFileContents(path.string(), ChannelFileText(copy), calls))
-        return {{}, English(SaveFailureReason(failure, path.string()))};
+        return {{}, SaveFailureReason(failure, path.string())};
     PruneBackups(folder, now, path.string());
     return {path.string(), {}};
 }

@@ -86,10 +86,15 @@ std::vector<BackupEntry> ListBackups(const std::string& folder);
 std::vector<std::string> PruneBackups(const std::string& folder, const LocalDateTime& now,
                                       const std::string& keep = {}, BackupLimits limits = {});
 
+// Why no backup could be kept, beside the reasons of a failed save; the window translates them.
+inline constexpr char kNoBackupFolderReason[] = "No folder for backups: neither XDG_DATA_HOME nor HOME is set.";
+// %1 the folder, %2 the system's words.
+inline constexpr char kBackupFolderNotMadeReason[] = "The folder \"%1\" cannot be made: %2.";
+
 // What keeping a backup came to: its path, or why none was written.
 struct [[nodiscard]] BackupResult {
-    std::string path;    // the backup written; "" when it failed
-    std::string reason;  // why it failed, in the user's words ("Permission denied: ...")
+    std::string path;  // the backup written; "" when it failed
+    Sentence reason;   // why it failed, in the user's words ("Permission denied: ...")
 
     bool Done() const { return !path.empty(); }
 };

@@ -4,6 +4,7 @@
 // prints it. With a catalogue, the values go where the translation puts them.
 #include "link/text/ModelText.h"
 
+#include "model/backup/RadioBackups.h"
 #include "model/channeleditor/EditorState.h"
 #include "model/document/Document.h"
 #include "model/document/DocumentLifecycle.h"
@@ -75,6 +76,9 @@ std::vector<Sentence> SentencesOfEveryKind()
         all.push_back(OpenFailureReason(std::make_error_code(failure), path));
     }
     all.push_back(NoChannelDataReason(path));
+    // A backup with no folder to go to, and one whose folder lies under a file.
+    all.push_back(KeepBackup(Document{}, TransferMode::All, false, "", {}).reason);
+    all.push_back(KeepBackup(Document{}, TransferMode::All, false, "/dev/null/backups", {}).reason);
 
     for (const TransferDirection direction : {TransferDirection::Read, TransferDirection::Write})
         for (const TransferMode mode : {TransferMode::All, TransferMode::Memory, TransferMode::Menu})

@@ -140,7 +140,7 @@ TEST_F(RadioBackupsTest, KeepsTheReadAsAChannelFileWithoutItsComment)
     Put({2026, 1, 1, 0, 0, 0}, 10);                        // in the scratch folder, not this one
 
     const BackupResult kept = KeepBackup(read, TransferMode::All, false, folder.string(), kNow);
-    ASSERT_TRUE(kept.Done()) << kept.reason;
+    ASSERT_TRUE(kept.Done()) << English(kept.reason);
     EXPECT_EQ(kept.path, (folder / "2026-12-13_19-35-12_E20_all.lkp").string());
     Document expected = read;
     expected.SetComment("");
@@ -149,7 +149,7 @@ TEST_F(RadioBackupsTest, KeepsTheReadAsAChannelFileWithoutItsComment)
 
     // A second one in the same second beside it.
     const BackupResult again = KeepBackup(read, TransferMode::Memory, true, folder.string(), kNow);
-    ASSERT_TRUE(again.Done()) << again.reason;
+    ASSERT_TRUE(again.Done()) << English(again.reason);
     EXPECT_EQ(fs::path(again.path).filename(), "2026-12-13_19-35-12_E20_memory_before-write.lkp");
     const BackupResult third = KeepBackup(read, TransferMode::Memory, true, folder.string(), kNow);
     EXPECT_EQ(fs::path(third.path).filename(), "2026-12-13_19-35-12_E20_memory_before-write-2.lkp");
@@ -163,7 +163,7 @@ TEST_F(RadioBackupsTest, ABackupThatCannotBeWrittenSaysWhyAndLeavesNothing)
     std::ofstream(folder_ / "blocked") << "x";
     const BackupResult blocked = KeepBackup(read, TransferMode::All, false, (folder_ / "blocked" / "b").string(), kNow);
     EXPECT_FALSE(blocked.Done());
-    EXPECT_EQ(blocked.reason, "The folder \"" + (folder_ / "blocked" / "b").string() + "\" cannot be made: Not a directory.");
+    EXPECT_EQ(English(blocked.reason), "The folder \"" + (folder_ / "blocked" / "b").string() + "\" cannot be made: Not a directory.");
 
     // The disk fills up half-way: no half file is left behind.
     class DiskFull : public FileSystemCalls {
@@ -174,7 +174,7 @@ TEST_F(RadioBackupsTest, ABackupThatCannotBeWrittenSaysWhyAndLeavesNothing)
     } diskFull;
     const BackupResult full = KeepBackup(read, TransferMode::All, false, folder_.string(), kNow, diskFull);
     EXPECT_FALSE(full.Done());
-    EXPECT_NE(full.reason.find("Disk full"), std::string::npos) << full.reason;
+    EXPECT_NE(English(full.reason).find("Disk full"), std::string::npos) << English(full.reason);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "only \"blocked\"";
 
     EXPECT_FALSE(KeepBackup(read, TransferMode::All, false, "", kNow).Done());
@@ -195,7 +195,7 @@ TEST_F(RadioBackupsTest, OpenedBackupBringsTheReadPartsOnly)
         SCOPED_TRACE(ModeWord(mode));
         fs::remove_all(folder_);
         const BackupResult kept = KeepBackup(radio, mode, false, folder_.string(), kNow);
-        ASSERT_TRUE(kept.Done()) << kept.reason;
+        ASSERT_TRUE(kept.Done()) << English(kept.reason);
         const auto entries = ListBackups(folder_.string());
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(BackupChannelsInUse(entries[0]), 1);

@@ -62,7 +62,7 @@ void RadioCommands::keepReadBackup(TransferMode mode)
         return;
     const BackupResult kept = KeepBackup(readWindow_.document(), mode, false, BackupFolder(), LocalNow());
     if (!kept.Done())
-        lastReadNotes_ << tr("no backup kept: %1").arg(QString::fromStdString(kept.reason));
+        lastReadNotes_ << tr("no backup kept: %1").arg(ModelText(kept.reason));
 }
 
 void RadioCommands::noteUnit1200(const Document& read)
@@ -113,7 +113,7 @@ bool RadioCommands::backUpBeforeWriting(TransferMode mode)
     const BackupResult kept = KeepBackup(readWindow_.document(), mode, true, BackupFolder(), LocalNow());
     if (!kept.Done()) {
         CurrentPrompts().error(ModelText(kWriteNotStartedWithoutBackup) +
-                               QStringLiteral("\n\n") + QString::fromStdString(kept.reason));
+                               QStringLiteral("\n\n") + ModelText(kept.reason));
         return false;
     }
     return true;
