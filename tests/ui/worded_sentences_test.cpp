@@ -61,7 +61,8 @@ TEST_F(WordedSentences, AFileThatCannotBeOpenedSaysWhyInTheWindowsLanguage)
     prompts.Expect(PromptKind::Error);
     Trigger("Open1");
     EXPECT_TRUE(prompts.Done());
-    EXPECT_EQ(prompts.Texts().value(0),
+    // The first text is the open dialog's shown name, the last the message.
+    EXPECT_EQ(prompts.Texts().last(),
               QStringLiteral("Fehler beim Öffnen der Datei.\n\nDie Datei „%1“ existiert nicht.").arg(missing));
 }
 
