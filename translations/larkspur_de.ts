@@ -947,6 +947,14 @@ Möchten Sie die Änderungen speichern?</translation>
         <source>C&amp;hange Selected Channels...</source>
         <translation>Ausgewählte Kanäle än&amp;dern...</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1093,6 +1101,434 @@ Bitte prüfen und erneut versuchen.</translation>
         <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
         <translation>Das Schreiben hat nicht begonnen: Es konnte keine Sicherung des Funkgeräts angelegt werden. Das Funkgerät wurde nicht verändert.</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Leeren Kanal einfügen</translation>
+    </message>
+    <message>
+        <source>Delete and Move Up</source>
+        <translation>Löschen und hochrücken</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Change 1 Channel</source>
+        <translation>1 Kanal ändern</translation>
+    </message>
+    <message>
+        <source>Change %1 Channels</source>
+        <translation>%1 Kanäle ändern</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>Menu A %1</source>
+        <translation>Menü A %1</translation>
+    </message>
+    <message>
+        <source>Menu B %1</source>
+        <translation>Menü B %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Read from Radio</source>
+        <translation>Aus dem Funkgerät lesen</translation>
+    </message>
+    <message>
+        <source>No such folder: "%1".</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not write "%1".</source>
+        <translation>Zugriff verweigert: Dieser Benutzer darf „%1“ nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>Disk full: there is no room for "%1"; a file of that name is as it was.</source>
+        <translation>Datenträger voll: Für „%1“ ist kein Platz; eine Datei dieses Namens bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Read-only file system: "%1" cannot be written.</source>
+        <translation>Schreibgeschütztes Dateisystem: „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder.</source>
+        <translation>„%1“ ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file.</source>
+        <translation>„%1“ ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1: "%2".</source>
+        <translation>%1: „%2“.</translation>
+    </message>
+    <message>
+        <source>No such file: "%1".</source>
+        <translation>Die Datei „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not read "%1".</source>
+        <translation>Zugriff verweigert: Dieser Benutzer darf „%1“ nicht lesen.</translation>
+    </message>
+    <message>
+        <source>%1: "%2" cannot be read.</source>
+        <translation>%1: „%2“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>"%1" holds no channel data.</source>
+        <translation>„%1“ enthält keine Kanaldaten.</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>Die Seiten konnten nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>No folder for backups: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Kein Ordner für Sicherungen: Weder XDG_DATA_HOME noch HOME ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be made: %2.</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation>Alles lesen</translation>
+    </message>
+    <message>
+        <source>Read Memory</source>
+        <translation>Speicher lesen</translation>
+    </message>
+    <message>
+        <source>Read Menu</source>
+        <translation>Menü lesen</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Alles schreiben</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>Speicher schreiben</translation>
+    </message>
+    <message>
+        <source>Write Menu</source>
+        <translation>Menü schreiben</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 cancelled after %2</source>
+        <translation>%1 nach %2 abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 failed after %2: %3</source>
+        <translation>%1 nach %2 fehlgeschlagen: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels, both menus</source>
+        <translation>%1 Kanäle, beide Menüs</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 Kanäle</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>the radio did not answer</source>
+        <translation>das Funkgerät hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>the radio is of another type than the document</source>
+        <translation>das Funkgerät ist von anderem Typ als das Dokument</translation>
+    </message>
+    <message>
+        <source>the radio is not one this program knows</source>
+        <translation>dieses Funkgerät kennt das Programm nicht</translation>
+    </message>
+    <message>
+        <source>the radio sent an unexpected answer</source>
+        <translation>das Funkgerät hat unerwartet geantwortet</translation>
+    </message>
+    <message>
+        <source>the port could not be opened</source>
+        <translation>der Port ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the serial line failed</source>
+        <translation>die serielle Leitung ist ausgefallen</translation>
+    </message>
+    <message>
+        <source>the document holds text the radio cannot take; nothing was sent</source>
+        <translation>das Dokument enthält Text, den das Funkgerät nicht annimmt; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The read stopped at channel %1 of %2.</source>
+        <translation>Das Lesen endete bei Kanal %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu A.</source>
+        <translation>Das Lesen endete in Menü A.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu B.</source>
+        <translation>Das Lesen endete in Menü B.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first menu.</source>
+        <translation>Das Lesen endete vor dem ersten Menü.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first channel.</source>
+        <translation>Das Lesen endete vor dem ersten Kanal.</translation>
+    </message>
+    <message>
+        <source>The document is unchanged. %1</source>
+        <translation>Das Dokument ist unverändert. %1</translation>
+    </message>
+    <message>
+        <source>The radio was not changed.</source>
+        <translation>Das Funkgerät wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>From %1 on the radio keeps what it held before.</source>
+        <translation>Ab %1 behält das Funkgerät seinen bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1.</source>
+        <translation>Das Funkgerät enthält aus dem Dokument: %1.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1; from %2 on it keeps what it held before.</source>
+        <translation>Das Funkgerät enthält aus dem Dokument: %1; ab %2 behält es seinen bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>%1 Of channel %2 only the receive side was written.</source>
+        <translation>%1 Von Kanal %2 wurde nur die Empfangsseite geschrieben.</translation>
+    </message>
+    <message>
+        <source>channels %1 to %2</source>
+        <translation>Kanäle %1 bis %2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>Kanal %1</translation>
+    </message>
+    <message>
+        <source>both menus</source>
+        <translation>beide Menüs</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>Menü A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>Menü B</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>row %1 entry %2</source>
+        <translation>Zeile %1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 an %2.</translation>
+    </message>
+    <message>
+        <source>Memory channels</source>
+        <translation>Speicherkanäle</translation>
+    </message>
+    <message>
+        <source>Both menus</source>
+        <translation>Beide Menüs</translation>
+    </message>
+    <message>
+        <source>Memory channels and both menus</source>
+        <translation>Speicherkanäle und beide Menüs</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>channel %1:</source>
+        <translation>Kanal %1:</translation>
+    </message>
+    <message>
+        <source>channel %1: %2</source>
+        <translation>Kanal %1: %2</translation>
+    </message>
+    <message>
+        <source>Menu A %1:</source>
+        <translation>Menü A %1:</translation>
+    </message>
+    <message>
+        <source>Menu B %1:</source>
+        <translation>Menü B %1:</translation>
+    </message>
+    <message>
+        <source>comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>lock-out</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>tone type</source>
+        <translation>Tonart</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>Umkehr</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>Ablagerichtung</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>Sendefrequenz</translation>
+    </message>
+    <message>
+        <source>transmit mode</source>
+        <translation>Sende-Betriebsart</translation>
+    </message>
+    <message>
+        <source>transmit step</source>
+        <translation>Sende-Schrittweite</translation>
+    </message>
+    <message>
+        <source>receive record</source>
+        <translation>Empfangsdatensatz</translation>
+    </message>
+    <message>
+        <source>transmit record</source>
+        <translation>Sendedatensatz</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>simplex</source>
+        <translation>Simplex</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>special minus</source>
+        <translation>Sonder-Minus</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::PortDiagnosis</name>
@@ -1197,6 +1633,22 @@ Um ohne hier eingerichteten Drucker zu drucken, Datei &gt; PDF exportieren... w�
     <message>
         <source>The print job could not be started.</source>
         <translation>Der Druckauftrag konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>Speicherkanal</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>Menü A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>Menü B</translation>
     </message>
 </context>
 <context>

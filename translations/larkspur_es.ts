@@ -947,6 +947,14 @@ Do you want to save the changes?</source>
         <source>C&amp;hange Selected Channels...</source>
         <translation>Cambiar los canales se&amp;leccionados...</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer: %1</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1093,6 +1101,434 @@ Compruébela e inténtelo de nuevo.</translation>
         <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
         <translation>La escritura no ha empezado: no se ha podido guardar ninguna copia de seguridad de la radio. La radio no ha cambiado.</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Ordenar</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importar CSV</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Insertar canal vacío</translation>
+    </message>
+    <message>
+        <source>Delete and Move Up</source>
+        <translation>Eliminar y subir</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Change 1 Channel</source>
+        <translation>Cambiar 1 canal</translation>
+    </message>
+    <message>
+        <source>Change %1 Channels</source>
+        <translation>Cambiar %1 canales</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Menu A %1</source>
+        <translation>Menú A %1</translation>
+    </message>
+    <message>
+        <source>Menu B %1</source>
+        <translation>Menú B %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Read from Radio</source>
+        <translation>Leer de la radio</translation>
+    </message>
+    <message>
+        <source>No such folder: "%1".</source>
+        <translation>No existe la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not write "%1".</source>
+        <translation>Permiso denegado: este usuario no puede escribir «%1».</translation>
+    </message>
+    <message>
+        <source>Disk full: there is no room for "%1"; a file of that name is as it was.</source>
+        <translation>Disco lleno: no hay espacio para «%1»; un archivo con ese nombre queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Read-only file system: "%1" cannot be written.</source>
+        <translation>Sistema de archivos de solo lectura: no se puede escribir «%1».</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder.</source>
+        <translation>«%1» es una carpeta.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file.</source>
+        <translation>«%1» no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1: "%2".</source>
+        <translation>%1: «%2».</translation>
+    </message>
+    <message>
+        <source>No such file: "%1".</source>
+        <translation>No existe el archivo «%1».</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not read "%1".</source>
+        <translation>Permiso denegado: este usuario no puede leer «%1».</translation>
+    </message>
+    <message>
+        <source>%1: "%2" cannot be read.</source>
+        <translation>%1: no se puede leer «%2».</translation>
+    </message>
+    <message>
+        <source>"%1" holds no channel data.</source>
+        <translation>«%1» no contiene datos de canales.</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>No se pudieron dibujar las páginas.</translation>
+    </message>
+    <message>
+        <source>No folder for backups: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>No hay carpeta para las copias de seguridad: no están definidas ni XDG_DATA_HOME ni HOME.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be made: %2.</source>
+        <translation>No se puede crear la carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation>Leer todo</translation>
+    </message>
+    <message>
+        <source>Read Memory</source>
+        <translation>Leer memoria</translation>
+    </message>
+    <message>
+        <source>Read Menu</source>
+        <translation>Leer menú</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Escribir todo</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>Escribir memoria</translation>
+    </message>
+    <message>
+        <source>Write Menu</source>
+        <translation>Escribir menú</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 cancelled after %2</source>
+        <translation>%1: cancelado tras %2</translation>
+    </message>
+    <message>
+        <source>%1 failed after %2: %3</source>
+        <translation>%1: falló tras %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels, both menus</source>
+        <translation>%1 canales, ambos menús</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canales</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>the radio did not answer</source>
+        <translation>la radio no respondió</translation>
+    </message>
+    <message>
+        <source>the radio is of another type than the document</source>
+        <translation>la radio es de otro tipo que el documento</translation>
+    </message>
+    <message>
+        <source>the radio is not one this program knows</source>
+        <translation>el programa no conoce esta radio</translation>
+    </message>
+    <message>
+        <source>the radio sent an unexpected answer</source>
+        <translation>la radio envió una respuesta inesperada</translation>
+    </message>
+    <message>
+        <source>the port could not be opened</source>
+        <translation>no se pudo abrir el puerto</translation>
+    </message>
+    <message>
+        <source>the serial line failed</source>
+        <translation>falló la línea serie</translation>
+    </message>
+    <message>
+        <source>the document holds text the radio cannot take; nothing was sent</source>
+        <translation>el documento contiene texto que la radio no admite; no se envió nada</translation>
+    </message>
+    <message>
+        <source>The read stopped at channel %1 of %2.</source>
+        <translation>La lectura se detuvo en el canal %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu A.</source>
+        <translation>La lectura se detuvo en el menú A.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu B.</source>
+        <translation>La lectura se detuvo en el menú B.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first menu.</source>
+        <translation>La lectura se detuvo antes del primer menú.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first channel.</source>
+        <translation>La lectura se detuvo antes del primer canal.</translation>
+    </message>
+    <message>
+        <source>The document is unchanged. %1</source>
+        <translation>El documento no ha cambiado. %1</translation>
+    </message>
+    <message>
+        <source>The radio was not changed.</source>
+        <translation>La radio no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>From %1 on the radio keeps what it held before.</source>
+        <translation>Desde %1 en adelante, la radio conserva lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1.</source>
+        <translation>La radio contiene del documento: %1.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1; from %2 on it keeps what it held before.</source>
+        <translation>La radio contiene del documento: %1; desde %2 en adelante conserva lo que tenía antes.</translation>
+    </message>
+    <message>
+        <source>%1 Of channel %2 only the receive side was written.</source>
+        <translation>%1 Del canal %2 solo se escribió el lado de recepción.</translation>
+    </message>
+    <message>
+        <source>channels %1 to %2</source>
+        <translation>los canales %1 a %2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>el canal %1</translation>
+    </message>
+    <message>
+        <source>both menus</source>
+        <translation>ambos menús</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>el menú A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>el menú B</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 hasta la %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>row %1 entry %2</source>
+        <translation>fila %1, entrada %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 y %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 a %2.</translation>
+    </message>
+    <message>
+        <source>Memory channels</source>
+        <translation>Canales de memoria</translation>
+    </message>
+    <message>
+        <source>Both menus</source>
+        <translation>Ambos menús</translation>
+    </message>
+    <message>
+        <source>Memory channels and both menus</source>
+        <translation>Canales de memoria y ambos menús</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>channel %1:</source>
+        <translation>canal %1:</translation>
+    </message>
+    <message>
+        <source>channel %1: %2</source>
+        <translation>canal %1: %2</translation>
+    </message>
+    <message>
+        <source>Menu A %1:</source>
+        <translation>Menú A %1:</translation>
+    </message>
+    <message>
+        <source>Menu B %1:</source>
+        <translation>Menú B %1:</translation>
+    </message>
+    <message>
+        <source>comment:</source>
+        <translation>comentario:</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vacío)</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>frecuencia</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>modo</translation>
+    </message>
+    <message>
+        <source>lock-out</source>
+        <translation>omitir</translation>
+    </message>
+    <message>
+        <source>tone type</source>
+        <translation>tipo de tono</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tono</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>inverso</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>dirección del desplazamiento</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>desplazamiento</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>paso</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>grupo</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>frecuencia de transmisión</translation>
+    </message>
+    <message>
+        <source>transmit mode</source>
+        <translation>modo de transmisión</translation>
+    </message>
+    <message>
+        <source>transmit step</source>
+        <translation>paso de transmisión</translation>
+    </message>
+    <message>
+        <source>receive record</source>
+        <translation>registro de recepción</translation>
+    </message>
+    <message>
+        <source>transmit record</source>
+        <translation>registro de transmisión</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>simplex</source>
+        <translation>símplex</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>special minus</source>
+        <translation>menos especial</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::PortDiagnosis</name>
@@ -1197,6 +1633,22 @@ Para imprimir sin una impresora configurada aquí, elija Archivo &gt; Exportar P
     <message>
         <source>The print job could not be started.</source>
         <translation>No se ha podido iniciar el trabajo de impresión.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>Canal de memoria</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>Menú A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>Menú B</translation>
     </message>
 </context>
 <context>

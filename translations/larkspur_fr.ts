@@ -947,6 +947,14 @@ Voulez-vous enregistrer les modifications ?</translation>
         <source>C&amp;hange Selected Channels...</source>
         <translation>Modi&amp;fier les canaux sélectionnés...</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1093,6 +1101,434 @@ Vérifiez et réessayez.</translation>
         <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
         <translation>L'écriture n'a pas commencé : aucune sauvegarde de la radio n'a pu être conservée. La radio n'a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>Importer le CSV</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>Insérer un canal vide</translation>
+    </message>
+    <message>
+        <source>Delete and Move Up</source>
+        <translation>Supprimer et remonter</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Change 1 Channel</source>
+        <translation>Modifier 1 canal</translation>
+    </message>
+    <message>
+        <source>Change %1 Channels</source>
+        <translation>Modifier %1 canaux</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>Canal %1</translation>
+    </message>
+    <message>
+        <source>Menu A %1</source>
+        <translation>Menu A %1</translation>
+    </message>
+    <message>
+        <source>Menu B %1</source>
+        <translation>Menu B %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Read from Radio</source>
+        <translation>Lecture de la radio</translation>
+    </message>
+    <message>
+        <source>No such folder: "%1".</source>
+        <translation>Le dossier « %1 » n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not write "%1".</source>
+        <translation>Permission refusée : cet utilisateur ne peut pas écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>Disk full: there is no room for "%1"; a file of that name is as it was.</source>
+        <translation>Disque plein : il n'y a pas de place pour « %1 » ; un fichier de ce nom reste tel qu'il était.</translation>
+    </message>
+    <message>
+        <source>Read-only file system: "%1" cannot be written.</source>
+        <translation>Système de fichiers en lecture seule : impossible d'écrire « %1 ».</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder.</source>
+        <translation>« %1 » est un dossier.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file.</source>
+        <translation>« %1 » n'est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1: "%2".</source>
+        <translation>%1 : « %2 ».</translation>
+    </message>
+    <message>
+        <source>No such file: "%1".</source>
+        <translation>Le fichier « %1 » n'existe pas.</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not read "%1".</source>
+        <translation>Permission refusée : cet utilisateur ne peut pas lire « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1: "%2" cannot be read.</source>
+        <translation>%1 : impossible de lire « %2 ».</translation>
+    </message>
+    <message>
+        <source>"%1" holds no channel data.</source>
+        <translation>« %1 » ne contient aucune donnée de canaux.</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>Les pages n'ont pas pu être dessinées.</translation>
+    </message>
+    <message>
+        <source>No folder for backups: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>Aucun dossier pour les sauvegardes : ni XDG_DATA_HOME ni HOME ne sont définis.</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be made: %2.</source>
+        <translation>Impossible de créer le dossier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation>Tout lire</translation>
+    </message>
+    <message>
+        <source>Read Memory</source>
+        <translation>Lire la mémoire</translation>
+    </message>
+    <message>
+        <source>Read Menu</source>
+        <translation>Lire le menu</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>Tout écrire</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>Écrire la mémoire</translation>
+    </message>
+    <message>
+        <source>Write Menu</source>
+        <translation>Écrire le menu</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 cancelled after %2</source>
+        <translation>%1 : annulé après %2</translation>
+    </message>
+    <message>
+        <source>%1 failed after %2: %3</source>
+        <translation>%1 : échec après %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 channels, both menus</source>
+        <translation>%1 canaux, les deux menus</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 canaux</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>the radio did not answer</source>
+        <translation>la radio n'a pas répondu</translation>
+    </message>
+    <message>
+        <source>the radio is of another type than the document</source>
+        <translation>la radio est d'un autre type que le document</translation>
+    </message>
+    <message>
+        <source>the radio is not one this program knows</source>
+        <translation>le programme ne connaît pas cette radio</translation>
+    </message>
+    <message>
+        <source>the radio sent an unexpected answer</source>
+        <translation>la radio a envoyé une réponse inattendue</translation>
+    </message>
+    <message>
+        <source>the port could not be opened</source>
+        <translation>le port n'a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>the serial line failed</source>
+        <translation>la liaison série a échoué</translation>
+    </message>
+    <message>
+        <source>the document holds text the radio cannot take; nothing was sent</source>
+        <translation>le document contient du texte que la radio n'accepte pas ; rien n'a été envoyé</translation>
+    </message>
+    <message>
+        <source>The read stopped at channel %1 of %2.</source>
+        <translation>La lecture s'est arrêtée au canal %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu A.</source>
+        <translation>La lecture s'est arrêtée dans le menu A.</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu B.</source>
+        <translation>La lecture s'est arrêtée dans le menu B.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first menu.</source>
+        <translation>La lecture s'est arrêtée avant le premier menu.</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first channel.</source>
+        <translation>La lecture s'est arrêtée avant le premier canal.</translation>
+    </message>
+    <message>
+        <source>The document is unchanged. %1</source>
+        <translation>Le document n'a pas changé. %1</translation>
+    </message>
+    <message>
+        <source>The radio was not changed.</source>
+        <translation>La radio n'a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>From %1 on the radio keeps what it held before.</source>
+        <translation>Dès %1, la radio garde ce qu'elle contenait avant.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1.</source>
+        <translation>La radio contient, du document : %1.</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1; from %2 on it keeps what it held before.</source>
+        <translation>La radio contient, du document : %1 ; dès %2, elle garde ce qu'elle contenait avant.</translation>
+    </message>
+    <message>
+        <source>%1 Of channel %2 only the receive side was written.</source>
+        <translation>%1 Du canal %2, seul le côté réception a été écrit.</translation>
+    </message>
+    <message>
+        <source>channels %1 to %2</source>
+        <translation>les canaux %1 à %2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>le canal %1</translation>
+    </message>
+    <message>
+        <source>both menus</source>
+        <translation>les deux menus</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>le menu A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>le menu B</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 jusqu'à la %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>row %1 entry %2</source>
+        <translation>ligne %1, entrée %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 et %3</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 vers %2.</translation>
+    </message>
+    <message>
+        <source>Memory channels</source>
+        <translation>Canaux mémoire</translation>
+    </message>
+    <message>
+        <source>Both menus</source>
+        <translation>Les deux menus</translation>
+    </message>
+    <message>
+        <source>Memory channels and both menus</source>
+        <translation>Canaux mémoire et les deux menus</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>channel %1:</source>
+        <translation>canal %1 :</translation>
+    </message>
+    <message>
+        <source>channel %1: %2</source>
+        <translation>canal %1 : %2</translation>
+    </message>
+    <message>
+        <source>Menu A %1:</source>
+        <translation>Menu A %1 :</translation>
+    </message>
+    <message>
+        <source>Menu B %1:</source>
+        <translation>Menu B %1 :</translation>
+    </message>
+    <message>
+        <source>comment:</source>
+        <translation>commentaire :</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>fréquence</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>lock-out</source>
+        <translation>exclusion</translation>
+    </message>
+    <message>
+        <source>tone type</source>
+        <translation>type de tonalité</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>tonalité</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>sens du décalage</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>décalage</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>groupe</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>fréquence d'émission</translation>
+    </message>
+    <message>
+        <source>transmit mode</source>
+        <translation>mode d'émission</translation>
+    </message>
+    <message>
+        <source>transmit step</source>
+        <translation>pas d'émission</translation>
+    </message>
+    <message>
+        <source>receive record</source>
+        <translation>enregistrement de réception</translation>
+    </message>
+    <message>
+        <source>transmit record</source>
+        <translation>enregistrement d'émission</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>simplex</source>
+        <translation>simplex</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>special minus</source>
+        <translation>moins spécial</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::PortDiagnosis</name>
@@ -1197,6 +1633,22 @@ Pour imprimer sans imprimante configurée ici, choisissez Fichier &gt; Exporter 
     <message>
         <source>The print job could not be started.</source>
         <translation>La tâche d'impression n'a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>Canal mémoire</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>Menu A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>Menu B</translation>
     </message>
 </context>
 <context>

@@ -947,6 +947,14 @@ Do you want to save the changes?</source>
         <source>C&amp;hange Selected Channels...</source>
         <translation>選択したチャンネルの変更(&amp;H)...</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 を元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>%1 をやり直す(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::MenuPage</name>
@@ -1093,6 +1101,434 @@ Please check and try again.</source>
         <source>The write did not start: no backup of the radio could be kept. The radio was not changed.</source>
         <translation>書き込みを始めませんでした。無線機のバックアップを保存できませんでした。無線機は変更されていません。</translation>
     </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV の取り込み</translation>
+    </message>
+    <message>
+        <source>Insert Empty Channel</source>
+        <translation>空きチャンネルの挿入</translation>
+    </message>
+    <message>
+        <source>Delete and Move Up</source>
+        <translation>削除して詰める</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Change 1 Channel</source>
+        <translation>1 チャンネルの変更</translation>
+    </message>
+    <message>
+        <source>Change %1 Channels</source>
+        <translation>%1 チャンネルの変更</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Menu A %1</source>
+        <translation>メニュー A %1</translation>
+    </message>
+    <message>
+        <source>Menu B %1</source>
+        <translation>メニュー B %1</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Read from Radio</source>
+        <translation>無線機から読み込み</translation>
+    </message>
+    <message>
+        <source>No such folder: "%1".</source>
+        <translation>フォルダー「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not write "%1".</source>
+        <translation>アクセスが拒否されました。このユーザーは「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Disk full: there is no room for "%1"; a file of that name is as it was.</source>
+        <translation>ディスクがいっぱいで「%1」を書き込む空きがありません。同じ名前のファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Read-only file system: "%1" cannot be written.</source>
+        <translation>読み取り専用のファイルシステムのため「%1」に書き込めません。</translation>
+    </message>
+    <message>
+        <source>"%1" is a folder.</source>
+        <translation>「%1」はフォルダーです。</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file.</source>
+        <translation>「%1」は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1: "%2".</source>
+        <translation>%1: 「%2」。</translation>
+    </message>
+    <message>
+        <source>No such file: "%1".</source>
+        <translation>ファイル「%1」がありません。</translation>
+    </message>
+    <message>
+        <source>Permission denied: this user may not read "%1".</source>
+        <translation>アクセスが拒否されました。このユーザーは「%1」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>%1: "%2" cannot be read.</source>
+        <translation>%1: 「%2」を読み込めません。</translation>
+    </message>
+    <message>
+        <source>"%1" holds no channel data.</source>
+        <translation>「%1」にはチャンネルのデータがありません。</translation>
+    </message>
+    <message>
+        <source>The pages could not be drawn.</source>
+        <translation>ページを描画できませんでした。</translation>
+    </message>
+    <message>
+        <source>No folder for backups: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translation>バックアップ用のフォルダーがありません。XDG_DATA_HOME も HOME も設定されていません。</translation>
+    </message>
+    <message>
+        <source>The folder "%1" cannot be made: %2.</source>
+        <translation>フォルダー「%1」を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Read All</source>
+        <translation>すべて読み込み</translation>
+    </message>
+    <message>
+        <source>Read Memory</source>
+        <translation>メモリー読み込み</translation>
+    </message>
+    <message>
+        <source>Read Menu</source>
+        <translation>メニュー読み込み</translation>
+    </message>
+    <message>
+        <source>Write All</source>
+        <translation>すべて書き込み</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>メモリー書き込み</translation>
+    </message>
+    <message>
+        <source>Write Menu</source>
+        <translation>メニュー書き込み</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2、%3</translation>
+    </message>
+    <message>
+        <source>%1 cancelled after %2</source>
+        <translation>%1 は %2 で中止しました</translation>
+    </message>
+    <message>
+        <source>%1 failed after %2: %3</source>
+        <translation>%1 は %2 で失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>%1 channels, both menus</source>
+        <translation>%1 チャンネル、両方のメニュー</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 チャンネル</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>the radio did not answer</source>
+        <translation>無線機が応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the radio is of another type than the document</source>
+        <translation>無線機の型がドキュメントと違います</translation>
+    </message>
+    <message>
+        <source>the radio is not one this program knows</source>
+        <translation>このプログラムが知らない無線機です</translation>
+    </message>
+    <message>
+        <source>the radio sent an unexpected answer</source>
+        <translation>無線機から予期しない応答がありました</translation>
+    </message>
+    <message>
+        <source>the port could not be opened</source>
+        <translation>ポートを開けませんでした</translation>
+    </message>
+    <message>
+        <source>the serial line failed</source>
+        <translation>シリアル回線でエラーが起きました</translation>
+    </message>
+    <message>
+        <source>the document holds text the radio cannot take; nothing was sent</source>
+        <translation>無線機が受け付けない文字がドキュメントにあります。何も送っていません</translation>
+    </message>
+    <message>
+        <source>The read stopped at channel %1 of %2.</source>
+        <translation>読み込みはチャンネル %1 (全 %2) で止まりました。</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu A.</source>
+        <translation>読み込みはメニュー A で止まりました。</translation>
+    </message>
+    <message>
+        <source>The read stopped in Menu B.</source>
+        <translation>読み込みはメニュー B で止まりました。</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first menu.</source>
+        <translation>読み込みは最初のメニューの前で止まりました。</translation>
+    </message>
+    <message>
+        <source>The read stopped before the first channel.</source>
+        <translation>読み込みは最初のチャンネルの前で止まりました。</translation>
+    </message>
+    <message>
+        <source>The document is unchanged. %1</source>
+        <translation>ドキュメントは変わっていません。%1</translation>
+    </message>
+    <message>
+        <source>The radio was not changed.</source>
+        <translation>無線機は変更されていません。</translation>
+    </message>
+    <message>
+        <source>From %1 on the radio keeps what it held before.</source>
+        <translation>%1 以降、無線機は以前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1.</source>
+        <translation>無線機にはドキュメントの %1 が入っています。</translation>
+    </message>
+    <message>
+        <source>The radio holds the document's %1; from %2 on it keeps what it held before.</source>
+        <translation>無線機にはドキュメントの %1 が入っています。%2 以降は以前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>%1 Of channel %2 only the receive side was written.</source>
+        <translation>%1 チャンネル %2 は受信側だけが書き込まれました。</translation>
+    </message>
+    <message>
+        <source>channels %1 to %2</source>
+        <translation>チャンネル %1～%2</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>both menus</source>
+        <translation>両方のメニュー</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>メニュー A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>メニュー B</translation>
+    </message>
+    <message>
+        <source>%1 up to %2</source>
+        <translation>%1 の%2まで</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 の%2</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>行 %1</translation>
+    </message>
+    <message>
+        <source>row %1 entry %2</source>
+        <translation>行 %1 の項目 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 と %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>%1 to %2.</source>
+        <translation>%1 を %2 に書き込みます。</translation>
+    </message>
+    <message>
+        <source>Memory channels</source>
+        <translation>メモリーチャンネル</translation>
+    </message>
+    <message>
+        <source>Both menus</source>
+        <translation>両方のメニュー</translation>
+    </message>
+    <message>
+        <source>Memory channels and both menus</source>
+        <translation>メモリーチャンネルと両方のメニュー</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>channel %1:</source>
+        <translation>チャンネル %1:</translation>
+    </message>
+    <message>
+        <source>channel %1: %2</source>
+        <translation>チャンネル %1: %2</translation>
+    </message>
+    <message>
+        <source>Menu A %1:</source>
+        <translation>メニュー A %1:</translation>
+    </message>
+    <message>
+        <source>Menu B %1:</source>
+        <translation>メニュー B %1:</translation>
+    </message>
+    <message>
+        <source>comment:</source>
+        <translation>コメント:</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <source>frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>lock-out</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>tone type</source>
+        <translation>トーンの種類</translation>
+    </message>
+    <message>
+        <source>tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation>CTCSS</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>reverse</source>
+        <translation>リバース</translation>
+    </message>
+    <message>
+        <source>shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <source>group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>transmit frequency</source>
+        <translation>送信周波数</translation>
+    </message>
+    <message>
+        <source>transmit mode</source>
+        <translation>送信モード</translation>
+    </message>
+    <message>
+        <source>transmit step</source>
+        <translation>送信ステップ</translation>
+    </message>
+    <message>
+        <source>receive record</source>
+        <translation>受信側のレコード</translation>
+    </message>
+    <message>
+        <source>transmit record</source>
+        <translation>送信側のレコード</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>simplex</source>
+        <translation>単信</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>プラス</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>マイナス</translation>
+    </message>
+    <message>
+        <source>special minus</source>
+        <translation>特殊マイナス</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::PortDiagnosis</name>
@@ -1197,6 +1633,22 @@ To print without a printer set up here, choose File &gt; Export PDF... and print
     <message>
         <source>The print job could not be started.</source>
         <translation>印刷ジョブを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>Memory Channel</source>
+        <translation>メモリーチャンネル</translation>
+    </message>
+    <message>
+        <source>Menu A</source>
+        <translation>メニュー A</translation>
+    </message>
+    <message>
+        <source>Menu B</source>
+        <translation>メニュー B</translation>
     </message>
 </context>
 <context>
