@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>KeptValuesReport</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Ablagerichtung</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Ablage</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Umkehr</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>DCS-Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>its frequency would have to move into the band or onto the step</source>
+        <translation>seine Frequenz müsste ins Band oder auf das Raster verschoben werden</translation>
+    </message>
+    <message>
+        <source>its mode has no such step</source>
+        <translation>seine Betriebsart kennt dieses Raster nicht</translation>
+    </message>
+    <message>
+        <source>its band or mode offers no such shift</source>
+        <translation>sein Band oder seine Betriebsart bietet diese Ablage nicht</translation>
+    </message>
+    <message>
+        <source>Reverse needs an FM channel with a repeater shift</source>
+        <translation>Umkehr braucht einen FM-Kanal mit Relaisablage</translation>
+    </message>
+    <message>
+        <source>reversed, it would transmit outside the band</source>
+        <translation>umgekehrt würde er außerhalb des Bandes senden</translation>
+    </message>
+    <message>
+        <source>the value is not in its list</source>
+        <translation>der Wert steht nicht in seiner Liste</translation>
+    </message>
+    <message>
+        <source>its own frequency or Reverse needs the channel editor's correction first</source>
+        <translation>seine eigene Frequenz oder Umkehr muss erst im Kanaleditor korrigiert werden</translation>
+    </message>
+    <message>
+        <source>1 channel changed. These channels kept a value of their own:</source>
+        <translation>1 Kanal geändert. Diese Kanäle behielten einen eigenen Wert:</translation>
+    </message>
+    <message>
+        <source>%1 channels changed. These channels kept a value of their own:</source>
+        <translation>%1 Kanäle geändert. Diese Kanäle behielten einen eigenen Wert:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>KeptValuesReport</name>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Desplaz.</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverso</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>Código DCS</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>its frequency would have to move into the band or onto the step</source>
+        <translation>su frecuencia tendría que moverse a la banda o al paso</translation>
+    </message>
+    <message>
+        <source>its mode has no such step</source>
+        <translation>su modo no tiene ese paso</translation>
+    </message>
+    <message>
+        <source>its band or mode offers no such shift</source>
+        <translation>su banda o modo no ofrece ese desplazamiento</translation>
+    </message>
+    <message>
+        <source>Reverse needs an FM channel with a repeater shift</source>
+        <translation>Inverso necesita un canal FM con desplazamiento de repetidor</translation>
+    </message>
+    <message>
+        <source>reversed, it would transmit outside the band</source>
+        <translation>invertido, transmitiría fuera de la banda</translation>
+    </message>
+    <message>
+        <source>the value is not in its list</source>
+        <translation>el valor no está en su lista</translation>
+    </message>
+    <message>
+        <source>its own frequency or Reverse needs the channel editor's correction first</source>
+        <translation>su propia frecuencia o Inverso necesita antes la corrección del editor de canal</translation>
+    </message>
+    <message>
+        <source>1 channel changed. These channels kept a value of their own:</source>
+        <translation>1 canal cambiado. Estos canales conservaron un valor propio:</translation>
+    </message>
+    <message>
+        <source>%1 channels changed. These channels kept a value of their own:</source>
+        <translation>%1 canales cambiados. Estos canales conservaron un valor propio:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>KeptValuesReport</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Sens du décalage</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Inverse</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>Code DCS</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>its frequency would have to move into the band or onto the step</source>
+        <translation>sa fréquence devrait être déplacée dans la bande ou sur le pas</translation>
+    </message>
+    <message>
+        <source>its mode has no such step</source>
+        <translation>son mode n'a pas ce pas</translation>
+    </message>
+    <message>
+        <source>its band or mode offers no such shift</source>
+        <translation>sa bande ou son mode n'offre pas ce décalage</translation>
+    </message>
+    <message>
+        <source>Reverse needs an FM channel with a repeater shift</source>
+        <translation>Inverse demande un canal FM avec décalage relais</translation>
+    </message>
+    <message>
+        <source>reversed, it would transmit outside the band</source>
+        <translation>inversé, il émettrait hors de la bande</translation>
+    </message>
+    <message>
+        <source>the value is not in its list</source>
+        <translation>la valeur n'est pas dans sa liste</translation>
+    </message>
+    <message>
+        <source>its own frequency or Reverse needs the channel editor's correction first</source>
+        <translation>sa propre fréquence ou Inverse doit d'abord être corrigée dans l'éditeur de canal</translation>
+    </message>
+    <message>
+        <source>1 channel changed. These channels kept a value of their own:</source>
+        <translation>1 canal modifié. Ces canaux ont gardé une valeur propre :</translation>
+    </message>
+    <message>
+        <source>%1 channels changed. These channels kept a value of their own:</source>
+        <translation>%1 canaux modifiés. Ces canaux ont gardé une valeur propre :</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>KeptValuesReport</name>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>オフセット</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>リバース</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>トーン</translation>
+    </message>
+    <message>
+        <source>DCS Code</source>
+        <translation>DCS コード</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Lock Out</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>its frequency would have to move into the band or onto the step</source>
+        <translation>周波数をバンド内またはステップ上に移動する必要があります</translation>
+    </message>
+    <message>
+        <source>its mode has no such step</source>
+        <translation>このモードにはそのステップがありません</translation>
+    </message>
+    <message>
+        <source>its band or mode offers no such shift</source>
+        <translation>このバンドまたはモードではそのシフトは使えません</translation>
+    </message>
+    <message>
+        <source>Reverse needs an FM channel with a repeater shift</source>
+        <translation>リバースにはレピータシフト付きの FM チャンネルが必要です</translation>
+    </message>
+    <message>
+        <source>reversed, it would transmit outside the band</source>
+        <translation>リバースするとバンド外で送信します</translation>
+    </message>
+    <message>
+        <source>the value is not in its list</source>
+        <translation>その値はリストにありません</translation>
+    </message>
+    <message>
+        <source>its own frequency or Reverse needs the channel editor's correction first</source>
+        <translation>先にチャンネル編集で周波数またはリバースを修正する必要があります</translation>
+    </message>
+    <message>
+        <source>1 channel changed. These channels kept a value of their own:</source>
+        <translation>1 チャンネルを変更しました。次のチャンネルは独自の値を保持しました:</translation>
+    </message>
+    <message>
+        <source>%1 channels changed. These channels kept a value of their own:</source>
+        <translation>%1 チャンネルを変更しました。次のチャンネルは独自の値を保持しました:</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>The %1 channels do not fit before the program-scan channels 290-299: from channel %2 on, %3 fit. Nothing was pasted.</source>

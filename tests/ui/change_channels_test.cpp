@@ -3,9 +3,11 @@
 // kept a value of their own listed with the reason.
 #include "model/memory/ChannelTables.h"
 #include "ui/memory/ChangeChannelsDialog.h"
+#include "ui/main/KeptValuesReport.h"
 #include "ui/memory/ChannelGrid.h"
 #include "tests/support/ChannelRecord.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SpokenLanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,6 +125,35 @@ TEST_F(ChangeChannelsTest, TheToneListFollowsTheToneType)
     dialog.tick(BulkField::Tone)->setChecked(false);
     EXPECT_FALSE(dialog.toneFrequencyBox()->isEnabled());
     EXPECT_FALSE(dialog.change().tone.has_value());
+}
+
+// The report speaks the window's language: its summary, the field and the reason of each line.
+TEST_F(ChangeChannelsTest, TheReportOfKeptValuesSpeaksTheWindowsLanguage)
+{
+    BulkChangeResult result;
+    result.changed = 3;
+    result.kept = {{0, BulkField::Reverse, BulkRefusal::ReverseNotOffered},
+                   {1, BulkField::Shift, BulkRefusal::ShiftNotOffered}};
+    const struct {
+        const char* language;
+        const char* summary;
+        const char* firstLine;
+        const char* secondLine;
+    } cases[] = {
+        {"de", "3 Kanäle geändert. Diese Kanäle behielten einen eigenen Wert:",
+         "000 SIMPLEX  Umkehr: Umkehr braucht einen FM-Kanal mit Relaisablage",
+         "001 RPT      Ablagerichtung: sein Band oder seine Betriebsart bietet diese Ablage nicht"},
+        {"ja", "3 チャンネルを変更しました。次のチャンネルは独自の値を保持しました:",
+         "000 SIMPLEX  リバース: リバースにはレピータシフト付きの FM チャンネルが必要です",
+         "001 RPT      シフト: このバンドまたはモードではそのシフトは使えません"},
+    };
+    for (const auto& c : cases) {
+        test::SpokenLanguageScope spoken(c.language);
+        EXPECT_EQ(KeptValuesSummary(result), QString::fromUtf8(c.summary)) << c.language;
+        EXPECT_EQ(KeptValuesLines(result, Doc()),
+                  (QStringList{QString::fromUtf8(c.firstLine), QString::fromUtf8(c.secondLine)}))
+            << c.language;
+    }
 }
 
 }  // namespace

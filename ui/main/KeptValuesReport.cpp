@@ -10,20 +10,23 @@ namespace larkspur {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("KeptValuesReport", text); }
+// The report's words, under one translation context that lupdate sees through tr().
+struct KeptValuesReport {
+    Q_DECLARE_TR_FUNCTIONS(KeptValuesReport)
+};
 
 QString FieldName(BulkField field)
 {
     switch (field) {
-    case BulkField::Mode: return Tr("Mode");
-    case BulkField::Step: return Tr("Step");
-    case BulkField::Shift: return Tr("Shift");
-    case BulkField::Offset: return Tr("Offset");
-    case BulkField::Reverse: return Tr("Reverse");
-    case BulkField::Tone: return Tr("Tone");
-    case BulkField::DcsCode: return Tr("DCS Code");
-    case BulkField::Group: return Tr("Group");
-    case BulkField::LockOut: return Tr("Lock Out");
+    case BulkField::Mode: return KeptValuesReport::tr("Mode");
+    case BulkField::Step: return KeptValuesReport::tr("Step");
+    case BulkField::Shift: return KeptValuesReport::tr("Shift");
+    case BulkField::Offset: return KeptValuesReport::tr("Offset");
+    case BulkField::Reverse: return KeptValuesReport::tr("Reverse");
+    case BulkField::Tone: return KeptValuesReport::tr("Tone");
+    case BulkField::DcsCode: return KeptValuesReport::tr("DCS Code");
+    case BulkField::Group: return KeptValuesReport::tr("Group");
+    case BulkField::LockOut: return KeptValuesReport::tr("Lock Out");
     }
     return QString();
 }
@@ -32,14 +35,14 @@ QString Reason(BulkRefusal reason)
 {
     switch (reason) {
     case BulkRefusal::FrequencyWouldMove:
-        return Tr("its frequency would have to move into the band or onto the step");
-    case BulkRefusal::StepNotForMode: return Tr("its mode has no such step");
-    case BulkRefusal::ShiftNotOffered: return Tr("its band or mode offers no such shift");
-    case BulkRefusal::ReverseNotOffered: return Tr("Reverse needs an FM channel with a repeater shift");
-    case BulkRefusal::ReverseLeavesBand: return Tr("reversed, it would transmit outside the band");
-    case BulkRefusal::ValueNotOffered: return Tr("the value is not in its list");
+        return KeptValuesReport::tr("its frequency would have to move into the band or onto the step");
+    case BulkRefusal::StepNotForMode: return KeptValuesReport::tr("its mode has no such step");
+    case BulkRefusal::ShiftNotOffered: return KeptValuesReport::tr("its band or mode offers no such shift");
+    case BulkRefusal::ReverseNotOffered: return KeptValuesReport::tr("Reverse needs an FM channel with a repeater shift");
+    case BulkRefusal::ReverseLeavesBand: return KeptValuesReport::tr("reversed, it would transmit outside the band");
+    case BulkRefusal::ValueNotOffered: return KeptValuesReport::tr("the value is not in its list");
     case BulkRefusal::NeedsChannelEditor:
-        return Tr("its own frequency or Reverse needs the channel editor's correction first");
+        return KeptValuesReport::tr("its own frequency or Reverse needs the channel editor's correction first");
     }
     return QString();
 }
@@ -49,8 +52,8 @@ QString Reason(BulkRefusal reason)
 QString KeptValuesSummary(const BulkChangeResult& result)
 {
     if (result.changed == 1)
-        return Tr("1 channel changed. These channels kept a value of their own:");
-    return Tr("%1 channels changed. These channels kept a value of their own:").arg(result.changed);
+        return KeptValuesReport::tr("1 channel changed. These channels kept a value of their own:");
+    return KeptValuesReport::tr("%1 channels changed. These channels kept a value of their own:").arg(result.changed);
 }
 
 QStringList KeptValuesLines(const BulkChangeResult& result, const Document& doc)
