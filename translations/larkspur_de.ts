@@ -562,6 +562,62 @@ Assign %2 to %3 all the same?</source>
         <source> Name</source>
         <translation> Name</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>nur Empfang</translation>
+    </message>
+    <message>
+        <source> Shift</source>
+        <translation> Richtung</translation>
+    </message>
+    <message>
+        <source> Offset</source>
+        <translation> Ablage</translation>
+    </message>
+    <message>
+        <source> Tone</source>
+        <translation> Ton</translation>
+    </message>
+    <message>
+        <source> Step</source>
+        <translation> Schritt</translation>
+    </message>
+    <message>
+        <source> Lockout</source>
+        <translation> Sperre</translation>
+    </message>
+    <message>
+        <source> Transmits on</source>
+        <translation> Sendet auf</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>&amp;Richtung</translation>
+    </message>
+    <message>
+        <source>&amp;Offset</source>
+        <translation>&amp;Ablage</translation>
+    </message>
+    <message>
+        <source>&amp;Tone</source>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Lockout</source>
+        <translation>Sp&amp;erre</translation>
+    </message>
+    <message>
+        <source>Transmits o&amp;n</source>
+        <translation>Se&amp;ndet auf</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelListCommands</name>
@@ -1029,6 +1085,10 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>&amp;Spalten</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,62 @@ Assign %2 to %3 all the same?</source>
         <source> Name</source>
         <translation> Nombre</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>solo recepción</translation>
+    </message>
+    <message>
+        <source> Shift</source>
+        <translation> Dúplex</translation>
+    </message>
+    <message>
+        <source> Offset</source>
+        <translation> Separación</translation>
+    </message>
+    <message>
+        <source> Tone</source>
+        <translation> Tono</translation>
+    </message>
+    <message>
+        <source> Step</source>
+        <translation> Paso</translation>
+    </message>
+    <message>
+        <source> Lockout</source>
+        <translation> Omitir</translation>
+    </message>
+    <message>
+        <source> Transmits on</source>
+        <translation> Transmite en</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>&amp;Dúplex</translation>
+    </message>
+    <message>
+        <source>&amp;Offset</source>
+        <translation>&amp;Separación</translation>
+    </message>
+    <message>
+        <source>&amp;Tone</source>
+        <translation>&amp;Tono</translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>&amp;Lockout</source>
+        <translation>&amp;Omitir</translation>
+    </message>
+    <message>
+        <source>Transmits o&amp;n</source>
+        <translation>Tra&amp;nsmite en</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelListCommands</name>
@@ -1029,6 +1085,10 @@ Do you want to save the changes?</source>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Col&amp;umnas</translation>
     </message>
 </context>
 <context>

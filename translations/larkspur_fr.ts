@@ -562,6 +562,62 @@ Attribuer quand même %2 à %3 ?</translation>
         <source> Name</source>
         <translation> Nom</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>réception seule</translation>
+    </message>
+    <message>
+        <source> Shift</source>
+        <translation> Décalage</translation>
+    </message>
+    <message>
+        <source> Offset</source>
+        <translation> Écart</translation>
+    </message>
+    <message>
+        <source> Tone</source>
+        <translation> Tonalité</translation>
+    </message>
+    <message>
+        <source> Step</source>
+        <translation> Pas</translation>
+    </message>
+    <message>
+        <source> Lockout</source>
+        <translation> Ignoré</translation>
+    </message>
+    <message>
+        <source> Transmits on</source>
+        <translation> Émet sur</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>&amp;Décalage</translation>
+    </message>
+    <message>
+        <source>&amp;Offset</source>
+        <translation>É&amp;cart</translation>
+    </message>
+    <message>
+        <source>&amp;Tone</source>
+        <translation>&amp;Tonalité</translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>&amp;Lockout</source>
+        <translation>&amp;Ignoré</translation>
+    </message>
+    <message>
+        <source>Transmits o&amp;n</source>
+        <translation>É&amp;met sur</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelListCommands</name>
@@ -1029,6 +1085,10 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>Co&amp;lonnes</translation>
     </message>
 </context>
 <context>

@@ -562,6 +562,62 @@ Assign %2 to %3 all the same?</source>
         <source> Name</source>
         <translation> 名前</translation>
     </message>
+    <message>
+        <source>yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>receive only</source>
+        <translation>受信のみ</translation>
+    </message>
+    <message>
+        <source> Shift</source>
+        <translation> シフト</translation>
+    </message>
+    <message>
+        <source> Offset</source>
+        <translation> オフセット</translation>
+    </message>
+    <message>
+        <source> Tone</source>
+        <translation> トーン</translation>
+    </message>
+    <message>
+        <source> Step</source>
+        <translation> ステップ</translation>
+    </message>
+    <message>
+        <source> Lockout</source>
+        <translation> ロックアウト</translation>
+    </message>
+    <message>
+        <source> Transmits on</source>
+        <translation> 送信周波数</translation>
+    </message>
+    <message>
+        <source>&amp;Shift</source>
+        <translation>シフト(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Offset</source>
+        <translation>オフセット(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Tone</source>
+        <translation>トーン(&amp;T)</translation>
+    </message>
+    <message>
+        <source>St&amp;ep</source>
+        <translation>ステップ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Lockout</source>
+        <translation>ロックアウト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Transmits o&amp;n</source>
+        <translation>送信周波数(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>larkspur::ChannelListCommands</name>
@@ -1029,6 +1085,10 @@ Do you want to save the changes?</source>
     <message>
         <source>&amp;Redo %1</source>
         <translation>%1 をやり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Co&amp;lumns</source>
+        <translation>列(&amp;L)</translation>
     </message>
 </context>
 <context>

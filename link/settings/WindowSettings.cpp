@@ -11,6 +11,7 @@ namespace {
 const QString kGeometry = QStringLiteral("Window/MainGeometry");  // "x,y,width,height"
 const QString kMaximised = QStringLiteral("Window/MainMaximized");  // "1" or "0"
 const QString kFileDialogSize = QStringLiteral("Window/FileDialogSize");  // "width,height"
+const QString kGridColumns = QStringLiteral("Window/GridColumns");  // "Shift,Tone,TransmitsOn"
 
 // Larger than any desktop; a hand-edited value beyond it is not taken.
 constexpr int kLargest = 100000;
@@ -61,6 +62,28 @@ std::optional<QSize> LoadFileDialogSize()
 void SaveFileDialogSize(const QSize& size)
 {
     WriteSetting(kFileDialogSize, QStringLiteral("%1,%2").arg(size.width()).arg(size.height()));
+}
+
+std::vector<ExtraColumn> LoadGridColumns()
+{
+    const QStringList names = ReadSetting(kGridColumns).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<ExtraColumn> columns;
+    for (const ExtraColumn column : kExtraColumns) {
+        const std::string_view key = ExtraColumnKey(column);
+        if (names.contains(QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size())).trimmed()))
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+void SaveGridColumns(const std::vector<ExtraColumn>& columns)
+{
+    QStringList names;
+    for (const ExtraColumn column : columns) {
+        const std::string_view key = ExtraColumnKey(column);
+        names << QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+    }
+    WriteSetting(kGridColumns, names.join(QLatin1Char(',')));
 }
 
 }  // namespace larkspur

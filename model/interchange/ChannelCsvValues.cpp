@@ -84,15 +84,6 @@ std::string OffsetMHzText(std::string_view kHzText)
     return std::to_string(value / 1000) + "." + fraction + "000";
 }
 
-int SpecialShiftKHz(int band)
-{
-    if (band == kBand430)
-        return 7600;
-    if (band == kBand1200)
-        return 6000;
-    return 0;
-}
-
 int UsualShiftKHz(int band, std::string_view marketCode)
 {
     const bool americas = marketCode == "K" || marketCode == "K2";
@@ -105,35 +96,6 @@ int UsualShiftKHz(int band, std::string_view marketCode)
     case kBand1200: return americas ? 12000 : europe ? 6000 : japan ? 20000 : 0;
     default: return 0;
     }
-}
-
-std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
-                               const FrequencyRuleInputs& inputs)
-{
-    switch (shift) {
-    case ShiftChoice::Plus: return rxHz + offsetHz;
-    case ShiftChoice::Minus: return rxHz - offsetHz;
-    case ShiftChoice::SpecialMinus:
-        return rxHz - std::int64_t{SpecialShiftKHz(BandOf(Hz11(rxHz), inputs))} * 1000;
-    case ShiftChoice::Simplex:
-    case ShiftChoice::Split: break;
-    }
-    return rxHz;
-}
-
-bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs)
-{
-    if (hz < 0 || hz > 99'999'999'999)
-        return false;
-    const std::string text = Hz11(hz);
-    return !LimitTransmitFrequency(text, BandOf(text, inputs), 0, 0, inputs).clamped;
-}
-
-std::string Hz11(std::int64_t hz)
-{
-    std::string text = std::to_string(hz);
-    text.insert(0, 11 - std::min<std::size_t>(11, text.size()), '0');
-    return text;
 }
 
 std::string MHz(std::int64_t hz) { return FormatMHz(Hz11(hz)); }

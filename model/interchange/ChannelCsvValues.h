@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/channeleditor/EditorState.h"
+#include "model/memory/FrequencyRules.h"
 
 namespace larkspur {
 
@@ -28,25 +29,12 @@ std::string KiloHertzText(int hz);
 // An offset in kHz (the editor's offset box) as MHz with six decimals ("600" -> "0.600000").
 std::string OffsetMHzText(std::string_view kHz);
 
-// The special minus shift of a band in kHz: 7600 in the 430 MHz band, 6000 in the 1200 MHz band,
-// 0 elsewhere.
-int SpecialShiftKHz(int band);
-
 // The repeater shift most repeaters of a band use in the market's region, in kHz; 0 where the band
 // has no one usual shift (HF and 6 m, whose repeaters differ, or a market outside the Americas,
 // Europe and Japan in 220 MHz, 70 cm and 23 cm).
 int UsualShiftKHz(int band, std::string_view marketCode);
 
-// Where a channel with a repeater shift transmits: the receive frequency plus or minus the offset, or
-// minus the band's special shift; the receive frequency for simplex and split.
-std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
-                               const FrequencyRuleInputs& inputs);
-
-// Whether the radio transmits on a frequency at all: inside one of its transmit bands.
-bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs);
-
-// A frequency in Hz as the 11 digits of a record, and as MHz with six decimals.
-std::string Hz11(std::int64_t hz);
+// A frequency in Hz as MHz with six decimals; Hz11 (FrequencyRules.h) gives its 11 digits.
 std::string MHz(std::int64_t hz);
 
 struct DecimalValue {

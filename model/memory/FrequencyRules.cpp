@@ -1,5 +1,6 @@
 #include "model/memory/FrequencyRules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/memory/ChannelTables.h"
@@ -236,6 +237,44 @@ bool IsReceiveOnlyRange(std::string_view hzText)
     const std::int64_t f = LeadingDecimalValue(hzText);
     return (f >= 118'000'000 && f < 142'000'000) || (f >= 152'000'000 && f < 174'000'000) ||
            (f >= 200'000'000 && f < 420'000'000) || (f >= 450'000'000 && f < 512'000'000);
+}
+
+std::string Hz11(std::int64_t hz)
+{
+    std::string text = std::to_string(hz);
+    text.insert(0, 11 - std::min<std::size_t>(11, text.size()), '0');
+    return text;
+}
+
+int SpecialShiftKHz(int band)
+{
+    if (band == kBand430)
+        return 7600;
+    if (band == kBand1200)
+        return 6000;
+    return 0;
+}
+
+std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
+                               const FrequencyRuleInputs& inputs)
+{
+    switch (shift) {
+    case ShiftChoice::Plus: return rxHz + offsetHz;
+    case ShiftChoice::Minus: return rxHz - offsetHz;
+    case ShiftChoice::SpecialMinus:
+        return rxHz - std::int64_t{SpecialShiftKHz(BandOf(Hz11(rxHz), inputs))} * 1000;
+    case ShiftChoice::Simplex:
+    case ShiftChoice::Split: break;
+    }
+    return rxHz;
+}
+
+bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs)
+{
+    if (hz < 0 || hz > kDecimalFieldMax)
+        return false;
+    const std::string text = Hz11(hz);
+    return !LimitTransmitFrequency(text, BandOf(text, inputs), 0, 0, inputs).clamped;
 }
 
 bool CheckReverse(std::string_view rxHzText, int band, int modeIndex, ShiftChoice shift, bool reverse,

@@ -6,6 +6,7 @@
 //
 // Every function takes its document-derived settings as plain values and returns new texts; none of
 // them reads outside a table or overflows, whatever text it is given.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,21 @@ LimitedFrequency LimitTransmitFrequency(std::string_view hzText, int band, int m
 
 // True where the radio only receives, so the editor offers no split there.
 bool IsReceiveOnlyRange(std::string_view hzText);
+
+// A frequency in Hz (0 to 99999999999) as the 11 digits of a record: "00145500000".
+std::string Hz11(std::int64_t hz);
+
+// The special minus shift of a band in kHz: 7600 in the 430 MHz band, 6000 in the 1200 MHz band,
+// 0 elsewhere.
+int SpecialShiftKHz(int band);
+
+// Where a channel with a repeater shift transmits: the receive frequency plus or minus the offset, or
+// minus the band's special shift; the receive frequency for simplex and split.
+std::int64_t ShiftedTransmitHz(std::int64_t rxHz, ShiftChoice shift, std::int64_t offsetHz,
+                               const FrequencyRuleInputs& inputs);
+
+// Whether the radio transmits on a frequency at all: inside one of its transmit bands.
+bool TransmitsOn(std::int64_t hz, const FrequencyRuleInputs& inputs);
 
 // False when Reverse would make an FM channel transmit outside the band of its receive frequency.
 bool CheckReverse(std::string_view rxHzText, int band, int modeIndex, ShiftChoice shift, bool reverse,

@@ -30,6 +30,12 @@ inline std::string FrequencyDigits(long long hz)
     return text;
 }
 
+// An FM repeater channel as operators keep one on 2 m: step 25 kHz, minus 600 kHz, tone 88.5 Hz.
+inline RecordFields RepeaterFields(long long hz)
+{
+    return {.frequency = FrequencyDigits(hz), .mode = '4', .toneType = '1', .shift = '2', .step = "06"};
+}
+
 // Side digit ('0' receive, '1' transmit), the channel number in three digits, then the fields.
 inline std::string ChannelRecord(char side, int channel, const RecordFields& f = {})
 {

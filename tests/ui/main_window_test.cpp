@@ -92,12 +92,15 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndShortcuts)
                                    {"Paste2", "Paste1"},
                                    {"Delete2", "Delete1"},
                                    {"ChangeChannels2", "ChangeChannels1"}};
-    ASSERT_EQ(popup.size(), std::ssize(popupItems));
+    // After them, below a separator, the grid's extra columns.
+    ASSERT_EQ(popup.size(), std::ssize(popupItems) + 2);
     for (std::size_t i = 0; i < std::size(popupItems); ++i) {
         EXPECT_EQ(popup[static_cast<qsizetype>(i)], Item(popupItems[i][1])) << popupItems[i][0];
         EXPECT_EQ(Item(popupItems[i][0]), Item(popupItems[i][1]));
         EXPECT_FALSE(popup[static_cast<qsizetype>(i)]->isShortcutVisibleInContextMenu()) << popupItems[i][0];
     }
+    EXPECT_TRUE(popup[std::ssize(popupItems)]->isSeparator());
+    EXPECT_EQ(popup.back(), Window().columnsMenu()->menuAction());
     EXPECT_EQ(Window().commentEdit()->maxLength(), 50);
     EXPECT_EQ(Window().pages()->currentWidget(), Window().memoryPage());
     EXPECT_EQ(Window().pages()->geometry(), QRect(0, 32, 509, 325));

@@ -100,6 +100,7 @@ MainWindow::MainWindow(std::unique_ptr<RegionDialog> regionDialog, QWidget* pare
     buildMenus();
     buildWindows();
     buildCommandHelpers();
+    showStoredColumns();
     // Every control is there now: a file dropped on any of them comes to the window.
     new FileDrop(
         *this, [this](const QString& path) { openFile(path); },
@@ -214,8 +215,10 @@ void MainWindow::buildPages(QWidget* client)
         checkPasteAvailability();
         showChannelStatus();
     });
-    connect(channelGrid_, &ChannelGrid::contextMenuWanted, this,
-            [this](const QPoint& globalPos) { gridPopupMenu_->popup(globalPos); });
+    // The heading row offers the extra columns; a channel row the channel commands.
+    connect(channelGrid_, &ChannelGrid::contextMenuWanted, this, [this](const QPoint& globalPos, bool onHeading) {
+        (onHeading ? columnsMenu_ : gridPopupMenu_)->popup(globalPos);
+    });
     connect(channelGrid_, &ChannelGrid::selectionCountChanged, this, &MainWindow::showSelectionCount);
     // The Del key deletes the selected channels as Edit > Delete does.
     connect(channelGrid_, &ChannelGrid::deleteWanted, this, [this] {

@@ -92,6 +92,9 @@ public:
     CommentEdit* commentEdit() const { return commentEdit_; }  // objectName "Edit2"
     QMenu* editMenu() const { return editMenu_; }              // objectName "Edit1"
     QMenu* gridPopupMenu() const { return gridPopupMenu_; }    // objectName "PopupMenu1"
+    // The extra columns of the grid, ticked to show: the heading's pop-up menu and a submenu of the
+    // grid's pop-up menu.
+    QMenu* columnsMenu() const { return columnsMenu_; }        // objectName "Columns1"
     // The commands of the menus, the pop-up menu and the tool buttons.
     const CommandTable& commands() const { return *commands_; }
     RecentFilesMenu* recentFiles() const { return recentFiles_; }  // File > Recent Files, "RecentFiles1"
@@ -115,6 +118,11 @@ private:
     void declareCommands();
     // The commands that act on several channels at once: find and arrange.
     void declareChannelRunCommands();
+    // The grid's extra columns, each a check item; the choice is kept in the settings.
+    void declareColumnCommands();
+    // The grid shows the columns ticked in the Columns menu; at start those the user chose last time.
+    void showChosenColumns();
+    void showStoredColumns();
     void buildMenus();
     // File > Radio Backups...: the list afresh, in its window.
     void showBackups();
@@ -166,6 +174,7 @@ private:
     CommentEdit* commentEdit_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* gridPopupMenu_ = nullptr;
+    QMenu* columnsMenu_ = nullptr;
     ChannelEditor* channelEditor_ = nullptr;
     RecentFilesMenu* recentFiles_ = nullptr;  // RecentFiles1
     bool pasteAvailable_ = false;

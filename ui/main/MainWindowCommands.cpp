@@ -6,6 +6,7 @@
 #include "link/serial/SerialPort.h"
 #include "link/settings/PortResolution.h"
 #include "link/settings/Settings.h"
+#include "link/settings/WindowSettings.h"
 #include "link/text/ModelText.h"
 #include "ui/main/Artwork.h"
 #include "ui/main/ChannelListCommands.h"
@@ -15,6 +16,10 @@
 #include "ui/main/PortMenu.h"
 #include "ui/main/RadioCommands.h"
 #include "ui/main/RecentFilesMenu.h"
+#include "ui/memory/ChannelGrid.h"
+#include "ui/memory/ChannelGridModel.h"
+
+#include <array>
 
 #include <QAction>
 #include <QMenu>
@@ -24,6 +29,10 @@ namespace larkspur {
 namespace {
 
 QKeySequence Ctrl(Qt::Key key) { return QKeySequence(Qt::CTRL | key); }
+
+// The check items of the grid's extra columns, in kExtraColumns order.
+constexpr std::array<const char*, kExtraColumnCount> kColumnItems{
+    "ColumnShift1", "ColumnOffset1", "ColumnTone1", "ColumnStep1", "ColumnLockout1", "ColumnTransmitsOn1"};
 
 }  // namespace
 
@@ -91,6 +100,7 @@ void MainWindow::declareCommands()
     table.add({"MemorySort1", tr("Memory channel &Sort..."), {}, [this] { editCommands_->sort(); }, A::MemoryPage});
 
     declareChannelRunCommands();
+    declareColumnCommands();
 
     table.add({"SwitchLanguage1", tr("Switch Application &Language..."), {},
                [this] { LanguageDialog(this).switchLanguage(); }});
@@ -119,6 +129,33 @@ void MainWindow::declareChannelRunCommands()
     table.add({"MoveUp1", tr("&Move Up"), {Ctrl(Qt::Key_Up)}, [this] { editCommands_->moveUp(); }, A::MemoryPage});
     table.add({"MoveDown1", tr("Move Do&wn"), {Ctrl(Qt::Key_Down)}, [this] { editCommands_->moveDown(); },
                A::MemoryPage});
+}
+
+void MainWindow::declareColumnCommands()
+{
+    for (const ExtraColumn column : kExtraColumns)
+        commands_->add({kColumnItems[static_cast<std::size_t>(column)], ExtraColumnMenuText(column), {},
+                        [this] {
+                            showChosenColumns();
+                            SaveGridColumns(channelGrid_->extraColumns());
+                        },
+                        Availability::Always, nullptr, std::nullopt, true});
+}
+
+void MainWindow::showStoredColumns()
+{
+    for (const ExtraColumn column : LoadGridColumns())
+        commands_->action(kColumnItems[static_cast<std::size_t>(column)])->setChecked(true);
+    showChosenColumns();
+}
+
+void MainWindow::showChosenColumns()
+{
+    std::vector<ExtraColumn> chosen;
+    for (const ExtraColumn column : kExtraColumns)
+        if (commands_->action(kColumnItems[static_cast<std::size_t>(column)])->isChecked())
+            chosen.push_back(column);
+    channelGrid_->setExtraColumns(chosen);
 }
 
 void MainWindow::buildMenus()
@@ -168,6 +205,13 @@ void MainWindow::buildMenus()
     gridPopupMenu_ = new QMenu(this);
     gridPopupMenu_->setObjectName(QStringLiteral("PopupMenu1"));
     table.fillPopup(*gridPopupMenu_);
+
+    columnsMenu_ = new QMenu(tr("Co&lumns"), this);
+    columnsMenu_->setObjectName(QStringLiteral("Columns1"));
+    table.fill(*columnsMenu_, {kColumnItems[0], kColumnItems[1], kColumnItems[2], kColumnItems[3],
+                               kColumnItems[4], kColumnItems[5]});
+    gridPopupMenu_->addSeparator();
+    gridPopupMenu_->addMenu(columnsMenu_);
 }
 
 void MainWindow::updateCommandStates()

@@ -6,6 +6,7 @@
 #include "ui/memory/ChannelGridModel.h"
 #include "model/memory/GridRows.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,22 @@ namespace {
 // Design widths of columns 0..6; the name column takes what is left of the grid's width.
 constexpr std::array<int, 7> kColumnWidths{10, 30, 46, 93, 48, 97, 49};
 constexpr int kDesignNameWidth = 148;
+// Beside extra columns the name column keeps at least the room of seven wide letters.
+const char kNameRoom[] = "WWWWWWW";
+
+// The widest texts an extra column shows, besides its heading and its words.
+std::vector<const char*> WidestTexts(ExtraColumn column)
+{
+    switch (column) {
+    case ExtraColumn::Shift: return {"split", "- - R"};
+    case ExtraColumn::Offset: return {"59950kHz", "7600kHz"};
+    case ExtraColumn::Tone: return {"CT:254.1Hz", "DCS:754"};
+    case ExtraColumn::Step: return {"12.5kHz", "100kHz"};
+    case ExtraColumn::Lockout: return {};
+    case ExtraColumn::TransmitsOn: return {"1299.990000"};
+    }
+    return {};
+}
 
 // The marker column is a fixed column: drawn like the heading, never highlighted with the row.
 class MarkerColumnDelegate : public QStyledItemDelegate {
@@ -183,6 +200,47 @@ QStringList ChannelGrid::channelStatusTexts() const
 
 QString ChannelGrid::cellText(int channel, int column) const { return model_->text(channel, column); }
 
+void ChannelGrid::setExtraColumns(const std::vector<ExtraColumn>& columns)
+{
+    if (columns == model_->extraColumns())
+        return;
+    // The model is rebuilt: the selection, the current channel and the view are put back.
+    const std::vector<int> selected = selectedChannels();
+    const int current = currentChannel();
+    const int top = topChannel();
+    model_->setExtraColumns(columns);
+    selectChannels(selected);
+    selectionModel()->setCurrentIndex(model_->index(current, kNumberColumn), QItemSelectionModel::NoUpdate);
+    if (isVisible())
+        scrollTo(model_->index(top, kNumberColumn), QAbstractItemView::PositionAtTop);
+    for (std::size_t column = 0; column < kColumnWidths.size(); ++column)
+        setColumnWidth(static_cast<int>(column), kColumnWidths[column]);
+    setHorizontalScrollBarPolicy(columns.empty() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    fitColumnsAndRows();
+    emit channelStatusChanged();
+}
+
+const std::vector<ExtraColumn>& ChannelGrid::extraColumns() const { return model_->extraColumns(); }
+
+int ChannelGrid::extraColumnWidth(ExtraColumn column) const
+{
+    const QFontMetrics metrics(font());
+    const QFontMetrics headingMetrics(horizontalHeader()->font());
+    int widest = headingMetrics.horizontalAdvance(ChannelGridHeading(column));
+    std::vector<QString> texts;
+    for (const char* text : WidestTexts(column))
+        texts.push_back(QString::fromLatin1(text));
+    if (column == ExtraColumn::Lockout)
+        texts.push_back(ChannelGridModel::tr("yes"));
+    if (column == ExtraColumn::TransmitsOn)
+        texts.push_back(ChannelGridModel::tr("receive only"));
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // The room a cell keeps around its text.
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 4;
+    return widest + margin;
+}
+
 QSize ChannelGrid::sizeHint() const
 {
     // The Memory page's client area at design size.
@@ -225,7 +283,32 @@ void ChannelGrid::fitColumnsAndRows()
     for (int width : kColumnWidths)
         used += width;
     const int available = client.width() - verticalScrollBar()->sizeHint().width();
-    setColumnWidth(kNameColumn, std::max(1, available - used));
+    const std::vector<ExtraColumn>& extra = model_->extraColumns();
+    if (extra.empty()) {
+        setColumnWidth(kNameColumn, std::max(1, available - used));
+        return;
+    }
+
+    // With extra columns, every column but the marker and the number takes a share of the room left
+    // over, by its width; without room to spare the name keeps its least and the grid scrolls sideways.
+    std::vector<int> widths(kColumnWidths.begin(), kColumnWidths.end());
+    widths.push_back(QFontMetrics(font()).horizontalAdvance(QLatin1String(kNameRoom)) + 6);
+    for (const ExtraColumn column : extra)
+        widths.push_back(extraColumnWidth(column));
+    int natural = 0;
+    for (int width : widths)
+        natural += width;
+    const int spare = std::max(0, available - natural);
+    const int sharing = natural - widths[kMarkerColumn] - widths[kNumberColumn];
+    int given = 0;
+    for (std::size_t column = kGroupColumn; column < widths.size(); ++column) {
+        const int share = static_cast<int>(static_cast<long long>(spare) * widths[column] / std::max(1, sharing));
+        widths[column] += share;
+        given += share;
+    }
+    widths[kNameColumn] += spare - given;  // what the rounding left
+    for (std::size_t column = 0; column < widths.size(); ++column)
+        setColumnWidth(static_cast<int>(column), widths[column]);
 }
 
 // The height left below the whole rows is kept out of the view, so that no part of a row shows.
@@ -300,7 +383,7 @@ bool ChannelGrid::eventFilter(QObject* watched, QEvent* event)
     if (watched == horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::RightButton) {
-            selectForPopup(topChannel(), press->globalPosition().toPoint());
+            selectForPopup(topChannel(), press->globalPosition().toPoint(), true);
             return true;
         }
     }
@@ -313,14 +396,14 @@ void ChannelGrid::notifyEntered()
     emit channelStatusChanged();
 }
 
-void ChannelGrid::selectForPopup(int channel, const QPoint& globalPos)
+void ChannelGrid::selectForPopup(int channel, const QPoint& globalPos, bool onHeading)
 {
     // A right click within the selection keeps it, so that the pop-up's commands act on all of it.
     if (selectionModel()->isRowSelected(channel, QModelIndex()))
         selectionModel()->setCurrentIndex(model_->index(channel, kNumberColumn), QItemSelectionModel::NoUpdate);
     else
         selectChannel(channel);
-    emit contextMenuWanted(globalPos);
+    emit contextMenuWanted(globalPos, onHeading);
 }
 
 }  // namespace larkspur

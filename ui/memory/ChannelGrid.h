@@ -3,6 +3,8 @@
 // row per memory channel, whole-row selection, sixteen rows in view. It shows the document, redraws
 // its rows in place at each change the document reports, and holds nothing of its own; the main window turns its signals into the editor, the clipboard commands and
 // the status bar.
+#include "model/memory/ChannelColumns.h"
+
 #include <QStringList>
 #include <QTableView>
 #include <vector>
@@ -35,8 +37,13 @@ public:
     int topChannel() const;
     // Panels 0..2 of the status bar for the current channel: offset, shift and reverse, tone.
     QStringList channelStatusTexts() const;
-    // The text shown in a cell of a channel row (columns 0..7).
+    // The text shown in a cell of a channel row: columns 0..7, then the extra columns shown.
     QString cellText(int channel, int column) const;
+    // The columns shown after the grid's own eight, in kExtraColumns order. The columns keep their
+    // widths and the name column takes what is left; when more are shown than the grid is wide, it
+    // scrolls sideways, and a wider grid shares the room it has over among them.
+    void setExtraColumns(const std::vector<ExtraColumn>& columns);
+    const std::vector<ExtraColumn>& extraColumns() const;
 
     QSize sizeHint() const override;
 
@@ -44,7 +51,9 @@ signals:
     void channelActivated(int channel);               // double click or Enter
     void channelStatusChanged();                      // the status panels should show channelStatusTexts()
     void gridEntered();                               // click or focus entry: time to check the clipboard
-    void contextMenuWanted(const QPoint& globalPos);  // after a right-button row selection
+    // After a right-button row selection; `onHeading` when the click was on the heading row, which
+    // offers the extra columns.
+    void contextMenuWanted(const QPoint& globalPos, bool onHeading);
     void selectionCountChanged(int count);            // how many channels are selected now
     void deleteWanted();                              // the Del key
 
@@ -65,7 +74,9 @@ private:
     void notifyEntered();
     static QString usageHint();
     void announceSelectionCount(int count);
-    void selectForPopup(int channel, const QPoint& globalPos);
+    void selectForPopup(int channel, const QPoint& globalPos, bool onHeading = false);
+    // The width an extra column needs for its heading and the widest text it can show.
+    int extraColumnWidth(ExtraColumn column) const;
     int lastSelectionCount_ = 1;
 
     const Document& doc_;

@@ -1,6 +1,7 @@
 #include "ui/memory/ChannelGridModel.h"
 
 #include "model/document/Document.h"
+#include "model/edit/DocumentRuleInputs.h"
 #include "link/text/DocumentText.h"
 
 #include <algorithm>
@@ -23,6 +24,44 @@ QString ChannelGridHeading(int column)
     return ChannelGridModel::tr(headings[static_cast<std::size_t>(column)]);
 }
 
+QString ChannelGridHeading(ExtraColumn column)
+{
+    static const std::array<const char*, kExtraColumnCount> headings{
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Shift"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Offset"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Tone"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Step"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Lockout"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", " Transmits on")};
+    return ChannelGridModel::tr(headings[static_cast<std::size_t>(column)]);
+}
+
+QString ExtraColumnMenuText(ExtraColumn column)
+{
+    static const std::array<const char*, kExtraColumnCount> items{
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "&Shift"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "&Offset"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "&Tone"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "St&ep"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "&Lockout"),
+        QT_TRANSLATE_NOOP("larkspur::ChannelGridModel", "Transmits o&n")};
+    return ChannelGridModel::tr(items[static_cast<std::size_t>(column)]);
+}
+
+namespace {
+
+// An extra column's text as the window shows it: the two words in the window's language.
+QString ExtraColumnShown(const std::string& text)
+{
+    if (text == kReceiveOnlyText)
+        return ChannelGridModel::tr("receive only");
+    if (text == kLockedOutText)
+        return ChannelGridModel::tr("yes");
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
 ChannelGridModel::ChannelGridModel(const Document& doc, QObject* parent)
     : QAbstractTableModel(parent), doc_(doc), rows_(kChannelCount), descriptions_(kChannelCount)
 {
@@ -40,6 +79,8 @@ void ChannelGridModel::refresh(const std::bitset<kChannelCount>& channels)
     if (channels.none())
         return;
     DocumentTextDecoder decoder(doc_.Market());
+    // The bank's 9 kHz step setting has no bearing on where the radio transmits.
+    const FrequencyRuleInputs inputs = FrequencyRuleInputsOf(doc_, 0);
     int first = kChannelCount, last = -1;
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (!channels.test(static_cast<std::size_t>(channel)))
@@ -57,16 +98,34 @@ void ChannelGridModel::refresh(const std::bitset<kChannelCount>& channels)
             // but for the bytes of a damaged record that they show as they are.
             row[static_cast<std::size_t>(column)] = decoder.Decode(text);
         }
+        if (!extraColumns_.empty()) {
+            const ExtraColumnTexts extra = FormatExtraColumns(doc_.channels, channel, inputs);
+            auto& shown = extraTexts_[static_cast<std::size_t>(channel)];
+            shown.clear();
+            for (const ExtraColumn column : extraColumns_)
+                shown.push_back(ExtraColumnShown(extra[static_cast<std::size_t>(column)]));
+        }
     }
-    emit dataChanged(index(first, 0), index(last, kChannelGridColumns - 1),
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1),
                      {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 QString ChannelGridModel::text(int channel, int column) const
 {
-    if (channel < 0 || channel >= kChannelCount || column < 0 || column >= kChannelGridColumns)
+    if (channel < 0 || channel >= kChannelCount || column < 0 || column >= columnCount())
         return QString();
+    if (column >= kChannelGridColumns)
+        return extraTexts_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column - kChannelGridColumns)];
     return rows_[static_cast<std::size_t>(channel)][static_cast<std::size_t>(column)];
+}
+
+void ChannelGridModel::setExtraColumns(const std::vector<ExtraColumn>& columns)
+{
+    beginResetModel();
+    extraColumns_ = columns;
+    extraTexts_.assign(columns.empty() ? 0 : kChannelCount, {});
+    endResetModel();
+    refresh();
 }
 
 QString ChannelGridModel::description(int channel) const
@@ -83,7 +142,7 @@ int ChannelGridModel::rowCount(const QModelIndex& parent) const
 
 int ChannelGridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kChannelGridColumns;
+    return parent.isValid() ? 0 : kChannelGridColumns + static_cast<int>(extraColumns_.size());
 }
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
@@ -99,8 +158,11 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const
 
 QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role == Qt::DisplayRole && orientation == Qt::Horizontal)
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal) {
+        if (section >= kChannelGridColumns && section < columnCount())
+            return ChannelGridHeading(extraColumns_[static_cast<std::size_t>(section - kChannelGridColumns)]);
         return ChannelGridHeading(section);
+    }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

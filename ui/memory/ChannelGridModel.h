@@ -1,6 +1,8 @@
 #pragma once
 // The texts of the channel grid: one row per memory channel, built from the document's channel
 // store when the grid is refreshed and kept until the next refresh, so that painting never formats.
+// The grid's own eight columns come first, then the extra columns the user chose, in their order.
+#include "model/memory/ChannelColumns.h"
 #include "model/memory/GridRows.h"
 
 #include <QAbstractTableModel>
@@ -22,6 +24,9 @@ public:
     void refresh();
     void refresh(const std::bitset<kChannelCount>& channels);
     QString text(int channel, int column) const;
+    // The extra columns shown after the eight, in kExtraColumns order; the model is reset.
+    void setExtraColumns(const std::vector<ExtraColumn>& columns);
+    const std::vector<ExtraColumn>& extraColumns() const { return extraColumns_; }
     // The row read as one sentence; a screen reader hears it on the channel number's cell, where the
     // grid keeps its current cell.
     QString description(int channel) const;
@@ -36,9 +41,15 @@ private:
     const Document& doc_;
     std::vector<std::array<QString, kChannelGridColumns>> rows_;
     std::vector<QString> descriptions_;
+    std::vector<ExtraColumn> extraColumns_;
+    // The texts of the extra columns shown, per channel; kept empty while none is shown.
+    std::vector<std::vector<QString>> extraTexts_;
 };
 
 // The column headings, each with its leading blank; the marker column has none.
 QString ChannelGridHeading(int column);
+QString ChannelGridHeading(ExtraColumn column);
+// The column's name as the grid's heading menu offers it ("Transmits on").
+QString ExtraColumnMenuText(ExtraColumn column);
 
 }  // namespace larkspur
