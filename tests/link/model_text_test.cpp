@@ -89,8 +89,12 @@ std::vector<Sentence> SentencesOfEveryKind()
                 all.push_back(TransferSummary(direction, mode, result, 1.5));
 
     for (const Step step : {Step::kNone, Step::kReceiveSide, Step::kSelectBankA, Step::kSelectBankB})
-        for (const TransferMode mode : {TransferMode::All, TransferMode::Menu})
-            all.push_back(DocumentUnchangedParagraph({.step = step, .counter = 51}, mode));
+        for (const TransferMode mode : {TransferMode::All, TransferMode::Menu}) {
+            TransferState stoppedAt;
+            stoppedAt.step = step;
+            stoppedAt.counter = 51;
+            all.push_back(DocumentUnchangedParagraph(stoppedAt, mode));
+        }
 
     for (const WriteReach& reach :
          {WriteReach{.mode = TransferMode::All},
